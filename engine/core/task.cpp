@@ -1,0 +1,17 @@
+#include "engine/core/task.h"
+
+#include <stdexcept>
+
+namespace sf {
+
+bool Task::ChildAwaiter::await_suspend(Handle parent) {
+  if (!child_ || child_.promise().record != nullptr) {
+    throw std::logic_error("a task was awaited that is empty or has already been started");
+  }
+  child_.promise().record = parent.promise().record;
+  child_.promise().parent = parent;
+  child_.resume();
+  return !child_.done();
+}
+
+}  // namespace sf
