@@ -2,6 +2,10 @@
 // The key-value preference store the profile lives in: integers, floats and strings by key, each
 // read with a default for an absent key. Every write is durable on return (the SQLite store
 // commits one transaction per write), so a profile survives the process being killed.
+//
+// A key holds one value of one type at a time: a write of another type replaces it, and a read
+// with a type other than the stored one returns the default, exactly as for an absent key (an
+// integer key read as a string gives the string default). HasKey is true whatever the type.
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,212 @@
+#include "engine/audio/sdl_mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/clip_file.h"
+#include "engine/core/data_error.h"
+
+namespace sf {
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kMusicChannel = 0;
+constexpr int kEffectGroup = 1;  // channels 1 to kChannels - 1
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkFrames = 1024;
+
+bool InitAndOpen() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) == 0) {
+    return true;
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+
+}  // namespace
+
+// The opened device and which player last started each channel. Clips and players share it, so
+// the device closes only after the last chunk is freed and the last player has stopped.
+struct SdlMixerAudio::Mixer {
+  explicit Mixer(Log& log) {
+    open = InitAndOpen();
+    if (!open) {
+      log.Debug(std::string("Audio: no output device (") + SDL_GetError() +
+                "); using the silent \"dummy\" driver");
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      open = InitAndOpen();
+    }
+    if (!open) {
+      log.Error(std::string("Audio: cannot open any driver (") + SDL_GetError() +
+                "); sounds are skipped");
+      return;
+    }
+    if (const char* name = SDL_GetCurrentAudioDriver()) driver = name;
+    Mix_AllocateChannels(kChannels);
+    Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectGroup);
+    owners.assign(kChannels, nullptr);
+    startOrder.assign(kChannels, 0);
+  }
+  ~Mixer() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // Records that `owner` starts a play on `channel`.
+  void Start(int channel, const void* owner) {
+    owners[channel] = owner;
+    startOrder[channel] = ++plays;
+  }
+
+  // A free effect channel, else the one whose sound started first. SDL_mixer's own choice of
+  // the oldest goes by milliseconds and cannot tell apart sounds started in the same frame.
+  int EffectChannelForNewPlay() const {
+    const int free = Mix_GroupAvailable(kEffectGroup);
+    if (free >= 0) return free;
+    int oldest = kMusicChannel + 1;
+    for (int channel = oldest + 1; channel < kChannels; ++channel) {
+      if (startOrder[channel] < startOrder[oldest]) oldest = channel;
+    }
+    return oldest;
+  }
+
+  bool open = false;
+  std::string driver;
+  std::vector<const void*> owners;
+  std::vector<std::uint64_t> startOrder;
+  std::uint64_t plays = 0;
+};
+
+class SdlMixerAudio::Clip final : public AudioClip {
+ public:
+  Clip(std::shared_ptr<Mixer> mixer, std::string name, double lengthSeconds, Mix_Chunk* chunk)
+      : mixer_(std::move(mixer)), name_(std::move(name)), lengthSeconds_(lengthSeconds),
+        chunk_(chunk) {}
+  ~Clip() override {
+    if (chunk_) Mix_FreeChunk(chunk_);  // halts any channel still playing it
+  }
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+  const std::string& name() const override { return name_; }
+  double lengthSeconds() const override { return lengthSeconds_; }
+  Mix_Chunk* chunk() const { return chunk_; }
+
+ private:
+  std::shared_ptr<Mixer> mixer_;
+  std::string name_;
+  double lengthSeconds_;
+  Mix_Chunk* chunk_;
+};
+
+class SdlMixerAudio::Player final : public AudioPlayer {
+ public:
+  Player(std::shared_ptr<Mixer> mixer, bool music)
+      : mixer_(std::move(mixer)), music_(music), loop_(music) {}
+  ~Player() override { Stop(); }
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  void SetClip(std::shared_ptr<AudioClip> clip) override {
+    Stop();
+    clip_ = std::move(clip);
+  }
+  const std::shared_ptr<AudioClip>& clip() const override { return clip_; }
+  void SetLoop(bool loop) override { loop_ = loop; }
+  void SetVolume(float volume) override {
+    volume_ = ClampVolume(volume);
+    if (OwnsChannel()) Mix_Volume(channel_, MixVolume());
+  }
+  float volume() const override { return volume_; }
+
+  void Play() override {
+    const auto* clip = dynamic_cast<const Clip*>(clip_.get());
+    if (!mixer_->open || clip == nullptr || clip->chunk() == nullptr) return;
+    const int channel = music_ ? kMusicChannel : EffectChannel();
+    channel_ = channel;
+    mixer_->Start(channel, this);
+    Mix_Volume(channel, MixVolume());
+    // Playing on a busy channel halts what it was playing: a replay restarts from the start.
+    if (Mix_PlayChannel(channel, clip->chunk(), loop_ ? -1 : 0) < 0) Release();
+  }
+  void Pause() override {
+    if (OwnsChannel()) Mix_Pause(channel_);
+  }
+  void Stop() override {
+    if (OwnsChannel()) {
+      Mix_HaltChannel(channel_);
+      Release();
+    }
+    channel_ = -1;
+  }
+  bool isPlaying() const override {
+    return OwnsChannel() && Mix_Playing(channel_) != 0 && Mix_Paused(channel_) == 0;
+  }
+
+ private:
+  // Another player may have taken over the channel since this one last played on it.
+  bool OwnsChannel() const { return channel_ >= 0 && mixer_->owners[channel_] == this; }
+
+  void Release() {
+    mixer_->owners[channel_] = nullptr;
+    channel_ = -1;
+  }
+
+  int EffectChannel() const {
+    return OwnsChannel() ? channel_ : mixer_->EffectChannelForNewPlay();
+  }
+
+  int MixVolume() const { return static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)); }
+
+  std::shared_ptr<Mixer> mixer_;
+  bool music_;
+  std::shared_ptr<AudioClip> clip_;
+  bool loop_;
+  float volume_ = 1.0f;
+  int channel_ = -1;
+};
+
+SdlMixerAudio::SdlMixerAudio(Resources& resources, Log& log)
+    : resources_(resources),
+      mixer_(std::make_shared<Mixer>(log)),
+      music_(std::make_unique<Player>(mixer_, true)) {}
+
+SdlMixerAudio::~SdlMixerAudio() = default;
+
+std::shared_ptr<AudioClip> SdlMixerAudio::LoadClip(std::string_view resourcePath) {
+  auto found = FindClipFile(resources_, resourcePath);
+  if (!found) return nullptr;
+  Mix_Chunk* chunk = nullptr;
+  if (mixer_->open) {
+    chunk = Mix_LoadWAV(found->file.c_str());
+    if (chunk == nullptr) {
+      throw DataError(found->file.string(), std::string("cannot be decoded: ") + Mix_GetError());
+    }
+  }
+  return std::make_shared<Clip>(mixer_, std::move(found->name), found->info.lengthSeconds, chunk);
+}
+
+AudioPlayer& SdlMixerAudio::MusicPlayer() { return *music_; }
+
+std::unique_ptr<AudioPlayer> SdlMixerAudio::NewEffectPlayer() {
+  return std::make_unique<Player>(mixer_, false);
+}
+
+bool SdlMixerAudio::hasDevice() const { return mixer_->open; }
+
+const std::string& SdlMixerAudio::driverName() const { return mixer_->driver; }
+
+}  // namespace sf

@@ -1,0 +1,55 @@
+#pragma once
+// Sound through SDL_mixer. Clips are WAV files decoded into memory; the music player has a
+// channel of its own and loops by default; each effect player plays on one of 31 effect
+// channels, and a player that plays again cuts its own previous play. When every effect channel
+// is busy, a new play cuts the sound that started longest ago.
+//
+// Without a sound card the default driver fails to open; the audio subsystem is then restarted
+// with SDL's "dummy" driver (silent, clips run in real time), and the choice stays for the rest
+// of the process. If even that fails, clips still load with their lengths, players keep their
+// settings, nothing sounds and isPlaying() stays false.
+//
+// SetLoop takes effect at the next Play; SetClip stops the player. Volumes are clamped to 0..1
+// and mapped onto SDL_mixer's 0..128.
+//
+// Lifetime: one SdlMixerAudio at a time; the Resources must outlive it; the Log is used only
+// while constructing. Clips and players may outlive it: the device closes when the last of them
+// is gone. Main thread only.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+
+namespace sf {
+
+class SdlMixerAudio final : public Audio {
+ public:
+  SdlMixerAudio(Resources& resources, Log& log);
+  ~SdlMixerAudio() override;
+  SdlMixerAudio(const SdlMixerAudio&) = delete;
+  SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+  // DataError when the file exists but is not a WAV that can be decoded.
+  std::shared_ptr<AudioClip> LoadClip(std::string_view resourcePath) override;
+  AudioPlayer& MusicPlayer() override;
+  std::unique_ptr<AudioPlayer> NewEffectPlayer() override;
+
+  bool hasDevice() const;
+  // The SDL driver in use ("pulseaudio", "alsa", "dummy", ...); empty without a device.
+  const std::string& driverName() const;
+
+ private:
+  struct Mixer;
+  class Clip;
+  class Player;
+
+  Resources& resources_;
+  std::shared_ptr<Mixer> mixer_;
+  std::unique_ptr<AudioPlayer> music_;
+};
+
+}  // namespace sf
