@@ -1,0 +1,28 @@
+#pragma once
+// Every value the game keeps across scenes for one run: the level to load, what the last level
+// model found, and the play record. One RunState lives in the App for the whole run; scenes
+// hold references to it and never outlive it.
+
+#include "game/level/data_manager.h"
+#include "game/level/levels_type.h"
+
+namespace sweetfall {
+
+class RunState {
+ public:
+  // Number of the level to load; 1 before any level is chosen.
+  int level() const { return level_; }
+  // A value below 0 is stored as 1.
+  void SetLevel(int value) { level_ = value < 0 ? 1 : value; }
+
+  LevelsType levelsType = LevelsType::_1;  // goal type of the last level loaded
+  bool _portal = false;                    // flags of the last level loaded (LevelFlags)
+  bool _affect = false;
+  bool _iceDown = false;
+  DataManager dataManager;
+
+ private:
+  int level_ = 1;
+};
+
+}  // namespace sweetfall
