@@ -15,4 +15,8 @@ void AddPackCommand(CLI::App& app);
 // unpack IN [OUT]: writes the payload of the container IN to OUT, or to standard output.
 void AddUnpackCommand(CLI::App& app);
 
+// check DIR [--all]: loads every table and level below a data folder as the game does; fails on
+// the first error, or reports every error with --all.
+void AddCheckCommand(CLI::App& app);
+
 }  // namespace sweetfall::data_tool

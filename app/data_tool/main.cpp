@@ -1,5 +1,5 @@
-// sweetfall-data: packs table texts and level sources into the game's data files and unpacks
-// them again.
+// sweetfall-data: packs table texts and level sources into the game's data files, unpacks
+// them again, and checks a whole data folder.
 
 #include <cstdio>
 #include <exception>
@@ -18,11 +18,12 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Packs and unpacks Sweetfall data files.", "sweetfall-data"};
+  CLI::App app{"Packs, unpacks and checks Sweetfall data files.", "sweetfall-data"};
   app.require_subcommand(1);
 
   sweetfall::data_tool::AddPackCommand(app);
   sweetfall::data_tool::AddUnpackCommand(app);
+  sweetfall::data_tool::AddCheckCommand(app);
 
   try {
     app.parse(argc, argv);

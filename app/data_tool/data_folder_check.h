@@ -1,0 +1,34 @@
+#pragma once
+// Loads a data folder the way the game does: every configuration table through ConfigTables,
+// every level file through LevelManager, and then checks that each key a level names (floors,
+// blockers, pieces, collectibles, spawn colours) has a row in its table, so a level that would
+// fail in the middle of play fails here first.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sweetfall::data_tool {
+
+enum class ErrorMode { StopAtFirst, ReportAll };
+
+struct CheckSummary {
+  int tables = 0;  // tables loaded
+  int levels = 0;  // levels loaded
+  std::vector<std::string> errors;
+};
+
+class DataFolderCheck {
+ public:
+  DataFolderCheck(std::filesystem::path folder, ErrorMode mode);
+
+  // Runs every check; `report` receives one line per table and level loaded.
+  CheckSummary Run(const std::function<void(const std::string&)>& report);
+
+ private:
+  std::filesystem::path folder_;
+  ErrorMode mode_;
+};
+
+}  // namespace sweetfall::data_tool

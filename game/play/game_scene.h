@@ -1,0 +1,94 @@
+#pragma once
+// One level being played: the scene context. It owns the level's scheduler, frame loop,
+// tweens, node tree, seeded random source and every manager of the board, and destroys them all
+// when it ends, so any number of scenes can run side by side (tests, parallel simulations) and
+// nothing of one leaks into another. Managers reach each other only through the scene.
+//
+// Run-wide services (tables, profile, audio manager, run state, log) come from the App, which
+// must outlive the scene.
+//
+// Managers are created by the constructor in dependency order and destroyed in reverse; each
+// holds a reference to its scene. Timed behaviour runs as tasks on scheduler(), which dies
+// first, so no task outlives the managers it uses.
+
+#include <cstdint>
+#include <memory>
+
+namespace sf {
+class FrameLoop;
+class Log;
+class Node;
+class Random;
+class Scheduler;
+class TweenRunner;
+}  // namespace sf
+
+namespace sweetfall {
+
+class App;
+class AudioManage;
+class ConfigTables;
+class RunState;
+class UserData;
+
+class LevelManager;
+class GridGeneration;
+class TopGeneration;
+class DownGeneration;
+class ObjGeneration;
+class RemoveManager;
+class DropManager;
+class GameManager;
+
+class GameScene {
+ public:
+  GameScene(App& app, std::uint64_t seed);
+  ~GameScene();
+  GameScene(const GameScene&) = delete;
+  GameScene& operator=(const GameScene&) = delete;
+
+  // --- The run ---
+  App& app() { return app_; }
+  ConfigTables& tables();
+  UserData& user();
+  RunState& state();
+  AudioManage& audio();
+  sf::Log& log();
+
+  // --- This scene's engine objects ---
+  sf::Scheduler& scheduler() { return *scheduler_; }
+  sf::FrameLoop& frames() { return *frames_; }
+  sf::TweenRunner& tweens() { return *tweens_; }
+  sf::Node& root() { return *root_; }
+  // Every random draw of the level goes through this source.
+  sf::Random& random() { return *random_; }
+
+  // --- Managers ---
+  LevelManager& levelManager() { return *levelManager_; }
+  GridGeneration& gridGeneration() { return *gridGeneration_; }
+  TopGeneration& topGeneration() { return *topGeneration_; }
+  DownGeneration& downGeneration() { return *downGeneration_; }
+  ObjGeneration& objGeneration() { return *objGeneration_; }
+  RemoveManager& removeManager() { return *removeManager_; }
+  DropManager& dropManager() { return *dropManager_; }
+  GameManager& gameManager() { return *gameManager_; }
+
+ private:
+  App& app_;
+  std::unique_ptr<sf::Random> random_;
+  std::unique_ptr<sf::Node> root_;
+  std::unique_ptr<sf::TweenRunner> tweens_;
+  std::unique_ptr<LevelManager> levelManager_;
+  std::unique_ptr<GameManager> gameManager_;
+  std::unique_ptr<GridGeneration> gridGeneration_;
+  std::unique_ptr<TopGeneration> topGeneration_;
+  std::unique_ptr<DownGeneration> downGeneration_;
+  std::unique_ptr<ObjGeneration> objGeneration_;
+  std::unique_ptr<RemoveManager> removeManager_;
+  std::unique_ptr<DropManager> dropManager_;
+  // Declared last so they are destroyed first: no task or frame entry outlives a manager.
+  std::unique_ptr<sf::Scheduler> scheduler_;
+  std::unique_ptr<sf::FrameLoop> frames_;
+};
+
+}  // namespace sweetfall
