@@ -19,7 +19,7 @@
 #include "game/level/levels_type.h"
 #include "game/profile/user_data.h"
 #include "game/run_state.h"
-#include "tests/game/level/data_key_fixture.h"
+#include "tests/support/data_key_fixture.h"
 
 namespace {
 

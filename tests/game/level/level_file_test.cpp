@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/data_error.h"
-#include "tests/game/level/level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace sweetfall {
 namespace {

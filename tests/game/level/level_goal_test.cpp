@@ -9,7 +9,7 @@
 
 #include "game/level/level_file.h"
 #include "game/level/level_flags.h"
-#include "tests/game/level/level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace sweetfall {
 namespace {

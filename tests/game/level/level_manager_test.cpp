@@ -18,7 +18,7 @@
 #include "game/data/my_data.h"
 #include "game/profile/user_data.h"
 #include "game/run_state.h"
-#include "tests/game/level/level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace sweetfall {
 namespace {

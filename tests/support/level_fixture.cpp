@@ -1,4 +1,4 @@
-#include "tests/game/level/level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 #include <stdlib.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/nrbf/nrbf.h"
 #include "game/data/my_data.h"
-#include "tests/game/level/data_key_fixture.h"
+#include "tests/support/data_key_fixture.h"
 
 namespace sweetfall::testing {
 namespace {
