@@ -1,0 +1,124 @@
+#include "engine/tween/tween.h"
+
+#include <algorithm>
+
+namespace sf {
+
+void Tween::SetDelay(Ticks delay) { delay_ = std::max<Ticks>(delay, 0); }
+
+void Tween::SetLoops(int count, LoopType type) {
+  loops_ = count == 0 ? 1 : count;
+  loopType_ = type;
+}
+
+void Tween::SetLink(NodeRef node) {
+  link_ = std::move(node);
+  linked_ = true;
+}
+
+Ticks Tween::TotalDuration() const {
+  if (duration_ <= 0) return delay_;
+  // Endless loops, and loop counts too large to add up, never end.
+  if (loops_ < 0 || loops_ > (kForever - delay_) / duration_) return kForever;
+  return delay_ + duration_ * loops_;
+}
+
+double Tween::EasedFraction(Ticks loopTime) const {
+  if (duration_ <= 0) return 1.0;
+  return Evaluate(ease_, static_cast<double>(loopTime) / static_cast<double>(duration_));
+}
+
+bool Tween::LinkLost() {
+  if (linked_ && !link_) killed_ = true;
+  return killed_;
+}
+
+void Tween::RenderLoop(std::int64_t loop, Ticks inLoop) {
+  if (LinkLost()) return;
+  const bool backward = loopType_ == LoopType::Yoyo && loop % 2 == 1;
+  Render(backward ? duration_ - inLoop : inLoop);
+}
+
+void Tween::Finish() {
+  complete_ = true;
+  if (onComplete_) {
+    // A copy, so the callback may replace or drop the tween's own callback while it runs.
+    const std::function<void()> callback = onComplete_;
+    callback();
+  }
+}
+
+void Tween::Goto(Ticks time) {
+  if (LinkLost()) return;
+  time = std::clamp<Ticks>(time, 0, TotalDuration());
+  const bool forward = time >= time_;
+  if (forward && complete_) return;
+  time_ = time;
+  if (!forward) complete_ = false;
+
+  if (time_ < delay_) {
+    loopsDone_ = 0;
+    if (started_ && !forward) RenderLoop(0, 0);
+    return;
+  }
+  if (!started_) {
+    started_ = true;
+    Begin();
+    if (LinkLost()) return;
+  }
+  if (duration_ <= 0) {
+    // Nothing to play: show the end, once, whatever the loop count.
+    RenderLoop(0, 0);
+    if (!killed_ && forward) Finish();
+    return;
+  }
+
+  const Ticks body = time_ - delay_;
+  std::int64_t loop = body / duration_;
+  Ticks inLoop = body % duration_;
+  const bool atEnd = loops_ > 0 && loop >= loops_;
+  if (atEnd) {
+    loop = loops_ - 1;
+    inLoop = duration_;
+  }
+  if (forward) {
+    // Show the end of every loop passed over, so no loop's end value is skipped.
+    while (loopsDone_ < loop) {
+      RenderLoop(loopsDone_, duration_);
+      if (killed_) return;
+      ++loopsDone_;
+      if (loopType_ == LoopType::Restart) OnLoopRestart();
+      if (killed_) return;
+    }
+  } else {
+    loopsDone_ = loop;
+  }
+  RenderLoop(loop, inLoop);
+  if (!killed_ && forward && atEnd) Finish();
+}
+
+void Tween::Kill(bool complete) {
+  if (killed_) return;
+  if (complete && !complete_) {
+    if (loops_ >= 0 || duration_ <= 0) {
+      Goto(TotalDuration());
+    } else {
+      Goto(std::max(time_, delay_));
+      if (!IsDone()) {
+        RenderLoop(loopsDone_, duration_);
+        if (!killed_) Finish();
+      }
+    }
+  }
+  killed_ = true;
+}
+
+void Tween::Rewind() {
+  if (LinkLost()) return;
+  time_ = 0;
+  loopsDone_ = 0;
+  complete_ = false;
+  if (started_) ShowStart();
+}
+
+}  // namespace sf
