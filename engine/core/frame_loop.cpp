@@ -12,6 +12,7 @@ void FrameLoop::Step() {
   advance_.Run(delta);
   if (draw_) draw_();
   scheduler_.RunEndOfFrame();
+  end_frame_.Run();
 }
 
 void FrameLoop::StepFrames(std::int64_t frames) {

@@ -5,7 +5,8 @@
 //   3. tasks whose wait has ended (Scheduler::RunDue);
 //   4. every advance hook (tweens, animations), given the frame's length in ticks;
 //   5. the draw step, if there is one;
-//   6. tasks waiting for the end of the frame (Scheduler::RunEndOfFrame).
+//   6. tasks waiting for the end of the frame (Scheduler::RunEndOfFrame), then every end-frame
+//      hook (tweens and animations take in what those tasks started, so it moves next frame).
 // Entries and hooks run in the order they were added and may be added or removed while a frame
 // runs (see CallbackList). An exception from any of them ends the frame there and propagates out
 // of Step. The loop does not own the scheduler, which must outlive it; the scene owns both.
@@ -35,6 +36,8 @@ class FrameLoop {
   void RemovePerFrame(CallbackId id) { per_frame_.Remove(id); }
   CallbackId AddAdvance(std::function<void(Ticks)> hook) { return advance_.Add(std::move(hook)); }
   void RemoveAdvance(CallbackId id) { advance_.Remove(id); }
+  CallbackId AddEndFrame(std::function<void()> hook) { return end_frame_.Add(std::move(hook)); }
+  void RemoveEndFrame(CallbackId id) { end_frame_.Remove(id); }
 
   void Step();
   void StepFrames(std::int64_t frames);
@@ -48,6 +51,7 @@ class FrameLoop {
   std::function<void()> draw_;
   CallbackList<> per_frame_;
   CallbackList<Ticks> advance_;
+  CallbackList<> end_frame_;
 };
 
 }  // namespace sf

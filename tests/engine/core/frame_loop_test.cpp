@@ -26,17 +26,19 @@ TEST(FrameLoopTest, OneFrameRunsItsStepsInOrder) {
   loop.AddPerFrame([&] { trace.push_back("per-frame 2"); });
   loop.AddAdvance([&](Ticks delta) { trace.push_back("advance " + std::to_string(delta)); });
   loop.SetDrawStep([&] { trace.push_back("draw"); });
+  loop.AddEndFrame([&] { trace.push_back("end frame"); });
   sched.Start(FrameStepsOfTasks(sched, &trace));
 
   loop.Step();
   EXPECT_EQ(trace, (Trace{"input at 16666", "per-frame 1", "per-frame 2", "task due",
-                          "advance 16666", "draw", "task end of frame"}));
+                          "advance 16666", "draw", "task end of frame", "end frame"}));
   EXPECT_EQ(sched.Frame(), 1);
 
   loop.SetDrawStep(nullptr);
   trace.clear();
   loop.Step();
-  EXPECT_EQ(trace, (Trace{"input at 33333", "per-frame 1", "per-frame 2", "advance 16667"}));
+  EXPECT_EQ(trace, (Trace{"input at 33333", "per-frame 1", "per-frame 2", "advance 16667",
+                          "end frame"}));
 }
 
 TEST(FrameLoopTest, AdvanceDeltasAddUpToGameTimeExactly) {

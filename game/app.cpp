@@ -1,0 +1,22 @@
+#include "game/app.h"
+
+namespace sweetfall {
+
+App::App(const std::filesystem::path& dataRoot, Platform platform, std::uint64_t seed)
+    : platform_(platform),
+      data_(dataRoot),
+      tables_(data_, platform.log),
+      resources_(dataRoot),
+      user_(platform.prefs, platform.log),
+      random_(seed),
+      audio_(platform.audio, platform.prefs, tables_, runScheduler_,
+             [&clock = platform.clock] { return clock.NowLocal().SecondsSinceYear1(); },
+             platform.log) {}
+
+void App::StepRunFrame() {
+  runScheduler_.AdvanceFrame();
+  runScheduler_.RunDue();
+  runScheduler_.RunEndOfFrame();
+}
+
+}  // namespace sweetfall

@@ -1,0 +1,76 @@
+#pragma once
+// The run context: everything the game keeps for the whole run of the program, owned in one
+// place and passed by reference to each scene. There are no globals, so tests and simulations
+// can run any number of Apps side by side.
+//
+// The platform services (log, preference store, audio backend, wall clock) are the caller's:
+// the window passes SQLite, SDL_mixer and the system clock; tests pass in-memory stand-ins. They
+// must outlive the App. Everything else is created here from the data folder:
+// the data files, the configuration tables, the profile facade, the audio manager, the run
+// state and the run's random source.
+//
+// Run tasks (the music fade, one-shot sound players) live on the run scheduler, which outlives
+// every scene; StepRunFrame advances it by one fixed step and is called once per frame by
+// whichever scene is on screen.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/wall_clock.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/resources/resources.h"
+#include "game/data/config_tables.h"
+#include "game/data/my_data.h"
+#include "game/profile/user_data.h"
+#include "game/run_state.h"
+#include "game/ui/audio_manage.h"
+
+namespace sweetfall {
+
+class App {
+ public:
+  struct Platform {
+    sf::Log& log;
+    sf::PrefsStore& prefs;
+    sf::Audio& audio;
+    sf::WallClock& clock;
+  };
+
+  // `dataRoot` holds the shipped data: table and level folders, art and sounds.
+  App(const std::filesystem::path& dataRoot, Platform platform, std::uint64_t seed);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  sf::Log& log() { return platform_.log; }
+  sf::PrefsStore& prefs() { return platform_.prefs; }
+  sf::WallClock& clock() { return platform_.clock; }
+  const MyData& data() const { return data_; }
+  ConfigTables& tables() { return tables_; }
+  sf::Resources& resources() { return resources_; }
+  UserData& user() { return user_; }
+  RunState& state() { return state_; }
+  sf::Random& random() { return random_; }
+  sf::Scheduler& runScheduler() { return runScheduler_; }
+  AudioManage& audio() { return audio_; }
+
+  // One fixed step of the run's own tasks.
+  void StepRunFrame();
+
+ private:
+  Platform platform_;
+  MyData data_;
+  ConfigTables tables_;
+  sf::Resources resources_;
+  UserData user_;
+  RunState state_;
+  sf::Random random_;
+  sf::Scheduler runScheduler_;
+  AudioManage audio_;
+};
+
+}  // namespace sweetfall
