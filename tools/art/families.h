@@ -1,0 +1,18 @@
+#pragma once
+// Each family of sprites adds its members to the list; the catalogue calls them all.
+
+#include "tools/art/sprite.h"
+
+namespace sweetfall::art {
+
+void AddCandySprites(SpriteList& list);         // candies.cpp: the six plain candies
+void AddSpecialSprites(SpriteList& list);       // specials.cpp: H, V, X, L, T per colour, bomb
+void AddBoardPieceSprites(SpriteList& list);    // board_pieces.cpp: objects in the candy layer
+void AddBlockerSprites(SpriteList& list);       // blockers.cpp: top and down layers
+void AddBoardFrameSprites(SpriteList& list);    // board_frame.cpp: floors, border, portals
+void AddCollectibleSprites(SpriteList& list);   // collectibles.cpp: pictures under the ice
+void AddEffectSprites(SpriteList& list);        // effects.cpp: beams, blasts, sparkles
+void AddIconSprites(SpriteList& list);          // icons.cpp: goals, boosters, rewards
+void AddInterfaceSprites(SpriteList& list);     // ui.cpp: buttons, panels, stars, bars, hand
+
+}  // namespace sweetfall::art
