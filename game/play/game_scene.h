@@ -15,6 +15,7 @@
 #include <memory>
 
 namespace sf {
+class AnimationRunner;
 class FrameLoop;
 class Log;
 class Node;
@@ -27,6 +28,8 @@ namespace sweetfall {
 
 class App;
 class AudioManage;
+class GoalSink;
+class MyResources;
 class ConfigTables;
 class RunState;
 class UserData;
@@ -59,9 +62,23 @@ class GameScene {
   sf::Scheduler& scheduler() { return *scheduler_; }
   sf::FrameLoop& frames() { return *frames_; }
   sf::TweenRunner& tweens() { return *tweens_; }
+  sf::AnimationRunner& animations() { return *animations_; }
   sf::Node& root() { return *root_; }
   // Every random draw of the level goes through this source.
   sf::Random& random() { return *random_; }
+  // The level's pictures by index.
+  MyResources& resources() { return *resources_; }
+
+  // Where goal progress goes: the goal display and its flying icons. Installed by whoever shows
+  // the goal (the level's interface, or a test); it must outlive the scene's use of it. Asking
+  // for it before one is installed is a std::logic_error.
+  void SetGoalSink(GoalSink* sink) { goalSink_ = sink; }
+  GoalSink& goals();
+
+  // Builds the board from the run's level: the level model, floors and portals, the blocker
+  // layers, the initial fill and the blockers' looks over the pieces. Throws sf::DataError when
+  // the level cannot be loaded or built.
+  void BuildBoard();
 
   // --- Managers ---
   LevelManager& levelManager() { return *levelManager_; }
@@ -78,6 +95,9 @@ class GameScene {
   std::unique_ptr<sf::Random> random_;
   std::unique_ptr<sf::Node> root_;
   std::unique_ptr<sf::TweenRunner> tweens_;
+  std::unique_ptr<sf::AnimationRunner> animations_;
+  std::unique_ptr<MyResources> resources_;
+  GoalSink* goalSink_ = nullptr;
   std::unique_ptr<LevelManager> levelManager_;
   std::unique_ptr<GameManager> gameManager_;
   std::unique_ptr<GridGeneration> gridGeneration_;

@@ -6,7 +6,7 @@
 
 #include "engine/core/data_error.h"
 #include "tests/engine/audio/wav_bytes.h"
-#include "tests/engine/resources/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace sf {
 namespace {

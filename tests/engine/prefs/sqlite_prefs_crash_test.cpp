@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/prefs/sqlite_prefs_store.h"
-#include "tests/engine/resources/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace sf {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "tests/engine/resources/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace sf {
 namespace {

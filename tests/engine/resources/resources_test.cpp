@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/data_error.h"
-#include "tests/engine/resources/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace sf {
 namespace {

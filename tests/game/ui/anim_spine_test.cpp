@@ -13,7 +13,7 @@
 #include "engine/scene/node.h"
 #include "game/data/data_spine.h"
 #include "game/ui/spine_anim_item.h"
-#include "tests/engine/resources/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace sweetfall {
 namespace {

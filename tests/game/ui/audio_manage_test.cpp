@@ -17,7 +17,7 @@
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
 #include "tests/engine/audio/wav_bytes.h"
-#include "tests/engine/resources/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/game/data/data_folder.h"
 
 namespace sweetfall {

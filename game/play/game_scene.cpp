@@ -1,0 +1,81 @@
+#include "game/play/game_scene.h"
+
+#include <stdexcept>
+
+#include "engine/anim/animation_runner.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween_runner.h"
+#include "game/app.h"
+#include "game/board/down_generation.h"
+#include "game/board/grid_generation.h"
+#include "game/board/top_generation.h"
+#include "game/level/level_manager.h"
+#include "game/match/drop_manager.h"
+#include "game/match/obj_generation.h"
+#include "game/match/remove_manager.h"
+#include "game/play/game_manager.h"
+#include "game/ui/my_resources.h"
+#include "game/ui/sprite_naming.h"
+
+namespace sweetfall {
+
+GameScene::GameScene(App& app, std::uint64_t seed)
+    : app_(app),
+      random_(std::make_unique<sf::Random>(seed)),
+      root_(std::make_unique<sf::Node>("GameScene")),
+      tweens_(std::make_unique<sf::TweenRunner>()),
+      animations_(std::make_unique<sf::AnimationRunner>()),
+      resources_(std::make_unique<MyResources>(BuildSpriteLists(app.tables()))),
+      scheduler_(std::make_unique<sf::Scheduler>()),
+      frames_(std::make_unique<sf::FrameLoop>(*scheduler_)) {
+  frames_->AddPerFrame([this] { app_.StepRunFrame(); });
+  frames_->AddAdvance([this](sf::Ticks delta) {
+    tweens_->Advance(delta);
+    animations_->Advance(delta);
+  });
+  frames_->AddEndFrame([this] {
+    tweens_->EndFrame();
+    animations_->EndFrame();
+  });
+
+  levelManager_ = std::make_unique<LevelManager>(app.tables(), app.data(), app.user(),
+                                                 app.state(), *random_, app.log());
+  gameManager_ = std::make_unique<GameManager>(*this);
+  gridGeneration_ = std::make_unique<GridGeneration>(*this);
+  topGeneration_ = std::make_unique<TopGeneration>(*this);
+  downGeneration_ = std::make_unique<DownGeneration>(*this);
+  objGeneration_ = std::make_unique<ObjGeneration>(*this);
+  removeManager_ = std::make_unique<RemoveManager>(*this);
+  dropManager_ = std::make_unique<DropManager>(*this);
+}
+
+GameScene::~GameScene() {
+  // Tasks and frame entries first: none may run into a manager that is already gone.
+  frames_.reset();
+  scheduler_.reset();
+}
+
+ConfigTables& GameScene::tables() { return app_.tables(); }
+UserData& GameScene::user() { return app_.user(); }
+RunState& GameScene::state() { return app_.state(); }
+AudioManage& GameScene::audio() { return app_.audio(); }
+sf::Log& GameScene::log() { return app_.log(); }
+
+GoalSink& GameScene::goals() {
+  if (goalSink_ == nullptr) throw std::logic_error("GameScene: no goal display installed");
+  return *goalSink_;
+}
+
+void GameScene::BuildBoard() {
+  levelManager_->Init();
+  gridGeneration_->Init();
+  topGeneration_->Init();
+  downGeneration_->Init();
+  objGeneration_->Init();
+  topGeneration_->InitNext();
+}
+
+}  // namespace sweetfall
