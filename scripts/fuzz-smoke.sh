@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target in BUILD_DIR/bin for SECONDS each, seeded from fuzz/corpus/<target> and
-# the shipped data, with the target's dictionary when there is one. Fails on any crash, leak or
-# sanitizer report.
+# the shipped content (table texts for the table parser, level sources for the level loader),
+# with the target's dictionary when there is one. Fails on any crash, leak or sanitizer report.
 set -euo pipefail
 build_dir=${1:?build dir}
 seconds=${2:-20}
@@ -18,6 +18,10 @@ for target in "${targets[@]}"; do
   work=$(mktemp -d)
   seeds=()
   [ -d "$root/fuzz/corpus/$name" ] && seeds+=("$root/fuzz/corpus/$name")
+  case "$name" in
+    fuzz_table_text) seeds+=("$root/content/tables") ;;
+    fuzz_level) seeds+=("$root/content/levels") ;;
+  esac
   dict=()
   [ -f "$root/fuzz/$name.dict" ] && dict=(-dict="$root/fuzz/$name.dict")
   echo "fuzz-smoke: $name for ${seconds}s"

@@ -11,21 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/prefs/memory_prefs_store.h"
-#include "game/data/data_cat_task.h"
-#include "game/data/data_game_audio.h"
-#include "game/data/data_game_collect.h"
-#include "game/data/data_game_down.h"
-#include "game/data/data_game_floor.h"
-#include "game/data/data_game_obj.h"
-#include "game/data/data_game_top.h"
-#include "game/data/data_key.h"
-#include "game/data/data_key_box.h"
-#include "game/data/data_level_box.h"
-#include "game/data/data_props_coin.h"
-#include "game/data/data_shop.h"
-#include "game/data/data_sign.h"
-#include "game/data/data_spine.h"
-#include "game/data/data_star_box.h"
+#include "game/data/all_tables.h"
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
 #include "game/level/cell_text.h"
@@ -72,28 +58,14 @@ class Run {
     try {
       const Table& table = tables_.Instance<Table>();
       ++summary_.tables;
-      report_(fmt::format("table {}: {} rows", Table::kTableName, table.dDataObj().size()));
+      report_(fmt::format("table {}: {} rows", Table::kName, table.dDataObj().size()));
     } catch (const sf::DataError& error) {
       Fail(error.what());
     }
   }
 
   void CheckTables() {
-    CheckTable<DataGameObj>();
-    CheckTable<DataGameTop>();
-    CheckTable<DataGameDown>();
-    CheckTable<DataGameFloor>();
-    CheckTable<DataGameCollect>();
-    CheckTable<DataGameAudio>();
-    CheckTable<DataKey>();
-    CheckTable<DataKeyBox>();
-    CheckTable<DataLevelBox>();
-    CheckTable<DataStarBox>();
-    CheckTable<DataShop>();
-    CheckTable<DataSign>();
-    CheckTable<DataSpine>();
-    CheckTable<DataCatTask>();
-    CheckTable<DataPropsCoin>();
+    AllConfigTables::ForEach([this]<class Table>() { CheckTable<Table>(); });
   }
 
   std::vector<int> LevelNumbers() {
@@ -167,7 +139,7 @@ class Run {
                   int column) {
     if (!HasRow<Table>(key)) {
       Fail(fmt::format("{}: {} cell [{}, {}] names \"{}\", which has no row in {}", file, layer,
-                       row, column, key, Table::kTableName));
+                       row, column, key, Table::kName));
     }
   }
 
