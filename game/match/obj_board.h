@@ -1,0 +1,41 @@
+#pragma once
+// What pieces and the piece store ask of the rest of the scene, in one place: where a cell lies
+// in the world, whether it has a floor or a top blocker, the piece table's columns, and sound.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/vec.h"
+#include "game/data/data_game_obj.h"
+
+namespace sweetfall {
+
+class GameScene;
+
+// The centre of cell (row, col) in the world.
+sf::Vec3 CellPosition(GameScene& scene, int row, int col);
+// The distance between neighbouring cell centres, in world units.
+float CellSize(GameScene& scene);
+
+// The cell has a floor tile.
+bool HasFloor(GameScene& scene, int row, int col);
+// The cell has a top blocker.
+bool HasTop(GameScene& scene, int row, int col);
+// The cell has a top blocker that keeps the piece under it out of lines (b_DownMatch not "1").
+bool TopCutsLines(GameScene& scene, int row, int col);
+
+// A column of the piece table for `key` ("" for a key the table does not have).
+const std::string& ObjColumn(GameScene& scene, std::string_view key, DataGameObjType column);
+// A flag column of the piece table: true exactly when the text is "1".
+bool ObjFlag(GameScene& scene, std::string_view key, DataGameObjType column);
+// The `type` column (0 and the table's error line when it is not a number).
+std::int32_t ObjType(GameScene& scene, std::string_view key);
+
+// Plays a sound effect of the board by its sound key.
+void PlayBoardSound(GameScene& scene,
+                    std::string_view key);  // Shows the effect `sprite` at cell (row, col) for
+                                            // `seconds`, then removes it.
+void PlayCellEffect(GameScene& scene, std::string sprite, int row, int col, double seconds);
+
+}  // namespace sweetfall
