@@ -1,0 +1,225 @@
+// The move test and the shuffle of a dead board (ObjGeneration's half of them): whether a swap
+// would be a move, and the reshuffle that builds a guaranteed move into a new arrangement, or
+// gives the level up when none can be built.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
+#include "engine/tween/tween_runner.h"
+#include "game/match/drop_manager.h"
+#include "game/match/level_flow.h"
+#include "game/match/obj.h"
+#include "game/match/obj_board.h"
+#include "game/match/obj_generation.h"
+#include "game/match/remove_manager.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_scene.h"
+#include "game/skills/ulti.h"
+
+namespace sweetfall {
+
+namespace {
+
+constexpr double kShuffleMoveSeconds = 0.5;
+constexpr float kShuffleSpinDegrees = 720.0f;  // two turns while gathering
+// From the start of the gathering to the deal, and from the deal to the match test.
+constexpr double kGatherSeconds = 1.0;
+constexpr double kSettleSeconds = 1.6;
+
+bool HasSpecial(const Obj& piece) { return piece.data.skillType != SkillType::None; }
+
+bool AnySpecial(const std::vector<Obj*>& pieces) {
+  return std::any_of(pieces.begin(), pieces.end(), [](const Obj* p) { return HasSpecial(*p); });
+}
+
+std::vector<Obj*> Joined(std::vector<Obj*> first, const std::vector<Obj*>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// The pieces grouped by type: groups in order of their type's first appearance, each group in
+// the order of `pieces`.
+std::vector<std::vector<Obj*>> GroupByType(const std::vector<Obj*>& pieces) {
+  std::vector<std::vector<Obj*>> groups;
+  for (Obj* piece : pieces) {
+    const auto group = std::find_if(groups.begin(), groups.end(), [piece](const auto& g) {
+      return g.front()->data.type == piece->data.type;
+    });
+    if (group == groups.end()) {
+      groups.push_back({piece});
+    } else {
+      group->push_back(piece);
+    }
+  }
+  return groups;
+}
+
+}  // namespace
+
+// --- The move test ---
+
+bool ObjGeneration::PD_CanRemoveAndSkill(Obj& obj1, Obj& obj2, std::vector<Obj*>& warnObjs,
+                                         bool pd_Skill, int count) {
+  const Cell to = obj2.data.cell();
+  if (CellHasTop(obj1.data.row(), obj1.data.col()) || CellHasTop(to.row, to.column) ||
+      obj1.data.type > kColourBombType) {
+    return false;
+  }
+  if (obj1.data.skillType == SkillType::C_SKILL) {
+    if (obj2.data.type > kColourBombType) return false;
+    warnObjs = {&obj2};
+    return true;
+  }
+  if (!obj1.data.b_Change || !obj2.data.b_Change) return false;
+
+  const std::vector<Obj*> c = obj1.GetCol(to, obj1.data.type, nullptr, true);
+  const std::vector<Obj*> r = obj1.GetRow(to, obj1.data.type, nullptr, true);
+  const std::size_t needed = static_cast<std::size_t>(count);
+  const bool colLine = c.size() >= needed;
+  const bool rowLine = r.size() >= needed;
+  if (!colLine && !rowLine && !(HasSpecial(obj1) && HasSpecial(obj2))) return false;
+
+  if (!pd_Skill) {
+    warnObjs = Joined(r, c);
+    return true;
+  }
+  // A strong move uses a special, or makes one.
+  if (colLine && (HasSpecial(obj1) || AnySpecial(c))) {
+    warnObjs = c;
+    return true;
+  }
+  if (rowLine && (HasSpecial(obj1) || AnySpecial(r))) {
+    warnObjs = r;
+    return true;
+  }
+  if ((rowLine && colLine) || r.size() >= needed + 1 || c.size() >= needed + 1) {
+    warnObjs = Joined(r, c);
+    return true;
+  }
+  return false;
+}
+
+// --- The shuffle ---
+
+void ObjGeneration::Shuffle() { scene_.scheduler().Start(ShuffleIE()); }
+
+std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Cell>& pos_List) const {
+  for (const Cell& start : pos_List) {
+    if (std::optional<ShuffleData> plan = Ulti::GetConnectionPos(start.row, start.column, pos_List)) {
+      return plan;
+    }
+  }
+  return std::nullopt;
+}
+
+sf::Task ObjGeneration::ShuffleIE() {
+  GameManager& controller = scene_.gameManager();
+  sf::Scheduler& scheduler = scene_.scheduler();
+  controller.shufflePlayIng = true;
+
+  // Candies, specials and colour bombs not under a top blocker, in any state, in board order.
+  std::vector<Obj*> pieces;
+  std::vector<Cell> cells;
+  for (int row = 0; row < objArray.rows(); ++row) {
+    for (int col = 0; col < objArray.columns(); ++col) {
+      Obj* piece = objArray.at(row, col);
+      if (piece != nullptr && piece->data.type <= kColourBombType && !CellHasTop(row, col)) {
+        pieces.push_back(piece);
+        cells.push_back({row, col});
+      }
+    }
+  }
+  Ulti::UpsetArr(scene_.random(), cells);
+
+  const std::optional<ShuffleData> plan = FindJunction(cells);
+  const std::vector<std::vector<Obj*>> groups = GroupByType(pieces);
+  const auto chosen = std::find_if(groups.begin(), groups.end(),
+                                   [](const std::vector<Obj*>& g) { return g.size() >= 3; });
+  // The change cell needs a piece of a second colour; a board of one colour cannot be given a
+  // move at all.
+  const auto other = chosen == groups.end()
+                         ? groups.end()
+                         : std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+                             return g.front()->data.type != chosen->front()->data.type;
+                           });
+  if (!plan || chosen == groups.end() || other == groups.end()) {
+    const int colour = chosen == groups.end() ? -1 : chosen->front()->data.type;
+    scene_.log().Debug("!!!Lose  " + std::to_string(colour));
+    Lose();
+    co_return;  // the level is over: the shuffle flag stays set
+  }
+  shuffleData = *plan;
+
+  const sf::Vec3 centre =
+      (CellPosition(scene_, 0, 0) + CellPosition(scene_, objArray.rows() - 1, objArray.columns() - 1)) *
+      0.5f;
+  for (Obj* piece : pieces) piece->ShuffleAnim(centre);
+  co_await scheduler.Seconds(kGatherSeconds);
+
+  const auto place = [this](Obj* piece, Cell cell) {
+    objArray.at(cell.row, cell.column) = piece;
+    piece->data.pos = {static_cast<float>(cell.row), static_cast<float>(cell.column)};
+  };
+  std::vector<Obj*> rest = pieces;
+  const auto take = [&rest](Obj* piece) { rest.erase(std::find(rest.begin(), rest.end(), piece)); };
+
+  // The guaranteed move: the chosen colour at P, B and C, the other colour at A.
+  std::vector<std::pair<Obj*, Cell>> planned;
+  for (std::size_t i = 0; i < shuffleData.targetPos.size(); ++i) {
+    planned.emplace_back((*chosen)[i], shuffleData.targetPos[i]);
+  }
+  planned.emplace_back(other->front(), shuffleData.changePos);
+  std::vector<Cell> dealCells = cells;
+  for (const auto& [piece, cell] : planned) {
+    std::erase(dealCells, cell);
+    take(piece);
+    place(piece, cell);
+    piece->CloseShuffleAnim();
+  }
+
+  // The rest, avoiding ready-made lines where any remaining piece can. The test reads the grid
+  // as it is now, in which the dealt pieces are not yet written.
+  std::vector<std::pair<Obj*, Cell>> dealt;
+  for (const Cell& cell : dealCells) {
+    auto pick = std::find_if(rest.begin(), rest.end(),
+                             [&](const Obj* piece) { return !PD_CanRemove(*piece, cell, 2); });
+    if (pick == rest.end()) pick = rest.end() - 1;
+    dealt.emplace_back(*pick, cell);
+    rest.erase(pick);
+  }
+  for (const auto& [piece, cell] : dealt) {
+    place(piece, cell);
+    piece->CloseShuffleAnim();
+  }
+
+  co_await scheduler.Seconds(kSettleSeconds);
+  scene_.removeManager().RefreshRemoveObj();
+  controller.shufflePlayIng = false;
+}
+
+void ObjGeneration::Lose() {
+  scene_.gameManager().wait = true;
+  if (LevelFlow* flow = scene_.dropManager().levelFlow()) flow->LoseWithoutShuffle();
+}
+
+// --- The pieces' shuffle moves ---
+
+void Obj::ShuffleAnim(sf::Vec3 centre) {
+  animManager.MovePath({centre}, kShuffleMoveSeconds, sf::PathType::Linear, sf::Ease::OutQuad,
+                       nullptr);
+  if (gameObject_) {
+    scene_.tweens()
+        .Rotate(gameObject_, kShuffleSpinDegrees, kShuffleMoveSeconds)
+        .SetRelative()
+        .SetEase(sf::Ease::Linear);
+  }
+}
+
+void Obj::CloseShuffleAnim() {
+  animManager.MovePath({CellPosition(scene_, data.row(), data.col())}, kShuffleMoveSeconds,
+                       sf::PathType::Linear, sf::Ease::OutQuad, nullptr);
+}
+
+}  // namespace sweetfall
