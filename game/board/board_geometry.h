@@ -1,0 +1,33 @@
+#pragma once
+// Where the board lies in the world: the cell spacing, the downward shift of the whole board,
+// the stacking height used when new pieces enter above a column, and the camera framing that
+// fits the board on screen. One BoardGeometry belongs to the grid of one game scene; the level
+// loader updates it through the board hooks as soon as the board size is known.
+
+#include "engine/scene/vec.h"
+#include "game/level/size.h"
+
+namespace sweetfall {
+
+class BoardGeometry {
+ public:
+  // Distance between neighbouring cell centres, in world units.
+  float gridSize = 0.76f;
+  // Distance between the centres of cells (0, 0) and (0, 1); recomputed by SetGridTotalHeight.
+  float gridGap = 0.76f;
+  // Downward shift of the whole board.
+  float hight = 1.32f;
+  // gridSize * (height - 1) + height * (-0.3) - hight for the current board height.
+  float gridTotalHeight = 0.0f;
+  // Half the height of the camera's view, chosen so the board fits (SetBoardFraming).
+  float viewHalfHeight = 6.2f;
+
+  // Columns are centred on x = 0; row 0 is the lowest row on screen; z is 0.
+  sf::Vec3 GetPositionByRowCol(int row, int column, Size board) const;
+
+  void SetGridTotalHeight(int height);
+  // 7.77 when either side is 8 or more, else 6.77 when either side is 7, else 6.2.
+  void SetBoardFraming(Size board);
+};
+
+}  // namespace sweetfall
