@@ -6,7 +6,7 @@ function(sweetfall_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
     -Wno-sign-conversion -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
   # GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at -O2 and above
-  # (GCC bug 105329), e.g. for "(" + std::to_string(n).
+  # (a known compiler fault), e.g. for "(" + std::to_string(n).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(SWEETFALL_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
