@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_key.h"
@@ -47,7 +48,8 @@ void BM_LoadLevelData(benchmark::State& state) {
   sf::Log log;
   sweetfall::ConfigTables tables(data, log);
   sf::MemoryPrefsStore store;
-  sweetfall::UserData user(store, log);
+  const sf::SettableWallClock clock;
+  sweetfall::UserData user(store, clock, log);
   sweetfall::RunState run;
   sf::Random random(1);
   for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "engine/nrbf/nrbf.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "game/data/config_tables.h"
@@ -88,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   sf::Log log;
   sweetfall::ConfigTables tables(data, log);
   sf::MemoryPrefsStore store;
-  sweetfall::UserData user(store, log);
+  const sf::SettableWallClock clock;
+  sweetfall::UserData user(store, clock, log);
   sweetfall::RunState run;
   run.SetLevel(kLevel);
   sf::Random random(7);

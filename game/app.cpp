@@ -7,11 +7,13 @@ App::App(const std::filesystem::path& dataRoot, Platform platform, std::uint64_t
       data_(dataRoot),
       tables_(data_, platform.log),
       resources_(dataRoot),
-      user_(platform.prefs, platform.log),
+      user_(platform.prefs, platform.clock, platform.log),
       random_(seed),
       audio_(platform.audio, platform.prefs, tables_, runScheduler_,
              [&clock = platform.clock] { return clock.NowLocal().SecondsSinceYear1(); },
-             platform.log) {}
+             platform.log) {
+  user_.Init(random_);
+}
 
 void App::StepRunFrame() {
   runScheduler_.AdvanceFrame();

@@ -10,6 +10,7 @@
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "game/data/all_tables.h"
 #include "game/data/config_tables.h"
@@ -108,7 +109,8 @@ class Run {
   void CheckLevel(int number) {
     const std::string file = MyData::LevelFileName(std::to_string(number));
     sf::MemoryPrefsStore prefs;
-    UserData user(prefs, log_);
+    const sf::SettableWallClock clock;
+    UserData user(prefs, clock, log_);
     RunState run;
     run.SetLevel(number);
     sf::Random random(1);

@@ -1,6 +1,6 @@
-// sweetfall: the game. Until the window exists this is a headless demo: it loads a level with
-// the shipped data and the player's profile, exactly as the game scene will, and prints the
-// board and the level's goal. It says so when it starts.
+// sweetfall: the game, in a window. With --headless-demo it runs the text demo instead: it loads
+// a level with the shipped data and the player's profile, exactly as the game scene does, and
+// prints the board and the level's goal.
 
 #include <cstdint>
 #include <cstdio>
@@ -14,9 +14,11 @@
 
 #include "app/common/data_root.h"
 #include "app/game/board_printout.h"
+#include "app/window/game_window.h"
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/prefs/user_data_dir.h"
 #include "game/data/config_tables.h"
@@ -32,7 +34,27 @@ struct Options {
   std::optional<std::filesystem::path> profile;
   std::optional<int> level;
   std::uint64_t seed = 1;
+  bool headlessDemo = false;
+  std::optional<std::int64_t> frames;
+  std::optional<std::filesystem::path> screenshot;
+  bool frameTimes = false;
 };
+
+std::filesystem::path ProfilePath(const Options& options) {
+  return options.profile ? *options.profile : sf::UserDataDir("sweetfall") / "profile.db";
+}
+
+int RunWindow(const Options& options) {
+  sweetfall::app::GameWindowOptions window;
+  window.dataRoot = sweetfall::app::ResolveDataRoot(options.data);
+  window.profilePath = ProfilePath(options);
+  window.level = options.level;
+  window.seed = options.seed;
+  window.frames = options.frames;
+  window.screenshot = options.screenshot;
+  window.reportFrameTimes = options.frameTimes;
+  return sweetfall::app::RunGameWindow(window);
+}
 
 int RunDemo(const Options& options) {
   sf::Log log;
@@ -40,11 +62,11 @@ int RunDemo(const Options& options) {
   log.AddSink(logToStderr);
 
   const std::filesystem::path dataRoot = sweetfall::app::ResolveDataRoot(options.data);
-  const std::filesystem::path profilePath =
-      options.profile ? *options.profile : sf::UserDataDir("sweetfall") / "profile.db";
+  const std::filesystem::path profilePath = ProfilePath(options);
 
   sf::SqlitePrefsStore prefs(profilePath, log);
-  sweetfall::UserData user(prefs, log);
+  sf::SystemWallClock clock;
+  sweetfall::UserData user(prefs, clock, log);
   sweetfall::MyData data(dataRoot);
   sweetfall::ConfigTables tables(data, log);
   sweetfall::RunState run;
@@ -52,8 +74,8 @@ int RunDemo(const Options& options) {
   sf::Random random(options.seed);
 
   fmt::print(
-      "Sweetfall: headless demo. The game window is not built yet; this loads level {} with the\n"
-      "shipped data ({}) and the profile {}, and prints its board.\n\n",
+      "Sweetfall: headless demo. This loads level {} with the shipped data ({}) and the\n"
+      "profile {}, and prints its board.\n\n",
       run.level(), dataRoot.string(), profilePath.string());
 
   sweetfall::LevelManager level(tables, data, user, run, random, log);
@@ -72,13 +94,23 @@ int main(int argc, char** argv) {
   app.add_option("--profile", options.profile, "Profile file to use instead of the user's");
   app.add_option("--level", options.level, "Level to load")->check(CLI::Range(1, 1'000'000));
   app.add_option("--seed", options.seed, "Seed of the random source");
+  auto* frames = app.add_option("--frames", options.frames, "Run this many frames, then exit")
+                     ->check(CLI::PositiveNumber);
+  auto* screenshot = app.add_option("--screenshot", options.screenshot,
+                                    "Save the last frame as a PNG file (with --frames)")
+                         ->needs(frames);
+  auto* frameTimes = app.add_flag("--frame-times", options.frameTimes,
+                                  "Print the median and p99 of the logic and draw times on exit");
+  app.add_flag("--headless-demo", options.headlessDemo,
+               "Print the level's board as text instead of opening the window")
+      ->excludes(frames, screenshot, frameTimes);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 2;
   }
   try {
-    return RunDemo(options);
+    return options.headlessDemo ? RunDemo(options) : RunWindow(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "sweetfall: {}\n", error.what());
     return 1;

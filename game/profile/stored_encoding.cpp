@@ -34,6 +34,11 @@ void WriteTime64(sf::PrefsStore& store, std::string_view key, std::int64_t value
   store.SetString(key, std::to_string(value));
 }
 
+int SaturatedCount(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
 int AddToCountAtLeastZero(sf::PrefsStore& store, std::string_view key, int delta) {
   const std::int64_t sum = std::int64_t{store.GetInt(key, 0)} + delta;
   const int stored =

@@ -25,6 +25,10 @@ void WriteFlag(sf::PrefsStore& store, std::string_view key, bool value);
 std::int64_t ReadTime64(const sf::PrefsStore& store, std::string_view key);
 void WriteTime64(sf::PrefsStore& store, std::string_view key, std::int64_t value);
 
+// A sum or product formed in 64 bits, brought back to the store's 32-bit integers by saturating
+// at their limits rather than wrapping.
+int SaturatedCount(std::int64_t value);
+
 // Stores the count plus `delta`, never below 0 and never past the largest 32-bit integer;
 // returns what was stored.
 int AddToCountAtLeastZero(sf::PrefsStore& store, std::string_view key, int delta);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "game/profile/user_data.h"
 #include "game/run_state.h"
@@ -33,7 +34,8 @@ TEST(DataManagerTest, StrongPlayersStartWithFewerMoves) {
   for (const Case& c : cases) {
     sf::MemoryPrefsStore store;
     sf::Log log;
-    UserData user(store, log);
+    const sf::SettableWallClock clock;
+    UserData user(store, clock, log);
     user.DB_PassLevel(c.passLevel);
     user.DB_PropsSkill(PropsSkillType::PropsSkill_0, true, c.boosters - c.boosters / 2);
     user.DB_PropsSkill(PropsSkillType::PropsSkill_2, true, c.boosters / 2);
@@ -48,7 +50,8 @@ TEST(DataManagerTest, StrongPlayersStartWithFewerMoves) {
 TEST(DataManagerTest, GameDataInitResetsThePlayRecord) {
   sf::MemoryPrefsStore store;
   sf::Log log;
-  const UserData user(store, log);
+  const sf::SettableWallClock clock;
+  const UserData user(store, clock, log);
   DataManager record;
   record.alreadyMoveStep = 7;
   record.gameTime = 90'000'000;

@@ -12,6 +12,7 @@
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
@@ -49,7 +50,8 @@ void ExpectLoads(const testing::TempDataFolder& folder, int number, const std::s
   sf::Log log;
   ConfigTables tables(data, log);
   sf::MemoryPrefsStore store;
-  UserData user(store, log);
+  const sf::SettableWallClock clock;
+  UserData user(store, clock, log);
   RunState run;
   run.SetLevel(number);
   sf::Random random(1);

@@ -13,6 +13,7 @@
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
@@ -48,7 +49,8 @@ class LevelManagerTest : public ::testing::Test {
   sf::Log log;
   ConfigTables tables{data, log};
   sf::MemoryPrefsStore store;
-  UserData user{store, log};
+  const sf::SettableWallClock clock;
+  UserData user{store, clock, log};
   RunState run;
   sf::Random random{kSeed};
   LevelManager manager{tables, data, user, run, random, log};

@@ -72,5 +72,17 @@ TEST(StoredEncoding, AddToCountStaysWithinZeroAndTheIntegerRange) {
   EXPECT_EQ(AddToCountAtLeastZero(empty, "n", 3), 3);
 }
 
+TEST(StoredEncoding, WideValuesSaturateAtTheIntegerLimits) {
+  constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+  for (const std::int64_t value : {std::int64_t{0}, std::int64_t{-7}, kMax, kMin}) {
+    EXPECT_EQ(SaturatedCount(value), value);
+  }
+  EXPECT_EQ(SaturatedCount(kMax + 1), kMax);
+  EXPECT_EQ(SaturatedCount(std::numeric_limits<std::int64_t>::max()), kMax);
+  EXPECT_EQ(SaturatedCount(kMin - 1), kMin);
+  EXPECT_EQ(SaturatedCount(std::numeric_limits<std::int64_t>::min()), kMin);
+}
+
 }  // namespace
 }  // namespace sweetfall

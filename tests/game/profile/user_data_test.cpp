@@ -8,32 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/prefs/memory_prefs_store.h"
+#include "tests/game/profile/profile_fixture.h"
 
 namespace sweetfall {
 namespace {
 
-using Event = std::pair<std::string, std::string>;
-
-class UserDataTest : public ::testing::Test {
- protected:
-  UserDataTest() { log_.AddSink(sink_); }
-
-  std::vector<std::string> LogLines() const {
-    std::vector<std::string> lines;
-    for (const auto& entry : sink_.entries()) lines.push_back(entry.line);
-    return lines;
-  }
-
-  sf::MemoryPrefsStore store_;
-  sf::MemoryLogSink sink_;
-  sf::Log log_;
-  std::vector<Event> events_;
-  UserData user_{store_, log_, [this](std::string_view name, std::string_view value) {
-                   events_.emplace_back(name, value);
-                 }};
-};
+using UserDataTest = testing::ProfileTest;
+using testing::Event;
 
 TEST_F(UserDataTest, NewProfileDefaults) {
   EXPECT_EQ(user_.DB_PassLevel(), 1);
@@ -72,7 +54,7 @@ TEST_F(UserDataTest, WritesGoStraightToTheirKeys) {
   };
   for (const Case& c : cases) {
     sf::MemoryPrefsStore store;
-    UserData user(store, log_);
+    UserData user(store, clock_, log_);
     c.write(user);
     EXPECT_EQ(store.GetInt(c.key, -99), c.stored) << c.what;
   }
@@ -85,7 +67,7 @@ TEST_F(UserDataTest, ReadsSeeTheStoreAtOnceWithoutACache) {
   EXPECT_EQ(user_.DB_Coin(), 12);
   EXPECT_EQ(user_.DB_LevelStar(3), 2);
 
-  UserData other(store_, log_);
+  UserData other(store_, clock_, log_);
   other.DB_PassLevel(9);
   EXPECT_EQ(user_.DB_PassLevel(), 9);
 }
@@ -184,7 +166,7 @@ TEST_F(UserDataTest, SpendingCoinsIsReportedAndReceivingIsNot) {
 }
 
 TEST_F(UserDataTest, WithoutAHookNothingIsReportedAndWritesStillHappen) {
-  UserData quiet(store_, log_);
+  UserData quiet(store_, clock_, log_);
   quiet.DB_Coin(10);
   EXPECT_EQ(quiet.DB_PlayPropsSkill(PlayPropsSkillType::PlayPropsSkill_0, true, -1), 0);
   EXPECT_EQ(store_.GetInt("Coin"), 10);
