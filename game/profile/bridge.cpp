@@ -157,7 +157,7 @@ bool norvikcandysdk::IsShopProduct(std::string_view productId) {
 void norvikcandysdk::SDK_SetPrices(std::string_view key) {
   Guarded("SDK_SetPrices", [&] {
     for (const ProductPrice& price : ParsePriceList(key)) {
-      if (true) {
+      if (IsShopProduct(price.productId)) {
         store_.DB_Price(price.productId, price.price);
       } else {
         log_.Debug("SDK_SetPrices: no shop row sells " + price.productId);

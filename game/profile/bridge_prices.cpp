@@ -1,5 +1,7 @@
 #include "game/profile/bridge_prices.h"
 
+#include <algorithm>
+
 namespace sweetfall {
 namespace {
 
@@ -18,7 +20,8 @@ std::vector<ProductPrice> ParsePriceList(std::string_view key) {
     const std::size_t mark = piece.find('#');
     if (mark == std::string_view::npos || mark == 0) continue;
     const std::string_view rest = piece.substr(mark + 1);
-    prices.push_back({std::string(piece.substr(0, mark)), std::string(rest.substr(0, rest.find('#')))});
+    prices.push_back(
+        {std::string(piece.substr(0, mark)), std::string(rest.substr(0, rest.find('#')))});
   }
   return prices;
 }

@@ -32,7 +32,7 @@ struct PaySettings {
   int winadgoldcount = 50;  // coins for the win panel's advert
   // Every way out of a level goes to the map with an interstitial advert.
   bool inmap = false;
-  int tiptype = 2;                                 // hint style of the level controller
+  int tiptype = 2;                               // hint style of the level controller
   sf::Ticks tiptimes = 2 * sf::kTicksPerSecond;  // wait before the level controller's hint
 };
 

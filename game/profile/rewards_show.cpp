@@ -67,8 +67,8 @@ RewardShowPlan PlanRewardShow(RewardControl& rewardControl, sf::Random& random) 
     const std::int32_t count = rewardControl.lnum[i];
     if (type < 0 || type >= kRewardTypeCount) continue;
     const auto slot = static_cast<sf::Ticks>(plan.slots.size());
-    plan.slots.push_back(
-        RewardSlot{type, count > 0 ? std::to_string(count) : std::string(), kSlotStep * (slot + 1)});
+    plan.slots.push_back(RewardSlot{type, count > 0 ? std::to_string(count) : std::string(),
+                                    kSlotStep * (slot + 1)});
   }
   if (!plan.slots.empty()) {
     plan.mask = true;

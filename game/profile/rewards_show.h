@@ -31,8 +31,8 @@ inline constexpr std::string_view kRewardItemShow = "RewardItemShow";
 inline constexpr std::string_view kRewardItemHide = "RewardItemHide";
 
 // Durations of the moves of a show.
-inline constexpr sf::Ticks kCoinScatterTicks = 300'000;   // icon out to its scatter point
-inline constexpr sf::Ticks kCoinToTargetTicks = 600'000;  // icon from there to the coin counter
+inline constexpr sf::Ticks kCoinScatterTicks = 300'000;    // icon out to its scatter point
+inline constexpr sf::Ticks kCoinToTargetTicks = 600'000;   // icon from there to the coin counter
 inline constexpr sf::Ticks kCoinCountUpTicks = 1'000'000;  // coin text counting up to the balance
 inline constexpr sf::Ticks kMaskFadeInTicks = 500'000;
 inline constexpr sf::Ticks kMaskFadeOutTicks = 300'000;

@@ -21,8 +21,8 @@ class PayManagerTest : public StoreTest {
  protected:
   // Registers a receiver for `route` that writes down each key it gets.
   AdvertReceivers::Registration Receive(AdvertRoute route) {
-    return pay_->adverts().Register(
-        route, [this](std::string_view key) { received_.emplace_back(key); });
+    return pay_->adverts().Register(route,
+                                    [this](std::string_view key) { received_.emplace_back(key); });
   }
 
   Strings received_;
@@ -78,12 +78,18 @@ TEST_F(PayManagerTest, EachPlacementReachesItsOwnReceiver) {
     std::optional<AdvertRoute> route;
   };
   const Case cases[] = {
-      {"FreeReward2", AdvertRoute::FreeReward},  {"SignDayVideo", AdvertRoute::SignDayVideo},
-      {"StarBox", AdvertRoute::StarBox},         {"KeyBox", AdvertRoute::KeyBox},
-      {"LevelBox", AdvertRoute::LevelBox},       {"PLay", AdvertRoute::PLay},
-      {"LoseBuyStep", AdvertRoute::LoseBuyStep}, {"WinAd", AdvertRoute::WinAd},
-      {"AdFreeC_Skill", AdvertRoute::AdFreeC_Skill}, {"FreeLive", AdvertRoute::FreeLive},
-      {"Play", std::nullopt},                    {"", std::nullopt},
+      {"FreeReward2", AdvertRoute::FreeReward},
+      {"SignDayVideo", AdvertRoute::SignDayVideo},
+      {"StarBox", AdvertRoute::StarBox},
+      {"KeyBox", AdvertRoute::KeyBox},
+      {"LevelBox", AdvertRoute::LevelBox},
+      {"PLay", AdvertRoute::PLay},
+      {"LoseBuyStep", AdvertRoute::LoseBuyStep},
+      {"WinAd", AdvertRoute::WinAd},
+      {"AdFreeC_Skill", AdvertRoute::AdFreeC_Skill},
+      {"FreeLive", AdvertRoute::FreeLive},
+      {"Play", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(RouteOfPlacement(c.key), c.route) << c.key;
 

@@ -1,6 +1,8 @@
 // Rewards: reward lists and shop rows, what granting each reward type stores, and the plan of a
 // reward show (coin icons, icon slots, the mask).
 
+#include "game/profile/rewards.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/data_error.h"
-#include "game/profile/rewards.h"
 #include "game/profile/rewards_show.h"
 #include "tests/game/profile/store_fixture.h"
 
@@ -20,7 +21,8 @@ using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 Pairs PairsOf(const RewardControl& list) {
   Pairs pairs;
-  for (std::size_t i = 0; i < list.ltype.size(); ++i) pairs.emplace_back(list.ltype[i], list.lnum[i]);
+  for (std::size_t i = 0; i < list.ltype.size(); ++i)
+    pairs.emplace_back(list.ltype[i], list.lnum[i]);
   return pairs;
 }
 
@@ -38,8 +40,8 @@ TEST(RewardControlTest, AddingATypeAgainAddsToItsCountInPlace) {
 }
 
 TEST(RewardControlTest, BoosterKindsAndRewardTypesConvertBothWays) {
-  for (const PropsSkillType t : {PropsSkillType::PropsSkill_0, PropsSkillType::PropsSkill_1,
-                                 PropsSkillType::PropsSkill_2}) {
+  for (const PropsSkillType t :
+       {PropsSkillType::PropsSkill_0, PropsSkillType::PropsSkill_1, PropsSkillType::PropsSkill_2}) {
     EXPECT_EQ(static_cast<int>(PropsToRewardType(t)), static_cast<int>(t) + 1);
     EXPECT_EQ(RewardTypeToProps(PropsToRewardType(t)), t);
   }
@@ -58,8 +60,9 @@ class RewardsTest : public testing::StoreTest {
 
 TEST_F(RewardsTest, AShopRowListsItsRewardsAboveZeroInTypeOrder) {
   EXPECT_EQ(PairsOf(pay_->GetRewardList("Coins500Lives2")), (Pairs{{0, 500}, {7, 2}}));
-  EXPECT_EQ(PairsOf(pay_->GetRewardList("EveryKind")),
-            (Pairs{{0, 600}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}}));
+  EXPECT_EQ(
+      PairsOf(pay_->GetRewardList("EveryKind")),
+      (Pairs{{0, 600}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}}));
   EXPECT_EQ(PairsOf(pay_->GetRewardList("SomeBelowOne")), (Pairs{{2, 3}}));
 }
 
@@ -110,9 +113,8 @@ TEST_F(RewardsTest, ATypeOutsideTheTableGrantsNothingAndCoinsNeverWrap) {
 }
 
 TEST(CoinFlightTest, IconCountIsOnePerTenCoinsBelow510AndTenFromThere) {
-  const std::pair<int, int> cases[] = {{-20, 0}, {0, 0}, {9, 0},  {10, 1},
-                                       {59, 5},  {500, 50}, {509, 50}, {510, 10},
-                                       {600, 10}, {100000, 10}};
+  const std::pair<int, int> cases[] = {{-20, 0},  {0, 0},    {9, 0},    {10, 1},   {59, 5},
+                                       {500, 50}, {509, 50}, {510, 10}, {600, 10}, {100000, 10}};
   for (const auto& [coins, icons] : cases) EXPECT_EQ(CoinFlightIconCount(coins), icons) << coins;
 }
 
