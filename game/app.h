@@ -3,10 +3,12 @@
 // place and passed by reference to each scene. There are no globals, so tests and simulations
 // can run any number of Apps side by side.
 //
-// The platform services (log, preference store, audio backend, wall clock) are the caller's:
-// the window passes SQLite, SDL_mixer and the system clock; tests pass in-memory stand-ins. They
-// must outlive the App. Everything else is created here from the data folder:
-// the data files, the configuration tables, the profile facade, the audio manager, the run
+// The platform services (log, preference store, audio backend, wall clock, and the host side
+// of purchases and adverts, absent when headless) are the caller's: the window passes SQLite,
+// SDL_mixer, the system clock and the desktop host; tests pass in-memory stand-ins. They must
+// outlive the App. Everything else is created here from the data folder: the data files, the
+// configuration tables, the profile facade (initialised once per run: day rollover, offers,
+// today's cat tasks), the audio manager, the platform bridge and the store manager, the run
 // state and the run's random source.
 //
 // Run tasks (the music fade, one-shot sound players) live on the run scheduler, which outlives
@@ -26,6 +28,9 @@
 #include "engine/resources/resources.h"
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
+#include "game/profile/bridge.h"
+#include "game/profile/host.h"
+#include "game/profile/pay_manager.h"
 #include "game/profile/user_data.h"
 #include "game/run_state.h"
 #include "game/ui/audio_manage.h"
@@ -39,6 +44,7 @@ class App {
     sf::PrefsStore& prefs;
     sf::Audio& audio;
     sf::WallClock& clock;
+    Host* host = nullptr;  // none: no purchases or adverts are offered
   };
 
   // `dataRoot` holds the shipped data: table and level folders, art and sounds.
@@ -57,6 +63,8 @@ class App {
   sf::Random& random() { return random_; }
   sf::Scheduler& runScheduler() { return runScheduler_; }
   AudioManage& audio() { return audio_; }
+  norvikcandysdk& bridge() { return bridge_; }
+  PayManager& pay() { return pay_; }
 
   // One fixed step of the run's own tasks.
   void StepRunFrame();
@@ -71,6 +79,8 @@ class App {
   sf::Random random_;
   sf::Scheduler runScheduler_;
   AudioManage audio_;
+  norvikcandysdk bridge_;
+  PayManager pay_;
 };
 
 }  // namespace sweetfall
