@@ -33,6 +33,8 @@ class SkillHandoff {
   virtual void TriggerStateStart() = 0;
   // Fires one special that a match took in: its area, claimed and removed by its own task.
   virtual void Skill_Trigger(Obj& piece) = 0;
+  // True while match detection is suspended (a colour bomb + colour bomb combo runs).
+  virtual bool SuspendsMatches() const { return false; }
 };
 
 }  // namespace sweetfall

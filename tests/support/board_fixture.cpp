@@ -10,6 +10,7 @@
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
+#include "game/skills/skill_manager.h"
 
 namespace sweetfall::testing {
 namespace {
@@ -49,12 +50,18 @@ void RecordingSkillHandoff::TriggerSkill_6(Obj& first, Obj& second) {
 void RecordingSkillHandoff::TriggerStateStart() { calls.push_back("TriggerStateStart"); }
 void RecordingSkillHandoff::Skill_Trigger(Obj& piece) { calls.push_back("Skill_Trigger" + At(piece)); }
 
-BoardFixture::BoardFixture(const LevelSource& level, std::uint64_t seed, int levelNumber)
+BoardFixture::BoardFixture(const LevelSource& level, std::uint64_t seed, int levelNumber,
+                           Specials specials)
     : app_(seed) {
   app_.UseLevel(levelNumber, level);
   scene_ = std::make_unique<GameScene>(app_.app(), seed);
   scene_->SetGoalSink(&goals_);
-  scene_->objGeneration().SetSkillHandoff(&skills_);
+  if (specials == Specials::Real) {
+    specials_ = std::make_unique<SkillManager>(*scene_);
+    scene_->objGeneration().SetSkillHandoff(specials_.get());
+  } else {
+    scene_->objGeneration().SetSkillHandoff(&skills_);
+  }
   scene_->BuildBoard();
 }
 

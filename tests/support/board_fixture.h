@@ -11,8 +11,9 @@
 //   EXPECT_EQ(board.ObjRows(), (Rows{...}));
 //
 // Layers are rows of cell texts, top row first, as the level file lists them. The scene runs on
-// the shipped tables with a fixed seed; goal progress and special-pair hand-offs are recorded
-// so a test can check them. Frames are stepped back to back.
+// the shipped tables with a fixed seed; goal progress is recorded so a test can check it, and
+// special-pair hand-offs are either recorded (Specials::Recorded) or played by the game's own
+// specials manager (Specials::Real). Frames are stepped back to back.
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,7 @@
 
 namespace sweetfall {
 class Obj;
+class SkillManager;
 }
 
 namespace sweetfall::testing {
@@ -60,18 +62,27 @@ class RecordingSkillHandoff final : public SkillHandoff {
   std::vector<std::string> calls;
 };
 
+// Who takes the special pairs and fired specials a swap hands over.
+enum class Specials {
+  Recorded,  // RecordingSkillHandoff: the calls are only written down (skills())
+  Real,      // the scene's SkillManager: the effects run on the board (specials())
+};
+
 class BoardFixture {
  public:
   using Rows = std::vector<std::string>;
 
   // Builds the scene of `level` (played as level `levelNumber`) with `seed`.
-  explicit BoardFixture(const LevelSource& level, std::uint64_t seed = 1, int levelNumber = 1);
+  explicit BoardFixture(const LevelSource& level, std::uint64_t seed = 1, int levelNumber = 1,
+                        Specials specials = Specials::Recorded);
   ~BoardFixture();
 
   TestApp& app() { return app_; }
   GameScene& scene() { return *scene_; }
   RecordingGoalSink& goals() { return goals_; }
   RecordingSkillHandoff& skills() { return skills_; }
+  // The specials manager installed with Specials::Real; null with Specials::Recorded.
+  SkillManager* specials() { return specials_.get(); }
 
   // The piece at a cell, or null.
   Obj* At(Cell cell) const;
@@ -96,6 +107,8 @@ class BoardFixture {
   TestApp app_;
   RecordingGoalSink goals_;
   RecordingSkillHandoff skills_;
+  // Declared before the scene so that the scene, whose tasks use it, is destroyed first.
+  std::unique_ptr<SkillManager> specials_;
   std::unique_ptr<GameScene> scene_;
 };
 
