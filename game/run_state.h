@@ -5,6 +5,7 @@
 
 #include "game/level/data_manager.h"
 #include "game/level/levels_type.h"
+#include "game/play/play_run_state.h"
 
 namespace sweetfall {
 
@@ -20,6 +21,7 @@ class RunState {
   bool _affect = false;
   bool _iceDown = false;
   DataManager dataManager;
+  PlayRunState play;  // how the last level ended, gifts owed, loss counts
 
  private:
   int level_ = 1;

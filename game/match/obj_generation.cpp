@@ -395,12 +395,12 @@ sf::Task ObjGeneration::CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> 
                                      Obj* b) {
   sf::Scheduler& scheduler = scene_.scheduler();
   co_await scheduler.Seconds(kCandyProcessWait);
-  // A piece that left the board meanwhile (destroyed, or back in the pool) is not tested.
-  if (a->activeSelf() && b->activeSelf()) {
-    RemoveManager& removal = scene_.removeManager();
-    if (list1.size() > 1) removal.CheckObj(a);
-    if (list2.size() > 1) removal.CheckObj(b);
-  }
+  // A piece that left the board meanwhile (destroyed, or back in the pool) is not tested; its
+  // partner still is. A waffle swapped into the bottom rows is collected at this same moment,
+  // and its partner's line must not stay on the board because of that.
+  RemoveManager& removal = scene_.removeManager();
+  if (list1.size() > 1 && a->activeSelf()) removal.CheckObj(a);
+  if (list2.size() > 1 && b->activeSelf()) removal.CheckObj(b);
   co_await scheduler.NextFrame();
 }
 

@@ -1,15 +1,92 @@
+// The controller's links, its per-frame entry and the touch step: selection, drag and swap.
+
 #include "game/play/game_manager.h"
 
 #include <cmath>
+#include <stdexcept>
 
+#include "engine/core/scheduler.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
+#include "game/play/booster_handoff.h"
 #include "game/play/game_scene.h"
+#include "game/play/game_ui.h"
+#include "game/run_state.h"
 
 namespace sweetfall {
 
 GameManager::GameManager(GameScene& scene) : scene_(scene) {}
+
+GameManager::~GameManager() = default;
+
+GameUI& GameManager::ui() const {
+  if (ui_ == nullptr) throw std::logic_error("GameManager: no goal display installed");
+  return *ui_;
+}
+
+SkillManager& GameManager::specials() const {
+  if (specials_ == nullptr) throw std::logic_error("GameManager: no specials manager installed");
+  return *specials_;
+}
+
+bool GameManager::IsWin() const { return ui().isWin; }
+
+// --- Per frame ---
+
+void GameManager::Update() {
+  const sf::Ticks now = scene_.scheduler().Now();
+  scene_.state().dataManager.gameTime += now - lastFrameTime_;
+  lastFrameTime_ = now;
+  if (!InputBlocked()) {
+    if (touchDown_) Finer();
+    const bool keepGlovePiece = boosters_ != nullptr && boosters_->GloveArmed();
+    if (touchReleased_ && !keepGlovePiece) ClearSelect();
+  }
+  touchReleased_ = false;
+}
+
+bool GameManager::InputBlocked() const {
+  // gamePaused blocks the board too: a level that is setting up or out of moves takes no move.
+  return wait || shufflePlayIng || skillPlayIng || gamePaused || ui().isWin || ui().isPaused;
+}
+
+// --- Touches ---
+
+void GameManager::Touch(const sf::TouchEvent& touch, sf::Vec2 world) {
+  switch (touch.phase) {
+    case sf::TouchPhase::Began:
+      if (touchId_) return;
+      touchId_ = touch.id;
+      touchDown_ = true;
+      break;
+    case sf::TouchPhase::Moved:
+      if (touchId_ != touch.id) return;
+      break;
+    case sf::TouchPhase::Ended:
+      if (touchId_ != touch.id) return;
+      touchId_.reset();
+      touchDown_ = false;
+      touchReleased_ = true;
+      break;
+  }
+  touchScreen_ = touch.position;
+  touchWorld_ = world;
+}
+
+void GameManager::Finer() {
+  Obj* touched = scene_.objGeneration().GetTouchObj(touchWorld_);
+  // The drag rules count screen pixels with y up, as rows grow.
+  const sf::Vec2 finger{touchScreen_.x, -touchScreen_.y};
+  if (boosters_ != nullptr && boosters_->PropsSkillReadyIng() &&
+      (selectObj == nullptr || (nextObj == nullptr && boosters_->GloveArmed()))) {
+    boosters_->PropsTouch(touched, finger);
+    return;
+  }
+  if (TouchDrag(touched, finger) == SwapOutcome::Accepted) ObjWait();
+}
+
+// --- Selection and drag ---
 
 bool GameManager::Movable(const Obj& piece) const {
   return ObjFlag(scene_, piece.data.key, DataGameObjType::b_Change) &&

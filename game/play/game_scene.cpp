@@ -1,7 +1,5 @@
 #include "game/play/game_scene.h"
 
-#include <stdexcept>
-
 #include "engine/anim/animation_runner.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
@@ -17,6 +15,9 @@
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_ui.h"
+#include "game/presentation/fly_generation.h"
+#include "game/skills/skill_manager.h"
 #include "game/ui/my_resources.h"
 #include "game/ui/sprite_naming.h"
 
@@ -50,6 +51,15 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   objGeneration_ = std::make_unique<ObjGeneration>(*this);
   removeManager_ = std::make_unique<RemoveManager>(*this);
   dropManager_ = std::make_unique<DropManager>(*this);
+  skillManager_ = std::make_unique<SkillManager>(*this);
+  gameUI_ = std::make_unique<GameUI>(*this, app.state().play);
+  flyGeneration_ = std::make_unique<FlyGeneration>(*this, *gameUI_);
+
+  objGeneration_->SetSkillHandoff(skillManager_.get());
+  gameManager_->SetGameUI(gameUI_.get());
+  gameManager_->SetSpecials(skillManager_.get());
+  dropManager_->SetLevelFlow(gameManager_.get());
+  goalSink_ = flyGeneration_.get();
 }
 
 GameScene::~GameScene() {
@@ -63,11 +73,6 @@ UserData& GameScene::user() { return app_.user(); }
 RunState& GameScene::state() { return app_.state(); }
 AudioManage& GameScene::audio() { return app_.audio(); }
 sf::Log& GameScene::log() { return app_.log(); }
-
-GoalSink& GameScene::goals() {
-  if (goalSink_ == nullptr) throw std::logic_error("GameScene: no goal display installed");
-  return *goalSink_;
-}
 
 void GameScene::BuildBoard() {
   levelManager_->Init();

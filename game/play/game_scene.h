@@ -41,7 +41,10 @@ class DownGeneration;
 class ObjGeneration;
 class RemoveManager;
 class DropManager;
+class FlyGeneration;
 class GameManager;
+class GameUI;
+class SkillManager;
 
 class GameScene {
  public:
@@ -69,13 +72,13 @@ class GameScene {
   // The level's pictures by index.
   MyResources& resources() { return *resources_; }
 
-  // Where goal progress goes: the goal display and its flying icons. Installed by whoever shows
-  // the goal (the level's interface, or a test); it must outlive the scene's use of it. Asking
-  // for it before one is installed is a std::logic_error.
+  // Where goal progress goes: the flying goal icons of the goal display, unless a test installs
+  // another sink (which must outlive the scene's use of it).
   void SetGoalSink(GoalSink* sink) { goalSink_ = sink; }
-  GoalSink& goals();
+  GoalSink& goals() { return *goalSink_; }
 
-  // Builds the board from the run's level: the level model, floors and portals, the blocker
+  // Builds the board from the run's level (the level controller's set-up task does this as part
+  // of starting the level: GameManager::Start): the level model, floors and portals, the blocker
   // layers, the initial fill and the blockers' looks over the pieces. Throws sf::DataError when
   // the level cannot be loaded or built.
   void BuildBoard();
@@ -89,6 +92,9 @@ class GameScene {
   RemoveManager& removeManager() { return *removeManager_; }
   DropManager& dropManager() { return *dropManager_; }
   GameManager& gameManager() { return *gameManager_; }
+  SkillManager& skillManager() { return *skillManager_; }
+  GameUI& gameUI() { return *gameUI_; }
+  FlyGeneration& flyGeneration() { return *flyGeneration_; }
 
  private:
   App& app_;
@@ -106,6 +112,9 @@ class GameScene {
   std::unique_ptr<ObjGeneration> objGeneration_;
   std::unique_ptr<RemoveManager> removeManager_;
   std::unique_ptr<DropManager> dropManager_;
+  std::unique_ptr<SkillManager> skillManager_;
+  std::unique_ptr<GameUI> gameUI_;
+  std::unique_ptr<FlyGeneration> flyGeneration_;
   // Declared last so they are destroyed first: no task or frame entry outlives a manager.
   std::unique_ptr<sf::Scheduler> scheduler_;
   std::unique_ptr<sf::FrameLoop> frames_;

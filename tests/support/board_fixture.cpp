@@ -57,8 +57,7 @@ BoardFixture::BoardFixture(const LevelSource& level, std::uint64_t seed, int lev
   scene_ = std::make_unique<GameScene>(app_.app(), seed);
   scene_->SetGoalSink(&goals_);
   if (specials == Specials::Real) {
-    specials_ = std::make_unique<SkillManager>(*scene_);
-    scene_->objGeneration().SetSkillHandoff(specials_.get());
+    specials_ = &scene_->skillManager();
   } else {
     scene_->objGeneration().SetSkillHandoff(&skills_);
   }

@@ -82,7 +82,7 @@ class BoardFixture {
   RecordingGoalSink& goals() { return goals_; }
   RecordingSkillHandoff& skills() { return skills_; }
   // The specials manager installed with Specials::Real; null with Specials::Recorded.
-  SkillManager* specials() { return specials_.get(); }
+  SkillManager* specials() { return specials_; }
 
   // The piece at a cell, or null.
   Obj* At(Cell cell) const;
@@ -107,8 +107,7 @@ class BoardFixture {
   TestApp app_;
   RecordingGoalSink goals_;
   RecordingSkillHandoff skills_;
-  // Declared before the scene so that the scene, whose tasks use it, is destroyed first.
-  std::unique_ptr<SkillManager> specials_;
+  SkillManager* specials_ = nullptr;  // the scene's, with Specials::Real
   std::unique_ptr<GameScene> scene_;
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+// The subcommands of sweetfall-sim. Each returns the process exit code; bad input (an unknown
+// level, a level file or replay that fails to load) throws sf::DataError or
+// std::invalid_argument, which main reports.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace sweetfall::sim {
+
+// Exit code of a run that did not settle, or of a replay that came out different.
+inline constexpr int kExitMismatch = 3;
+
+struct PlayOptions {
+  std::filesystem::path dataRoot;
+  int firstLevel = 1;
+  int lastLevel = 1;
+  int runs = 1;
+  std::uint64_t seed = 1;
+  std::string bot = "random";
+  int jobs = 1;
+  bool json = false;
+  std::int64_t maxFrames = 0;
+};
+int RunPlay(const PlayOptions& options);
+
+struct RecordOptions {
+  std::filesystem::path dataRoot;
+  int level = 1;
+  std::uint64_t seed = 1;
+  std::string bot = "random";
+  std::filesystem::path out;
+  std::int64_t maxFrames = 0;
+};
+int RunRecord(const RecordOptions& options);
+int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path& file);
+
+struct ScriptOptions {
+  std::filesystem::path dataRoot;
+  std::filesystem::path levelFile;
+  std::uint64_t seed = 1;
+  std::string moves;
+  bool dump = false;
+  std::int64_t maxFrames = 0;
+};
+int RunScript(const ScriptOptions& options);
+
+// "A-B" or "A" as a level range; std::invalid_argument when it is neither or A > B.
+void ParseLevelRange(const std::string& text, int& first, int& last);
+
+}  // namespace sweetfall::sim

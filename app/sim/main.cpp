@@ -1,0 +1,118 @@
+// sweetfall-sim: the game played headless. Bots play levels and report how they went, a run can
+// be recorded as its touches and replayed to check it comes out the same, and scripted swaps
+// can be played on a level file with the board printed after each.
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/common/data_root.h"
+#include "app/sim/bots.h"
+#include "app/sim/commands.h"
+#include "app/sim/drive.h"
+
+namespace {
+
+namespace sim = sweetfall::sim;
+
+// Exit code of a bad command line, and of bad input (unknown level, broken file).
+constexpr int kExitUsage = 2;
+constexpr int kExitError = 1;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Sweetfall played headless: bots, replays and scripted moves.", "sweetfall-sim"};
+  app.require_subcommand(1);
+  std::optional<std::filesystem::path> data;
+  app.add_option("--data", data, "Data folder to read instead of the shipped one")
+      ->check(CLI::ExistingDirectory);
+  std::int64_t maxFrames = sim::kDefaultMaxFrames;
+  app.add_option("--max-frames", maxFrames, "Frames after which a run counts as unsettled")
+      ->check(CLI::PositiveNumber);
+
+  sim::PlayOptions play;
+  std::optional<int> playLevel;
+  std::optional<std::string> playLevels;
+  CLI::App* playCommand = app.add_subcommand("play", "Bots play levels; a line per run");
+  auto* levelOption = playCommand->add_option("--level", playLevel, "Level to play")
+                          ->check(CLI::Range(1, 1'000'000));
+  playCommand->add_option("--levels", playLevels, "Levels A-B to play")->excludes(levelOption);
+  playCommand->add_option("--runs", play.runs, "Runs per level (seeds S, S+1, ...)")
+      ->check(CLI::Range(1, 100'000));
+  playCommand->add_option("--seed", play.seed, "Seed of the first run");
+  playCommand->add_option("--bot", play.bot, sim::kBotNames)
+      ->check(CLI::IsMember({"random", "greedy"}));
+  playCommand->add_option("--jobs", play.jobs, "Runs played at once on threads")
+      ->check(CLI::Range(1, 256));
+  playCommand->add_flag("--json", play.json, "One JSON object per line");
+
+  sim::RecordOptions record;
+  CLI::App* recordCommand = app.add_subcommand("record", "A bot's run saved as a replay");
+  recordCommand->add_option("--level", record.level, "Level to play")
+      ->required()
+      ->check(CLI::Range(1, 1'000'000));
+  recordCommand->add_option("--seed", record.seed, "Seed of the run");
+  recordCommand->add_option("--bot", record.bot, sim::kBotNames)
+      ->check(CLI::IsMember({"random", "greedy"}));
+  recordCommand->add_option("--out", record.out, "Replay file to write")->required();
+
+  std::filesystem::path replayFile;
+  CLI::App* replayCommand = app.add_subcommand("replay", "Plays a replay and checks its result");
+  replayCommand->add_option("file", replayFile, "Replay file")
+      ->required()
+      ->check(CLI::ExistingFile);
+
+  sim::ScriptOptions script;
+  CLI::App* scriptCommand = app.add_subcommand("script", "Plays given swaps on a level file");
+  scriptCommand->add_option("--level-file", script.levelFile, "Level file (JSON source or packed)")
+      ->required()
+      ->check(CLI::ExistingFile);
+  scriptCommand->add_option("--seed", script.seed, "Seed of the run");
+  scriptCommand->add_option("--moves", script.moves, "Swaps \"r,c>r,c;...\", row 0 at the bottom")
+      ->required();
+  scriptCommand->add_flag("--dump", script.dump, "Print the board after each move");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : kExitUsage;
+  }
+
+  try {
+    const std::filesystem::path dataRoot = sweetfall::app::ResolveDataRoot(data);
+    if (*playCommand) {
+      if (!playLevel && !playLevels) {
+        fmt::print(stderr, "sweetfall-sim play: give --level N or --levels A-B\n");
+        return kExitUsage;
+      }
+      if (playLevels) {
+        sim::ParseLevelRange(*playLevels, play.firstLevel, play.lastLevel);
+      } else {
+        play.firstLevel = play.lastLevel = *playLevel;
+      }
+      play.dataRoot = dataRoot;
+      play.maxFrames = maxFrames;
+      return sim::RunPlay(play);
+    }
+    if (*recordCommand) {
+      record.dataRoot = dataRoot;
+      record.maxFrames = maxFrames;
+      return sim::RunRecord(record);
+    }
+    if (*replayCommand) return sim::RunReplay(dataRoot, replayFile);
+    script.dataRoot = dataRoot;
+    script.maxFrames = maxFrames;
+    return sim::RunScript(script);
+  } catch (const std::invalid_argument& error) {
+    fmt::print(stderr, "sweetfall-sim: {}\n", error.what());
+    return kExitUsage;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "sweetfall-sim: {}\n", error.what());
+    return kExitError;
+  }
+}

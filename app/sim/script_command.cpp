@@ -1,0 +1,176 @@
+// sweetfall-sim script: plays given swaps on a level file, each once the board is still, and
+// prints the board after each.
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <charconv>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/sim/commands.h"
+#include "app/sim/drive.h"
+#include "app/sim/sim_run.h"
+#include "engine/core/data_error.h"
+#include "engine/nrbf/nrbf.h"
+#include "game/data/my_data.h"
+#include "game/match/obj_generation.h"
+#include "game/play/game_scene.h"
+
+namespace sweetfall::sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The level number a script's level file is played as.
+constexpr int kScriptLevel = 1;
+
+struct ScriptMove {
+  Cell from;
+  Cell to;
+  std::string text;
+};
+
+// Reads a number of at most three digits at `at`, then the separator `then` (0: the end).
+bool ReadNumber(std::string_view text, std::size_t& at, int& number, char then) {
+  const char* begin = text.data() + at;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(begin, end, number);
+  if (error != std::errc{} || stop - begin > 3 || number < 0) return false;
+  at = static_cast<std::size_t>(stop - text.data());
+  if (then == 0) return at == text.size();
+  if (at >= text.size() || text[at] != then) return false;
+  ++at;
+  return true;
+}
+
+// "r,c>r,c" with nothing around it.
+std::optional<ScriptMove> ParseMove(std::string_view text) {
+  ScriptMove move;
+  std::size_t at = 0;
+  if (!ReadNumber(text, at, move.from.row, ',') || !ReadNumber(text, at, move.from.column, '>') ||
+      !ReadNumber(text, at, move.to.row, ',') || !ReadNumber(text, at, move.to.column, 0)) {
+    return std::nullopt;
+  }
+  move.text = std::string(text);
+  return move;
+}
+
+std::vector<ScriptMove> ParseMoves(const std::string& text) {
+  std::vector<ScriptMove> moves;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(';', start), text.size());
+    const std::string part = text.substr(start, end - start);
+    const std::optional<ScriptMove> move = ParseMove(part);
+    if (!move) throw std::invalid_argument("--moves: \"" + part + "\" is not row,col>row,col");
+    if (std::abs(move->from.row - move->to.row) + std::abs(move->from.column - move->to.column) !=
+        1) {
+      throw std::invalid_argument("--moves: \"" + part + "\" does not join two neighbours");
+    }
+    moves.push_back(*move);
+    start = end + 1;
+  }
+  return moves;
+}
+
+// A data folder for one level file: the shipped folders linked, the level written as level 1
+// (a JSON level source is packed; a packed file is copied). Removed on destruction.
+class ScriptDataFolder {
+ public:
+  ScriptDataFolder(const fs::path& shippedRoot, const fs::path& levelFile)
+      : root_(fs::temp_directory_path() / fmt::format("sweetfall-sim-{}", ::getpid())) {
+    fs::remove_all(root_);
+    fs::create_directories(root_ / MyData::kLevelFolder);
+    for (const auto& entry : fs::directory_iterator(shippedRoot)) {
+      if (entry.path().filename() != MyData::kLevelFolder) {
+        fs::create_directory_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
+      }
+    }
+    const std::string bytes = ReadLevelFile(levelFile);
+    const bool source = bytes.find_first_not_of(" \t\r\n") != std::string::npos &&
+                        bytes[bytes.find_first_not_of(" \t\r\n")] == '{';
+    std::ofstream(root_ / MyData::kLevelFolder /
+                      MyData::LevelFileName(std::to_string(kScriptLevel)),
+                  std::ios::binary)
+        << (source ? sf::nrbf::WritePayload(bytes) : bytes);
+  }
+  ~ScriptDataFolder() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  ScriptDataFolder(const ScriptDataFolder&) = delete;
+  ScriptDataFolder& operator=(const ScriptDataFolder&) = delete;
+
+  const fs::path& root() const { return root_; }
+
+ private:
+  static std::string ReadLevelFile(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) throw sf::DataError(file.string(), "cannot read the level file: " + error.message());
+    if (size > sf::nrbf::kMaxContainerBytes) {
+      throw sf::DataError(file.string(), "too large for a level file");
+    }
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path root_;
+};
+
+void PrintState(SimRun& run, const std::string& title, bool dump) {
+  const RunOutcome outcome = run.Outcome();
+  fmt::print("{}\n", title);
+  if (dump) {
+    for (const std::string& row : run.Board()) fmt::print("  {}\n", row);
+  }
+  fmt::print("score {} moves-left {} goal {}\n", outcome.score, outcome.movesLeft,
+             outcome.goalLeft);
+}
+
+}  // namespace
+
+int RunScript(const ScriptOptions& options) {
+  const std::vector<ScriptMove> moves = ParseMoves(options.moves);
+  const ScriptDataFolder folder(options.dataRoot, options.levelFile);
+  SimRun run(folder.root(), kScriptLevel, options.seed);
+  if (!StepUntilInput(run, options.maxFrames)) {
+    fmt::print(stderr, "sweetfall-sim: the level did not open within {} frames\n",
+               options.maxFrames);
+    return kExitMismatch;
+  }
+  PrintState(run, "start", options.dump);
+  const auto& board = run.scene().objGeneration().objArray;
+  for (std::size_t index = 0; index < moves.size(); ++index) {
+    const ScriptMove& move = moves[index];
+    if (run.Decided()) {
+      fmt::print("level {} before move {}\n", ResultName(run.Outcome().result), index + 1);
+      break;
+    }
+    for (const Cell& cell : {move.from, move.to}) {
+      if (cell.row >= board.rows() || cell.column >= board.columns()) {
+        throw std::invalid_argument("--moves: \"" + move.text + "\" leaves the board");
+      }
+    }
+    const int usedBefore = run.Outcome().movesUsed;
+    Drag(run, move.from, move.to);
+    if (!StepUntilInput(run, options.maxFrames)) {
+      fmt::print(stderr, "sweetfall-sim: the board did not settle after move {}\n", index + 1);
+      return kExitMismatch;
+    }
+    const bool accepted = run.Outcome().movesUsed != usedBefore;
+    PrintState(run, fmt::format("move {} {}{}", index + 1, move.text, accepted ? "" : " refused"),
+               options.dump);
+  }
+  if (run.Decided()) fmt::print("result {}\n", ResultName(run.Outcome().result));
+  return 0;
+}
+
+}  // namespace sweetfall::sim

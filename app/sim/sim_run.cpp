@@ -1,0 +1,142 @@
+#include "app/sim/sim_run.h"
+
+#include "app/sim/board_text.h"
+#include "engine/audio/recording_audio.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/game_time.h"
+#include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
+#include "engine/prefs/memory_prefs_store.h"
+#include "engine/resources/resources.h"
+#include "game/app.h"
+#include "game/board/grid_generation.h"
+#include "game/level/level_object.h"
+#include "game/match/obj_board.h"
+#include "game/match/obj_generation.h"
+#include "game/play/end_of_level_flow.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_scene.h"
+#include "game/play/game_ui.h"
+#include "game/run_state.h"
+
+namespace sweetfall::sim {
+namespace {
+
+// A fixed moment, so the profile's day and lives are the same for every run.
+const sf::LocalDateTime kRunMoment{2026, 1, 1, 12, 0, 0};
+
+// The headless hand-overs, remembering the panel that decides the run and the moves left when
+// the level was won (the win's move bonus spends them afterwards).
+class DecidingFlow final : public EndOfLevelFlow {
+ public:
+  explicit DecidingFlow(const DataManager& record) : record_(record) {}
+
+  void GameWin() override { movesLeftAtWin = record_.moveStep(); }
+  void ShowWinPanel(int star) override {
+    result = RunResult::Win;
+    stars = star;
+  }
+  void ShowLosePanel() override { result = RunResult::Lose; }
+
+  RunResult result = RunResult::Unsettled;
+  int stars = 0;
+  int movesLeftAtWin = 0;
+
+ private:
+  const DataManager& record_;
+};
+
+// The board camera on a 720 x 1280 screen, as the window shows the board.
+sf::View BoardView(GameScene& scene) {
+  const float halfHeight = scene.gridGeneration().geometry().viewHalfHeight;
+  return sf::View(sf::Camera2D{{0.0f, 0.0f}, halfHeight}, sf::ScreenFit{});
+}
+
+}  // namespace
+
+const char* ResultName(RunResult result) {
+  switch (result) {
+    case RunResult::Win: return "win";
+    case RunResult::Lose: return "lose";
+    case RunResult::Unsettled: return "unsettled";
+  }
+  return "unsettled";
+}
+
+double RunOutcome::GameSeconds() const {
+  return static_cast<double>(frames) / static_cast<double>(sf::kStepsPerSecond);
+}
+
+// The services first: the scene, declared last, goes first and its tasks use the rest.
+struct SimRun::Context {
+  Context(const std::filesystem::path& dataRoot, int level, std::uint64_t seed)
+      : clock(kRunMoment),
+        audioResources(dataRoot),
+        audio(audioResources),
+        app(dataRoot, App::Platform{log, prefs, audio, clock}, seed),
+        flow(app.state().dataManager) {
+    app.state().SetLevel(level);
+    scene = std::make_unique<GameScene>(app, seed);
+    scene->gameUI().SetEndOfLevelFlow(&flow);
+    scene->gameManager().Start();
+  }
+
+  sf::Log log;
+  sf::MemoryPrefsStore prefs;
+  sf::SettableWallClock clock;
+  sf::Resources audioResources;
+  sf::RecordingAudio audio;
+  App app;
+  DecidingFlow flow;
+  std::unique_ptr<GameScene> scene;
+};
+
+SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed)
+    : context_(std::make_unique<Context>(dataRoot, level, seed)) {}
+
+SimRun::~SimRun() = default;
+
+GameScene& SimRun::scene() { return *context_->scene; }
+GameUI& SimRun::ui() { return context_->scene->gameUI(); }
+
+void SimRun::Step() {
+  context_->scene->frames().Step();
+  ++frame_;
+}
+
+bool SimRun::Decided() const { return context_->flow.result != RunResult::Unsettled; }
+
+bool SimRun::AcceptsInput() {
+  const GameManager& game = scene().gameManager();
+  return !Decided() && !game.wait && !game.gamePaused && !game.skillPlayIng &&
+         !game.shufflePlayIng && !game.propsSkillIng && game.skillPlayTwoBombIng == 0 &&
+         !ui().isWin && !ui().isPaused;
+}
+
+void SimRun::Touch(sf::TouchEvent touch) {
+  touches_.push_back({frame_, touch});
+  scene().gameManager().Touch(touch, BoardView(scene()).ScreenToWorld(touch.position));
+}
+
+sf::Vec2 SimRun::ScreenOf(Cell cell) {
+  const sf::Vec3 world = CellPosition(scene(), cell.row, cell.column);
+  return BoardView(scene()).WorldToScreen({world.x, world.y});
+}
+
+RunOutcome SimRun::Outcome() {
+  const DataManager& record = context_->app.state().dataManager;
+  RunOutcome outcome;
+  outcome.result = context_->flow.result;
+  outcome.movesUsed = record.alreadyMoveStep;
+  outcome.movesLeft =
+      outcome.result == RunResult::Win ? context_->flow.movesLeftAtWin : record.moveStep();
+  outcome.score = record.score;
+  outcome.stars = outcome.result == RunResult::Win ? context_->flow.stars : 0;
+  outcome.goalLeft = ui().currentTarget().value;
+  outcome.frames = frame_;
+  return outcome;
+}
+
+std::vector<std::string> SimRun::Board() { return BoardRows(scene()); }
+
+}  // namespace sweetfall::sim

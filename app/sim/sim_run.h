@@ -1,0 +1,95 @@
+#pragma once
+// One headless play of a level: its own run context over in-memory services (profile, silent
+// recording audio, a clock fixed at one moment so every run sees the same day), and one game
+// scene with the real level controller, goal display, goal icons and specials manager, started
+// the way the game starts a level. Nothing is shared between two SimRuns, so runs may go on
+// threads side by side.
+//
+// Input goes only through the controller's touch entry, in screen pixels of a 720 x 1280 screen
+// seen through the board camera. Every touch delivered is kept with the frame it was delivered
+// on, so a run can be recorded and replayed. The end-of-level hand-overs are the headless ones
+// (the extra-moves offer is declined); the run is decided when the win or the lose panel would
+// open.
+//
+// Lifetime: the data folder must outlive the SimRun; everything else is owned here. Main thread
+// of its own only.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/touch_event.h"
+#include "engine/render/view.h"
+#include "game/board/cell.h"
+
+namespace sweetfall {
+class GameScene;
+class GameUI;
+}  // namespace sweetfall
+
+namespace sweetfall::sim {
+
+enum class RunResult { Win, Lose, Unsettled };
+const char* ResultName(RunResult result);
+
+// A touch and the frame (counted from the scene start) it was delivered on.
+struct TimedTouch {
+  std::int64_t frame = 0;
+  sf::TouchEvent touch;
+  friend bool operator==(const TimedTouch&, const TimedTouch&) = default;
+};
+
+// The state of a run when it ended.
+struct RunOutcome {
+  RunResult result = RunResult::Unsettled;
+  int movesUsed = 0;
+  int movesLeft = 0;
+  int score = 0;
+  int stars = 0;
+  int goalLeft = 0;
+  std::int64_t frames = 0;
+  double GameSeconds() const;
+};
+
+class SimRun {
+ public:
+  // Loads level `level` of the data folder `dataRoot` with `seed` and starts its scene. Throws
+  // sf::DataError when the data or the level cannot be loaded.
+  SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed);
+  ~SimRun();
+  SimRun(const SimRun&) = delete;
+  SimRun& operator=(const SimRun&) = delete;
+
+  GameScene& scene();
+  GameUI& ui();
+
+  // One frame.
+  void Step();
+  std::int64_t frame() const { return frame_; }
+  // The win or lose panel would have opened.
+  bool Decided() const;
+  // The controller takes a new drag now: play is open, no move resolves, nothing plays.
+  bool AcceptsInput();
+
+  // Delivers one touch to the controller (without stepping) and keeps it in touches().
+  void Touch(sf::TouchEvent touch);
+  const std::vector<TimedTouch>& touches() const { return touches_; }
+
+  // The screen pixel of a cell's centre.
+  sf::Vec2 ScreenOf(Cell cell);
+
+  RunOutcome Outcome();
+  // The final board as text rows (top row first, see BoardRows).
+  std::vector<std::string> Board();
+
+ private:
+  struct Context;
+  std::unique_ptr<Context> context_;
+  std::int64_t frame_ = 0;
+  std::vector<TimedTouch> touches_;
+};
+
+}  // namespace sweetfall::sim

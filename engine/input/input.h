@@ -1,0 +1,44 @@
+#pragma once
+// What the player did during one frame, as the game reads it: the touch events in the order
+// they happened, whether the back key was pressed, and whether the window was asked to close.
+// The window's event source fills it (SdlInputSource); tests fill it by hand. No SDL here, so
+// game code and headless runs use it as they are.
+//
+// Frames: BeginFrame() forgets the previous frame's touches and back key; a quit request stays
+// until the program acts on it. Touch positions are screen pixels; ToWorld converts them
+// through the view the window set (the board's camera).
+
+#include <vector>
+
+#include "engine/input/touch_event.h"
+#include "engine/render/view.h"
+
+namespace sf {
+
+class Input {
+ public:
+  explicit Input(View view) : view_(view) {}
+
+  // --- Read by the game ---
+  const std::vector<TouchEvent>& touches() const { return touches_; }
+  bool backPressed() const { return backPressed_; }
+  bool quitRequested() const { return quitRequested_; }
+  // A screen point in the world of the current view.
+  Vec2 ToWorld(Vec2 screen) const { return view_.ScreenToWorld(screen); }
+  const View& view() const { return view_; }
+
+  // --- Written by the event source and the window loop ---
+  void BeginFrame();
+  void AddTouch(const TouchEvent& touch) { touches_.push_back(touch); }
+  void PressBack() { backPressed_ = true; }
+  void RequestQuit() { quitRequested_ = true; }
+  void SetView(View view) { view_ = view; }
+
+ private:
+  View view_;
+  std::vector<TouchEvent> touches_;
+  bool backPressed_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace sf

@@ -1,0 +1,47 @@
+#pragma once
+// How long the frames of the window took, split into logic (the fixed steps run for a frame)
+// and drawing (building the picture and presenting it). The newest `capacity` frames are kept in
+// a ring; older ones are overwritten, so a long run keeps a fixed footprint and the summary
+// speaks of recent play.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_time.h"
+
+namespace sf {
+
+class FrameTimes {
+ public:
+  struct Spread {
+    Ticks median = 0;
+    Ticks p99 = 0;
+  };
+  struct Summary {
+    std::size_t frames = 0;
+    Spread logic;
+    Spread draw;
+  };
+
+  // Throws std::invalid_argument for a capacity of 0.
+  explicit FrameTimes(std::size_t capacity = 3600);
+
+  // One frame's times in ticks (microseconds).
+  void Add(Ticks logic, Ticks draw);
+  std::size_t size() const { return logic_.size(); }
+
+  // Percentiles by nearest rank: the smallest sample with at least that share of the samples at
+  // or below it (the median of an even count is the lower middle). All zero when empty.
+  Summary Summarize() const;
+  // One line: "frame times over N frames: logic median 0.21 ms, p99 0.40 ms; draw median ...".
+  std::string Report() const;
+
+ private:
+  std::size_t capacity_;
+  std::size_t next_ = 0;  // where the next sample goes once the ring is full
+  std::vector<Ticks> logic_;
+  std::vector<Ticks> draw_;
+};
+
+}  // namespace sf

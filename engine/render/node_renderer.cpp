@@ -1,0 +1,119 @@
+#include "engine/render/node_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <SDL.h>
+
+namespace sf {
+namespace {
+
+std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+Color Multiply(Color a, Color b) {
+  return {Multiply(a.r, b.r), Multiply(a.g, b.g), Multiply(a.b, b.b), Multiply(a.a, b.a)};
+}
+
+// What one node puts on screen: a texture and the half size of its rectangle in the node's
+// local units, before the node's world transform.
+struct Quad {
+  const Texture* texture = nullptr;
+  Vec2 half;
+};
+
+// Whether the transform's axes are no longer at right angles, as under a rotated child of an
+// unevenly scaled parent.
+bool HasShear(const Transform2D& world) {
+  const float dot = world.a * world.c + world.b * world.d;
+  const float lengths = std::hypot(world.a, world.b) * std::hypot(world.c, world.d);
+  return std::fabs(dot) > 1e-4f * lengths;
+}
+
+// Lays the texture on the rectangle of `half` size carried through `world` and the view. Each
+// triangle is its own call: SDL's software renderer guesses rectangles from pairs of triangles
+// within one call and draws some sheared pairs wrongly.
+void DrawSheared(SDL_Renderer* renderer, SDL_Texture* texture, Vec2 half, const Transform2D& world,
+                 const View& view, SDL_Color colour) {
+  const Vec2 corners[4] = {{-half.x, half.y},    // top left (y is up in the node)
+                           {half.x, half.y},     // top right
+                           {half.x, -half.y},    // bottom right
+                           {-half.x, -half.y}};  // bottom left
+  const SDL_FPoint texels[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 screen = view.WorldToScreen(world.Apply(corners[i]));
+    vertices[i] = {{screen.x, screen.y}, colour, texels[i]};
+  }
+  static constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+  for (const auto& triangle : kTriangles) SDL_RenderGeometry(renderer, texture, vertices, 4, triangle, 3);
+}
+
+}  // namespace
+
+NodeRenderer::NodeRenderer(Window& window, SpriteAtlas& atlas, TextRenderer& text)
+    : window_(window), atlas_(atlas), text_(text) {}
+
+void NodeRenderer::Draw(const Node& root, const Camera2D& camera, float unitsPerSpritePixel) {
+  const View view = window_.ViewOf(camera);
+  if (view.pixelsPerUnit() <= 0.0f) return;  // a minimised window shows nothing
+  CollectDrawList(root, items_);
+  for (const DrawItem& item : items_) DrawOne(item, view, unitsPerSpritePixel);
+}
+
+void NodeRenderer::EndFrame() { text_.EndFrame(); }
+
+void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPerSpritePixel) {
+  if (!item.world.IsInvertible()) return;  // scaled to nothing
+  Color colour = item.node->tint().value_or(Color{});
+  Quad quad;
+  if (const Sprite* sprite = item.node->sprite()) {
+    quad.texture = atlas_.Find(sprite->key);
+    if (quad.texture == nullptr) return;
+    quad.half = {static_cast<float>(quad.texture->width) * unitsPerSpritePixel * 0.5f,
+                 static_cast<float>(quad.texture->height) * unitsPerSpritePixel * 0.5f};
+  } else if (const TextLabel* label = item.node->label()) {
+    // The text is rasterised at the height it shows on screen, so it stays sharp at any scale;
+    // beyond the largest size the renderer makes, the texture is stretched.
+    const float fontUnits = static_cast<float>(label->fontSize) * unitsPerSpritePixel;
+    const float fontPixels = fontUnits * std::fabs(item.world.AxisScale().y) * view.pixelsPerUnit();
+    if (!(fontPixels >= 0.5f)) return;
+    const int rasterSize = static_cast<int>(std::lround(std::fmin(fontPixels, 1e6f)));
+    quad.texture = text_.Render(label->text, rasterSize);
+    if (quad.texture == nullptr) return;
+    const float unitsPerTexel =
+        fontUnits / static_cast<float>(std::min(rasterSize, TextRenderer::kMaxPixelSize));
+    quad.half = {static_cast<float>(quad.texture->width) * unitsPerTexel * 0.5f,
+                 static_cast<float>(quad.texture->height) * unitsPerTexel * 0.5f};
+    colour = Multiply(colour, label->color);
+  } else {
+    return;
+  }
+  const float alpha = std::round(item.opacity * static_cast<float>(colour.a));
+  if (alpha < 1.0f) return;
+
+  const std::uint8_t shownAlpha = static_cast<std::uint8_t>(std::fmin(alpha, 255.0f));
+  if (HasShear(item.world)) {
+    DrawSheared(window_.renderer(), quad.texture->texture, quad.half, item.world, view,
+                {colour.r, colour.g, colour.b, shownAlpha});
+    return;
+  }
+  // An upright, turned or mirrored rectangle: SDL's turned copy, which the OpenGL renderer draws
+  // faster than triangles.
+  const Vec2 axes = item.world.AxisScale();  // y is negative for a mirrored node
+  const float width = 2.0f * quad.half.x * axes.x * view.pixelsPerUnit();
+  const float height = 2.0f * quad.half.y * std::fabs(axes.y) * view.pixelsPerUnit();
+  const Vec2 centre = view.WorldToScreen({item.world.tx, item.world.ty});
+  const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+  // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
+  const double angle = -static_cast<double>(item.world.RotationDegrees());
+  SDL_Texture* texture = quad.texture->texture;
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, shownAlpha);
+  SDL_RenderCopyExF(window_.renderer(), texture, nullptr, &target, angle, nullptr,
+                    axes.y < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+}  // namespace sf

@@ -1,0 +1,45 @@
+#pragma once
+// Draws a tree of scene nodes into the window through a camera. Every drawable node of the tree
+// is drawn in the order CollectDrawList gives (sortingOrder, then tree order):
+//   - a sprite at its picture's size, where `unitsPerSpritePixel` world units make one picture
+//     pixel, centred on the node and carried by its whole world transform (scale, rotation about
+//     its centre, mirroring, and the shear a rotated parent with an uneven scale gives);
+//   - a text label the same way, its fontSize counted in picture pixels, in its colour;
+//   - opacity (the node's times its ancestors') as alpha, the tint as a colour multiplier.
+// Nodes whose sprite the atlas lacks draw nothing (the atlas logs them once).
+//
+// Each layer of a frame is one Draw call with its own root and camera: the board under the
+// board's camera, interface panels under Camera2D::Pixels, and so on; later calls draw on top.
+//
+// Lifetime: the window, atlas and text renderer must outlive the NodeRenderer. The tree is only
+// read, during Draw. Main thread only.
+
+#include <vector>
+
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/text_renderer.h"
+#include "engine/render/view.h"
+#include "engine/render/window.h"
+#include "engine/scene/draw_list.h"
+#include "engine/scene/node.h"
+
+namespace sf {
+
+class NodeRenderer {
+ public:
+  NodeRenderer(Window& window, SpriteAtlas& atlas, TextRenderer& text);
+
+  void Draw(const Node& root, const Camera2D& camera, float unitsPerSpritePixel);
+  // Ends the frame for the caches (the text renderer's); call once per frame after drawing.
+  void EndFrame();
+
+ private:
+  void DrawOne(const DrawItem& item, const View& view, float unitsPerSpritePixel);
+
+  Window& window_;
+  SpriteAtlas& atlas_;
+  TextRenderer& text_;
+  std::vector<DrawItem> items_;  // kept across frames to save reallocating
+};
+
+}  // namespace sf

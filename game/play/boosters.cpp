@@ -1,0 +1,172 @@
+#include "game/play/boosters.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/scene/node.h"
+#include "game/match/obj.h"
+#include "game/match/obj_board.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_scene.h"
+#include "game/play/level_start_gifts.h"
+#include "game/profile/user_data.h"
+#include "game/ui/my_resources.h"
+
+namespace sweetfall {
+
+namespace {
+
+constexpr PropsSkillType kTypes[] = {PropsSkillType::PropsSkill_0, PropsSkillType::PropsSkill_1,
+                                     PropsSkillType::PropsSkill_2};
+constexpr PropsSkillType kHammer = PropsSkillType::PropsSkill_0;
+constexpr PropsSkillType kBrush = PropsSkillType::PropsSkill_1;
+constexpr PropsSkillType kGlove = PropsSkillType::PropsSkill_2;
+// The buttons stand in a row, this far apart (world units), centred on their parent; the banner
+// above them.
+constexpr float kButtonSpacing = 2.0f;
+constexpr float kBannerHeight = 1.5f;
+
+}  // namespace
+
+bool Boosters::PropsSkillBG::shown() const { return node && node->active(); }
+
+Boosters::Boosters(GameScene& scene, sf::Node& parent) : scene_(scene), effects_(scene) {
+  sf::Node& root = parent.CreateChild("PropsSkills");
+  root_ = root.Ref();
+  for (const PropsSkillType type : kTypes) {
+    auto button = std::make_unique<PropsSkill>(scene, *this, root, type);
+    const float slot = static_cast<float>(static_cast<int>(type) - 1);
+    button->node().SetPosition({slot * kButtonSpacing, 0.0f, 0.0f});
+    propsSkills[static_cast<std::size_t>(type)] = std::move(button);
+  }
+  sf::Node& banner = root.CreateChild("PropsSkillBG");
+  banner.SetPosition({0.0f, kBannerHeight, 0.0f});
+  banner.SetActive(false);
+  propsSkillBG.node = banner.Ref();
+  propsSkillBG.icon = banner.CreateChild("Icon").Ref();
+  RefreshPropsSkill();
+}
+
+Boosters::~Boosters() = default;
+
+PropsSkill& Boosters::button(PropsSkillType type) const {
+  return *propsSkills.at(static_cast<std::size_t>(type));
+}
+
+// --- Arming ---
+
+bool Boosters::ShowProPsSkillUseBG(PropsSkillType type, PropsSkill& armed) {
+  if (lastPropsSkill != nullptr && lastPropsSkill != &armed) lastPropsSkill->ClosePropsClick();
+  if (propsSkillBG.shown() && propsSkillBG.currentPropsSkillType == type) {
+    propsSkillBG.node->SetActive(false);
+    propsSkillReadyIng = false;
+    if (lastPropsSkill != nullptr && lastPropsSkill->propsSkillType == kGlove) {
+      CloseGameManagerSelectObj();
+    }
+    lastPropsSkill = nullptr;
+    return false;
+  }
+  propsSkillReadyIng = true;
+  propsSkillBG.currentPropsSkillType = type;
+  propsSkillBG.node->SetActive(true);
+  propsSkillBG.icon->SetSprite(scene_.resources().GetRewardPropsSkillSprite(type));
+  lastPropsSkill = &armed;
+  if (type != kGlove) CloseGameManagerSelectObj();
+  return true;
+}
+
+void Boosters::CloseLastPropsSkill() {
+  props_2Number = 0;
+  if (lastPropsSkill != nullptr) lastPropsSkill->ClosePropsClick();
+  lastPropsSkill = nullptr;
+  propsSkillReadyIng = false;
+  propsSkillBG.node->SetActive(false);
+  if (Obj* marked = scene_.gameManager().selectObj) marked->ClearSize();
+}
+
+void Boosters::CloseGameManagerSelectObj() {
+  GameManager& controller = scene_.gameManager();
+  if (controller.selectObj != nullptr) controller.selectObj->ClearSize();
+  // Without the glove the picked piece must not stay selected either: the next touch would
+  // otherwise drag it from where the glove's touch began.
+  controller.ClearSelect();
+  props_2Number = 0;
+}
+
+void Boosters::RefreshPropsSkill() {
+  for (const auto& propsSkill : propsSkills) propsSkill->RefreshCount();
+}
+
+void Boosters::RefreshPropsSkillAnim() {
+  for (const auto& propsSkill : propsSkills) propsSkill->PlayAnim(PropsSkill::kAnim);
+}
+
+// --- Level start ---
+
+void Boosters::SendProp() { PlaceLevelStartGifts(scene_); }
+
+// --- Use ---
+
+bool Boosters::GloveArmed() const {
+  return propsSkillReadyIng && propsSkillBG.currentPropsSkillType == kGlove;
+}
+
+bool Boosters::TakesBooster(const Obj& piece) const {
+  return ObjFlag(scene_, piece.data.key, DataGameObjType::b_RemoveBySkill);
+}
+
+void Boosters::PropsTouch(Obj* touched, sf::Vec2 fingerPos) {
+  if (!propsSkillReadyIng || lastPropsSkill == nullptr) return;
+  PropsSkill& armed = *lastPropsSkill;
+  GameManager& controller = scene_.gameManager();
+  if (controller.selectObj != nullptr) {
+    if (armed.propsSkillType == kGlove) GloveTouch(touched);
+    return;
+  }
+  if (touched == nullptr || !TakesBooster(*touched)) return;
+  switch (armed.propsSkillType) {
+    case kHammer:
+      effects_.Skill_PointRemove(*touched);
+      controller.ClearSelect();
+      AfterUse(armed);
+      return;
+    case kBrush:
+      effects_.Skill_LittleHV_PropsSkillUse(*touched);
+      controller.ClearSelect();
+      AfterUse(armed);
+      return;
+    case kGlove:
+      if (controller.TrySelect(touched, fingerPos)) GloveTouch(touched);
+      return;
+  }
+}
+
+void Boosters::GloveTouch(Obj* touched) {
+  GameManager& controller = scene_.gameManager();
+  Obj& first = *controller.selectObj;
+  if (touched == nullptr || touched == &first) {
+    if (props_2Number == 0) {
+      PlayBoardSound(scene_, "prop_glove");
+      first.PropsChangeSize();
+      props_2Number = 1;
+    }
+    return;
+  }
+  if (!touched->data.b_Change || !TakesBooster(*touched)) {
+    controller.nextObj = nullptr;
+    return;
+  }
+  PlayBoardSound(scene_, "prop_glove_2");
+  controller.nextObj = touched;
+  effects_.PropsSwitch(first, *touched);
+  AfterUse(*lastPropsSkill);
+}
+
+void Boosters::AfterUse(PropsSkill& used) {
+  if (!used.isUn) scene_.user().DB_PropsSkill(used.propsSkillType, true, -1);
+  CloseLastPropsSkill();
+  scene_.gameManager().ObjWait();
+  flow_->CatUseProp();
+}
+
+}  // namespace sweetfall

@@ -1,0 +1,72 @@
+// The refill's supply of goal pieces: levels of goal type 4 get one more "H" after each landing
+// while the board holds fewer than the goal still needs, and levels of goal type 7 get "YU" keys
+// at the end of every move until the refill will bring the fish still missing.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "game/level/level_manager.h"
+#include "game/match/obj.h"
+#include "game/match/obj_generation.h"
+#include "game/match/pool_manager.h"
+#include "game/play/game_scene.h"
+#include "game/play/game_ui.h"
+
+namespace sweetfall {
+namespace {
+
+// Pieces on the board whose key is one of `keys`.
+int CountOnBoard(const ObjGeneration& generation, std::initializer_list<std::string_view> keys) {
+  int count = 0;
+  for (int row = 0; row < generation.objArray.rows(); ++row) {
+    for (int col = 0; col < generation.objArray.columns(); ++col) {
+      const Obj* piece = generation.GetObj(row, col);
+      if (piece != nullptr && std::find(keys.begin(), keys.end(), piece->data.key) != keys.end()) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// The fish keys the refill may be given: "YU1" .. "YU6"; a draw of 4 or more brings a fish
+// that counts toward the goal.
+constexpr int kFishKinds = 6;
+constexpr int kFirstCountingFish = 4;
+
+}  // namespace
+
+sf::Task GameUI::V() {
+  co_await scene_.scheduler().Seconds(kSupplyCheckSeconds);
+  ObjGeneration& generation = scene_.objGeneration();
+  if (currentTarget().value - CountOnBoard(generation, {"H"}) > 0) {
+    generation.poolManager().AddObjKey("H");
+  }
+}
+
+sf::Task GameUI::Clear() {
+  co_await scene_.scheduler().Seconds(kEndOfMoveSeconds);
+  currentCountLs = currentTarget().value;
+  if (IsGoalType(7)) YUBuild();
+}
+
+void GameUI::YUBuild() {
+  ObjGeneration& generation = scene_.objGeneration();
+  PoolManager& pool = generation.poolManager();
+  if (pool.PDCon("YU")) return;
+  const int missing = currentCountLs - CountOnBoard(generation, {"YU1", "YU2", "YU3"});
+  scene_.log().Debug(fmt::format("YU还差 生成 {}", missing));
+  for (int counted = 0; counted < missing;) {
+    const int kind = scene_.random().Range(1, kFishKinds + 1);
+    pool.AddObjKey(fmt::format("YU{}", kind));
+    if (kind >= kFirstCountingFish) ++counted;
+  }
+}
+
+}  // namespace sweetfall
