@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_time.h"
 #include "engine/core/random.h"
+#include "engine/core/scheduler.h"
 #include "game/match/hint_search.h"
 #include "game/match/obj_generation.h"
 #include "game/match/pool_manager.h"
@@ -106,6 +108,7 @@ void BM_SwapToStill(benchmark::State& state) {
   std::uint64_t seed = 1;
   std::unique_ptr<BoardFixture> board;
   sf::Random choices(7);
+  sf::Ticks gameTicks = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<sweetfall::testing::SwapChoice> swaps;
@@ -119,6 +122,7 @@ void BM_SwapToStill(benchmark::State& state) {
       if (swaps.empty()) board.reset();
     }
     const auto& swap = swaps[static_cast<std::size_t>(choices.Range(0, static_cast<int>(swaps.size())))];
+    const sf::Ticks start = board->scene().scheduler().Now();
     state.ResumeTiming();
 
     sweetfall::testing::PlaySwap(*board, swap.from, swap.to);
@@ -126,6 +130,7 @@ void BM_SwapToStill(benchmark::State& state) {
     board->scene().objGeneration().poolManager().EndClear();
 
     state.PauseTiming();
+    gameTicks += board->scene().scheduler().Now() - start;
     if (end == MoveEnd::Still) {
       board->app().logLines().Clear();
     } else {
@@ -133,6 +138,9 @@ void BM_SwapToStill(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
+  // The game time one move takes to resolve, for reading the time per move.
+  state.counters["game_s_per_move"] = benchmark::Counter(
+      static_cast<double>(gameTicks) / sf::kTicksPerSecond, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SwapToStill)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,8 @@
 #include "game/level/level_object.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
+#include "game/play/booster_handoff.h"
+#include "game/play/boosters.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_scene.h"
@@ -52,6 +54,29 @@ sf::View BoardView(GameScene& scene) {
   return sf::View(sf::Camera2D{{0.0f, 0.0f}, halfHeight}, sf::ScreenFit{});
 }
 
+// The level's boosters, noting when play opens: the first still board, where the level-start
+// gifts are placed.
+class OpeningWatch final : public BoosterHandoff {
+ public:
+  explicit OpeningWatch(GameScene& scene) : boosters_(scene, scene.root()) {}
+
+  void SendProp() override {
+    opened = true;
+    boosters_.SendProp();
+  }
+  bool PropsSkillReadyIng() const override { return boosters_.PropsSkillReadyIng(); }
+  bool GloveArmed() const override { return boosters_.GloveArmed(); }
+  void PropsTouch(Obj* touched, sf::Vec2 fingerPos) override {
+    boosters_.PropsTouch(touched, fingerPos);
+  }
+  void RefreshPropsSkillAnim() override { boosters_.RefreshPropsSkillAnim(); }
+
+  bool opened = false;
+
+ private:
+  Boosters boosters_;
+};
+
 }  // namespace
 
 const char* ResultName(RunResult result) {
@@ -67,7 +92,7 @@ double RunOutcome::GameSeconds() const {
   return static_cast<double>(frames) / static_cast<double>(sf::kStepsPerSecond);
 }
 
-// The services first: the scene, declared last, goes first and its tasks use the rest.
+// The services first; the scene, whose tasks use the rest, is destroyed first.
 struct SimRun::Context {
   Context(const std::filesystem::path& dataRoot, int level, std::uint64_t seed)
       : clock(kRunMoment),
@@ -77,9 +102,12 @@ struct SimRun::Context {
         flow(app.state().dataManager) {
     app.state().SetLevel(level);
     scene = std::make_unique<GameScene>(app, seed);
+    boosters = std::make_unique<OpeningWatch>(*scene);
     scene->gameUI().SetEndOfLevelFlow(&flow);
+    scene->gameManager().SetBoosters(boosters.get());
     scene->gameManager().Start();
   }
+  ~Context() { scene.reset(); }
 
   sf::Log log;
   sf::MemoryPrefsStore prefs;
@@ -88,6 +116,7 @@ struct SimRun::Context {
   sf::RecordingAudio audio;
   App app;
   DecidingFlow flow;
+  std::unique_ptr<OpeningWatch> boosters;
   std::unique_ptr<GameScene> scene;
 };
 
@@ -108,7 +137,7 @@ bool SimRun::Decided() const { return context_->flow.result != RunResult::Unsett
 
 bool SimRun::AcceptsInput() {
   const GameManager& game = scene().gameManager();
-  return !Decided() && !game.wait && !game.gamePaused && !game.skillPlayIng &&
+  return context_->boosters->opened && !Decided() && !game.wait && !game.gamePaused && !game.skillPlayIng &&
          !game.shufflePlayIng && !game.propsSkillIng && game.skillPlayTwoBombIng == 0 &&
          !ui().isWin && !ui().isPaused;
 }

@@ -46,7 +46,7 @@ struct TimedTouch {
 struct RunOutcome {
   RunResult result = RunResult::Unsettled;
   int movesUsed = 0;
-  int movesLeft = 0;
+  int movesLeft = 0;  // when the level was decided; for a win, when its goal was met
   int score = 0;
   int stars = 0;
   int goalLeft = 0;

@@ -5,7 +5,6 @@
 
 #include "app/window/window_loop.h"
 #include "engine/audio/sdl_mixer_audio.h"
-#include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
@@ -15,7 +14,6 @@
 #include "engine/render/text_renderer.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/node.h"
 #include "game/app.h"
 #include "game/board/board_geometry.h"
 #include "game/board/grid_generation.h"
@@ -58,7 +56,9 @@ int RunGameWindow(const GameWindowOptions& options) {
 
   const BoardGeometry& geometry = scene.gridGeneration().geometry();
   // The framing follows the board, which a restarted level may change.
-  const auto boardCamera = [&geometry] { return sf::Camera2D{{0.0f, 0.0f}, geometry.viewHalfHeight}; };
+  const auto boardCamera = [&geometry] {
+    return sf::Camera2D{{0.0f, 0.0f}, geometry.viewHalfHeight};
+  };
   const float boardUnitsPerPixel = geometry.gridSize / static_cast<float>(atlas.pixelsPerCell());
 
   sf::Input input(window.ViewOf(boardCamera()));
@@ -73,10 +73,12 @@ int RunGameWindow(const GameWindowOptions& options) {
       scene.gameManager().Touch(touch, frame.ToWorld(touch.position));
     }
   };
-  WindowLoop loop(window, scene.frames(), input, std::move(shown), {options.frames, options.screenshot});
+  WindowLoop loop(window, scene.frames(), input, std::move(shown),
+                  {options.frames, options.screenshot});
   const std::int64_t steps = loop.Run();
 
-  if (options.screenshot) log.Debug(fmt::format("screenshot saved as {}", options.screenshot->string()));
+  if (options.screenshot)
+    log.Debug(fmt::format("screenshot saved as {}", options.screenshot->string()));
   if (options.reportFrameTimes) fmt::print("{} ({} steps)\n", loop.times().Report(), steps);
   return 0;
 }

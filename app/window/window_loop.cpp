@@ -70,7 +70,8 @@ std::int64_t WindowLoop::Run() {
       SDL_Delay(static_cast<Uint32>(pacer.untilNextStep() / 1000));
       continue;
     }
-    if (settings_.frameLimit) due = static_cast<int>(std::min<std::int64_t>(due, *settings_.frameLimit - steps_));
+    if (settings_.frameLimit)
+      due = static_cast<int>(std::min<std::int64_t>(due, *settings_.frameLimit - steps_));
     const sf::Ticks start = Now();
     drawTime_ = 0;
     for (int step = 0; step < due && !Finished(); ++step) {

@@ -66,7 +66,8 @@ void SdlInputSource::Handle(const SDL_Event& event, Input& input) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        windowSize_ = {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
+        windowSize_ = {static_cast<float>(event.window.data1),
+                       static_cast<float>(event.window.data2)};
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         EndOpenTouches(input);
       }

@@ -19,8 +19,8 @@ int FramePacer::Advance(Ticks elapsed) {
   if (elapsed > 0) {
     // Past the cap the exact amount does not matter; clamping keeps the product in range.
     const std::int64_t capUnits = kUnitsPerStep * (maxSteps_ + 1);
-    pending_ = std::min(pending_ + std::min<std::int64_t>(elapsed, capUnits) * kUnitsPerTick,
-                        capUnits);
+    pending_ =
+        std::min(pending_ + std::min<std::int64_t>(elapsed, capUnits) * kUnitsPerTick, capUnits);
   }
   const std::int64_t due = pending_ / kUnitsPerStep;
   if (due > maxSteps_) {

@@ -1,9 +1,9 @@
 #include "engine/render/frame_times.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
-
-#include <fmt/core.h>
 
 namespace sf {
 namespace {
@@ -14,7 +14,8 @@ Ticks Percentile(std::vector<Ticks> samples, int percent) {
   const std::size_t count = samples.size();
   const std::size_t rank = (count * static_cast<std::size_t>(percent) + 99) / 100;  // ceiling
   const std::size_t index = std::max<std::size_t>(rank, 1) - 1;
-  std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index), samples.end());
+  std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index),
+                   samples.end());
   return samples[index];
 }
 

@@ -1,10 +1,10 @@
 #include "engine/render/node_renderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include <SDL.h>
 
 namespace sf {
 namespace {
@@ -48,7 +48,8 @@ void DrawSheared(SDL_Renderer* renderer, SDL_Texture* texture, Vec2 half, const 
     vertices[i] = {{screen.x, screen.y}, colour, texels[i]};
   }
   static constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
-  for (const auto& triangle : kTriangles) SDL_RenderGeometry(renderer, texture, vertices, 4, triangle, 3);
+  for (const auto& triangle : kTriangles)
+    SDL_RenderGeometry(renderer, texture, vertices, 4, triangle, 3);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "engine/render/pixel_image.h"
 
-#include <stdexcept>
-
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <stdexcept>
 
 #include "engine/render/sdl_error.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/sdl_error.h"
 
-#include <string>
-
 #include <SDL.h>
+
+#include <string>
 
 namespace sf {
 

@@ -1,12 +1,12 @@
 #include "engine/render/sprite_atlas.h"
 
-#include <algorithm>
-#include <fstream>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
 
 #include "engine/core/data_error.h"
 
@@ -56,8 +56,9 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder
       throw DataError(source, fmt::format("sprite {} has no name", i));
     }
     if (!IsPlainName(name->get_ref<const std::string&>())) {
-      throw DataError(source, fmt::format("sprite {} has the name \"{}\", which is not a plain file name",
-                                          i, name->get<std::string>()));
+      throw DataError(
+          source, fmt::format("sprite {} has the name \"{}\", which is not a plain file name", i,
+                              name->get<std::string>()));
     }
     listed_.insert(name->get<std::string>());
   }

@@ -29,7 +29,9 @@ namespace sf {
 // Hashes std::string and std::string_view alike, so lookups by view need no copy.
 struct StringHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
 };
 
 struct Texture {

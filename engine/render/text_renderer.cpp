@@ -1,10 +1,10 @@
 #include "engine/render/text_renderer.h"
 
-#include <algorithm>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "engine/render/sdl_error.h"
 
@@ -81,9 +81,11 @@ Texture TextRenderer::Make(const std::string& text, int pixelSize) {
   SDL_Surface* surface =
       font != nullptr ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0)
                       : nullptr;
-  SDL_Texture* texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  SDL_Texture* texture =
+      surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   if (texture == nullptr) {
-    log_.Error(fmt::format("text \"{}\" cannot be drawn at {} px: {}", text, pixelSize, SDL_GetError()));
+    log_.Error(
+        fmt::format("text \"{}\" cannot be drawn at {} px: {}", text, pixelSize, SDL_GetError()));
     if (surface != nullptr) SDL_FreeSurface(surface);
     return {};
   }

@@ -29,7 +29,8 @@ namespace sf {
 
 class TextRenderer {
  public:
-  static constexpr std::string_view kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr std::string_view kDefaultFont =
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   // Sizes are clamped to 1..kMaxPixelSize; a larger text is drawn scaled up.
   static constexpr int kMaxPixelSize = 512;
   static constexpr std::int64_t kKeepFrames = 120;

@@ -1,10 +1,10 @@
 #include "engine/render/window.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdint>
 #include <string_view>
-
-#include <SDL.h>
 
 #include "engine/render/sdl_error.h"
 
@@ -26,7 +26,9 @@ int RenderDriverIndex(const std::string& name) {
 }
 
 // SDL's drivers that draw without any display.
-bool IsHeadlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+bool IsHeadlessDriver(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
 
 SDL_Rect RoundedRect(const PixelRect& rect) {
   return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
@@ -52,7 +54,8 @@ Window::Window(const WindowOptions& options) : options_(options) {
     throw error;
   }
   try {
-    const int driver = options_.renderDriver.empty() ? -1 : RenderDriverIndex(options_.renderDriver);
+    const int driver =
+        options_.renderDriver.empty() ? -1 : RenderDriverIndex(options_.renderDriver);
     renderer_ = SDL_CreateRenderer(window_, driver, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (renderer_ == nullptr) throw SdlError("cannot create a renderer for the window");
   } catch (...) {
@@ -74,7 +77,8 @@ void Window::RequireDisplay() {
   // nothing on screen.
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw PlatformError("cannot open the video display: there is none (SDL fell back to its \"" +
-                      driver + "\" driver); set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw "
+                      driver +
+                      "\" driver); set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw "
                       "without one");
 }
 
@@ -105,10 +109,11 @@ void Window::BeginFrame() {
   const Vec2 output = outputSize();
   const int right = content.x + content.w;
   const int bottom = content.y + content.h;
-  const SDL_Rect bars[4] = {{0, 0, content.x, static_cast<int>(output.y)},
-                            {right, 0, static_cast<int>(output.x) - right, static_cast<int>(output.y)},
-                            {0, 0, static_cast<int>(output.x), content.y},
-                            {0, bottom, static_cast<int>(output.x), static_cast<int>(output.y) - bottom}};
+  const SDL_Rect bars[4] = {
+      {0, 0, content.x, static_cast<int>(output.y)},
+      {right, 0, static_cast<int>(output.x) - right, static_cast<int>(output.y)},
+      {0, 0, static_cast<int>(output.x), content.y},
+      {0, bottom, static_cast<int>(output.x), static_cast<int>(output.y) - bottom}};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   for (const SDL_Rect& bar : bars) {
     if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
@@ -121,7 +126,8 @@ PixelImage Window::ReadPixels() const {
   PixelImage image;
   image.width = static_cast<int>(size.x);
   image.height = static_cast<int>(size.y);
-  image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  image.pixels.resize(static_cast<std::size_t>(image.width) *
+                      static_cast<std::size_t>(image.height));
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                            image.width * 4) != 0) {
     throw SdlError("cannot read the window's pixels");

@@ -14,6 +14,7 @@
 #include "game/match/drop_manager.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
+#include "game/play/boosters.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
 #include "game/presentation/fly_generation.h"
@@ -54,10 +55,12 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   skillManager_ = std::make_unique<SkillManager>(*this);
   gameUI_ = std::make_unique<GameUI>(*this, app.state().play);
   flyGeneration_ = std::make_unique<FlyGeneration>(*this, *gameUI_);
+  boosters_ = std::make_unique<Boosters>(*this, *root_);
 
   objGeneration_->SetSkillHandoff(skillManager_.get());
   gameManager_->SetGameUI(gameUI_.get());
   gameManager_->SetSpecials(skillManager_.get());
+  gameManager_->SetBoosters(boosters_.get());
   dropManager_->SetLevelFlow(gameManager_.get());
   goalSink_ = flyGeneration_.get();
 }

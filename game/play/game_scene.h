@@ -28,6 +28,7 @@ namespace sweetfall {
 
 class App;
 class AudioManage;
+class Boosters;
 class GoalSink;
 class MyResources;
 class ConfigTables;
@@ -95,6 +96,8 @@ class GameScene {
   SkillManager& skillManager() { return *skillManager_; }
   GameUI& gameUI() { return *gameUI_; }
   FlyGeneration& flyGeneration() { return *flyGeneration_; }
+  // The in-level booster buttons below the board.
+  Boosters& boosters() { return *boosters_; }
 
  private:
   App& app_;
@@ -115,6 +118,7 @@ class GameScene {
   std::unique_ptr<SkillManager> skillManager_;
   std::unique_ptr<GameUI> gameUI_;
   std::unique_ptr<FlyGeneration> flyGeneration_;
+  std::unique_ptr<Boosters> boosters_;
   // Declared last so they are destroyed first: no task or frame entry outlives a manager.
   std::unique_ptr<sf::Scheduler> scheduler_;
   std::unique_ptr<sf::FrameLoop> frames_;

@@ -1,8 +1,7 @@
 #include "engine/input/sdl_input_source.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -37,8 +36,7 @@ class SdlInputSourceTest : public ::testing::Test {
   Input input_{BoardView()};
 };
 
-SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
-                      Uint32 which = 0) {
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
   SDL_Event event{};
   event.type = type;
   event.button.button = button;
@@ -128,8 +126,10 @@ TEST_F(SdlInputSourceTest, MouseAndFingersBecomeTouches) {
         Finger(SDL_FINGERUP, 3, 0.5f, 0.5f)},
        {Touch(TouchPhase::Began, 360, 640, 3), Touch(TouchPhase::Ended, 360, 640, 3)}},
       {"SDL's finger copies of the mouse are dropped",
-       {MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), Finger(SDL_FINGERDOWN, 0, 0.1f, 0.1f, SDL_MOUSE_TOUCHID),
-        Finger(SDL_FINGERUP, 0, 0.1f, 0.1f, SDL_MOUSE_TOUCHID), MouseButton(SDL_MOUSEBUTTONUP, 10, 20)},
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20),
+        Finger(SDL_FINGERDOWN, 0, 0.1f, 0.1f, SDL_MOUSE_TOUCHID),
+        Finger(SDL_FINGERUP, 0, 0.1f, 0.1f, SDL_MOUSE_TOUCHID),
+        MouseButton(SDL_MOUSEBUTTONUP, 10, 20)},
        {Touch(TouchPhase::Began, 10, 20), Touch(TouchPhase::Ended, 10, 20)}},
   };
   for (const MappingCase& c : cases) {
@@ -201,7 +201,8 @@ TEST(InputTest, ConvertsScreenPointsThroughTheView) {
   EXPECT_NEAR(world.x, 1.0f, 1e-4f);
   EXPECT_NEAR(world.y, 1.0f, 1e-4f);
   // After a resize to twice the width, the content area is centred with bars.
-  input.SetView(View(Camera2D{{0.0f, 0.0f}, 6.4f}, ScreenFit::Letterbox({720.0f, 1280.0f}, {1440.0f, 1280.0f})));
+  input.SetView(View(Camera2D{{0.0f, 0.0f}, 6.4f},
+                     ScreenFit::Letterbox({720.0f, 1280.0f}, {1440.0f, 1280.0f})));
   const Vec2 moved = input.ToWorld({820.0f, 540.0f});
   EXPECT_NEAR(moved.x, 1.0f, 1e-4f);
   EXPECT_NEAR(moved.y, 1.0f, 1e-4f);

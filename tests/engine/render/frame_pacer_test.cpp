@@ -9,7 +9,8 @@ namespace {
 
 TEST(FramePacerTest, RunsSixtyStepsPerSecondWhateverTheTickLength) {
   // Tick lengths that do not divide a step (16 666.7 us) must not drift over a minute.
-  for (const Ticks tick : {Ticks{1000}, Ticks{16'666}, Ticks{16'667}, Ticks{7'001}, Ticks{33'333}}) {
+  for (const Ticks tick :
+       {Ticks{1000}, Ticks{16'666}, Ticks{16'667}, Ticks{7'001}, Ticks{33'333}}) {
     SCOPED_TRACE(tick);
     FramePacer pacer;
     std::int64_t steps = 0;

@@ -55,9 +55,10 @@ TEST(FrameTimesTest, KeepsOnlyTheNewestFrames) {
 TEST(FrameTimesTest, ReportsMilliseconds) {
   FrameTimes times;
   times.Add(1500, 4250);
-  EXPECT_EQ(times.Report(),
-            "frame times over 1 frames: logic median 1.50 ms, p99 1.50 ms; draw median 4.25 ms, p99 "
-            "4.25 ms");
+  EXPECT_EQ(
+      times.Report(),
+      "frame times over 1 frames: logic median 1.50 ms, p99 1.50 ms; draw median 4.25 ms, p99 "
+      "4.25 ms");
 }
 
 TEST(FrameTimesTest, RejectsAnEmptyRing) { EXPECT_THROW(FrameTimes(0), std::invalid_argument); }

@@ -1,8 +1,7 @@
 #include "engine/render/node_renderer.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "tests/engine/render/render_fixture.h"
 
@@ -74,12 +73,9 @@ struct OpacityCase {
 
 TEST_F(NodeRendererTest, OpacityOfNodeAncestorsAndTintBlendsOverWhatIsBelow) {
   const OpacityCase cases[] = {
-      {"opaque", 1.0f, 1.0f, 255, 1.0f},
-      {"own opacity", 1.0f, 0.5f, 255, 0.5f},
-      {"parent's opacity", 0.5f, 1.0f, 255, 0.5f},
-      {"both multiply", 0.5f, 0.5f, 255, 0.25f},
-      {"tint alpha", 1.0f, 1.0f, 128, 0.5f},
-      {"invisible", 1.0f, 0.0f, 255, 0.0f},
+      {"opaque", 1.0f, 1.0f, 255, 1.0f},           {"own opacity", 1.0f, 0.5f, 255, 0.5f},
+      {"parent's opacity", 0.5f, 1.0f, 255, 0.5f}, {"both multiply", 0.5f, 0.5f, 255, 0.25f},
+      {"tint alpha", 1.0f, 1.0f, 128, 0.5f},       {"invisible", 1.0f, 0.0f, 255, 0.0f},
   };
   for (const OpacityCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,7 +90,8 @@ TEST_F(NodeRendererTest, OpacityOfNodeAncestorsAndTintBlendsOverWhatIsBelow) {
     const auto mix = [&](std::uint8_t top, std::uint8_t below) {
       return static_cast<std::uint8_t>(top * c.shown + below * (1.0f - c.shown) + 0.5f);
     };
-    ExpectPixel(100, 100, {mix(255, kBackdrop.r), mix(0, kBackdrop.g), mix(0, kBackdrop.b), 255}, 6);
+    ExpectPixel(100, 100, {mix(255, kBackdrop.r), mix(0, kBackdrop.g), mix(0, kBackdrop.b), 255},
+                6);
   }
 }
 
@@ -132,7 +129,7 @@ struct TurnCase {
   const char* name;
   float degrees;
   Vec2 scale;
-  bool upright;        // probe above and below the centre, else left and right of it
+  bool upright;         // probe above and below the centre, else left and right of it
   Color first, second;  // what the probes 5 px before and after the centre see
 };
 
@@ -219,7 +216,9 @@ int InkIn(const PixelImage& image, int cx, int cy, int half) {
   for (int y = cy - half; y <= cy + half; ++y) {
     for (int x = cx - half; x <= cx + half; ++x) {
       const Color c = image.at(x, y);
-      ink += std::abs(c.r - kBackdrop.r) + std::abs(c.g - kBackdrop.g) + std::abs(c.b - kBackdrop.b) > 90;
+      ink +=
+          std::abs(c.r - kBackdrop.r) + std::abs(c.g - kBackdrop.g) + std::abs(c.b - kBackdrop.b) >
+          90;
     }
   }
   return ink;

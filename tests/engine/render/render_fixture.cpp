@@ -28,9 +28,10 @@ std::uint32_t Pixel(const SDL_PixelFormat* format, Color c) {
 
 }  // namespace
 
-void WriteSprite(const std::filesystem::path& file, int width, int height, Color left,
-                 Color right, int split) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+void WriteSprite(const std::filesystem::path& file, int width, int height, Color left, Color right,
+                 int split) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) throw std::runtime_error(SDL_GetError());
   SDL_Rect leftPart{0, 0, split, height};
   SDL_Rect rightPart{split, 0, width - split, height};
@@ -112,13 +113,16 @@ void RenderFixture::SaveFailedFrame() {
 
 void RenderFixture::ExpectPixel(int x, int y, Color expected, int tolerance) {
   const Color actual = image_.at(x, y);
-  const auto near = [tolerance](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= tolerance; };
-  const bool matches = near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b);
+  const auto near = [tolerance](std::uint8_t a, std::uint8_t b) {
+    return std::abs(a - b) <= tolerance;
+  };
+  const bool matches =
+      near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b);
   if (!matches) SaveFailedFrame();
-  EXPECT_TRUE(matches)
-      << "pixel (" << x << ", " << y << ") is (" << int{actual.r} << ", " << int{actual.g} << ", "
-      << int{actual.b} << "), expected (" << int{expected.r} << ", " << int{expected.g} << ", "
-      << int{expected.b} << ") within " << tolerance;
+  EXPECT_TRUE(matches) << "pixel (" << x << ", " << y << ") is (" << int{actual.r} << ", "
+                       << int{actual.g} << ", " << int{actual.b} << "), expected ("
+                       << int{expected.r} << ", " << int{expected.g} << ", " << int{expected.b}
+                       << ") within " << tolerance;
 }
 
 }  // namespace sf::testing

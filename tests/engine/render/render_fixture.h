@@ -35,8 +35,8 @@ inline constexpr float kUnitsPerSpritePixel = 1.0f / 16.0f;
 
 // Writes a PNG of `width` x `height` pixels; the left `split` columns are `left`, the rest
 // `right`.
-void WriteSprite(const std::filesystem::path& file, int width, int height, Color left,
-                 Color right, int split);
+void WriteSprite(const std::filesystem::path& file, int width, int height, Color left, Color right,
+                 int split);
 
 class RenderFixture : public ::testing::Test {
  protected:

@@ -50,8 +50,9 @@ TEST(SpriteAtlasTest, ABadManifestIsADataErrorSayingWhatIsWrong) {
 
 TEST(SpriteAtlasTest, ListsTheManifestsSpritesAndItsScale) {
   TempFolder art;
-  art.Write("manifest.json",
-            R"({"pixels_per_cell": 128, "sprites": [{"name": "candy_red", "width": 128, "height": 128}]})");
+  art.Write(
+      "manifest.json",
+      R"({"pixels_per_cell": 128, "sprites": [{"name": "candy_red", "width": 128, "height": 128}]})");
   Log log;
   const SpriteAtlas atlas(nullptr, art.path(), log);
   EXPECT_EQ(atlas.pixelsPerCell(), 128);

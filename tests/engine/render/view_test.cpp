@@ -49,9 +49,12 @@ TEST(ViewTest, MapsTheCameraFrameOntoTheContentArea) {
 
 TEST(ViewTest, ScreenToWorldUndoesWorldToScreen) {
   const View views[] = {
-      View(Camera2D{{0.0f, 0.0f}, 6.2f}, ScreenFit::Letterbox({720.0f, 1280.0f}, {720.0f, 1280.0f})),
-      View(Camera2D{{1.5f, -2.0f}, 7.77f}, ScreenFit::Letterbox({720.0f, 1280.0f}, {1000.0f, 900.0f})),
-      View(Camera2D::Pixels({720.0f, 1280.0f}), ScreenFit::Letterbox({720.0f, 1280.0f}, {360.0f, 1000.0f})),
+      View(Camera2D{{0.0f, 0.0f}, 6.2f},
+           ScreenFit::Letterbox({720.0f, 1280.0f}, {720.0f, 1280.0f})),
+      View(Camera2D{{1.5f, -2.0f}, 7.77f},
+           ScreenFit::Letterbox({720.0f, 1280.0f}, {1000.0f, 900.0f})),
+      View(Camera2D::Pixels({720.0f, 1280.0f}),
+           ScreenFit::Letterbox({720.0f, 1280.0f}, {360.0f, 1000.0f})),
   };
   const Vec2 points[] = {{0.0f, 0.0f}, {3.4f, -4.02f}, {-100.0f, 250.0f}};
   for (const View& view : views) {
@@ -79,7 +82,8 @@ TEST(ViewTest, RejectsACameraThatShowsNothing) {
 }
 
 TEST(ViewTest, AMinimisedWindowMapsEveryPointToTheCameraCentre) {
-  const View view(Camera2D{{2.0f, 3.0f}, 5.0f}, ScreenFit::Letterbox({720.0f, 1280.0f}, {0.0f, 0.0f}));
+  const View view(Camera2D{{2.0f, 3.0f}, 5.0f},
+                  ScreenFit::Letterbox({720.0f, 1280.0f}, {0.0f, 0.0f}));
   const Vec2 world = view.ScreenToWorld({10.0f, 10.0f});
   EXPECT_FLOAT_EQ(world.x, 2.0f);
   EXPECT_FLOAT_EQ(world.y, 3.0f);

@@ -1,0 +1,201 @@
+// Runs the real sweetfall-sim binary on the shipped data, as a developer does.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Quote(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A 4 x 4 level with no line standing: dragging (1, 2) right lines up three A's in row 1.
+constexpr const char* kSmallLevel = R"({
+  "name": "small", "game": {"moves": 5, "type": 2, "target": [{"goal": 10}]},
+  "score1": 1000, "score2": 2000, "score3": 3000,
+  "colors": {"A": 1, "B": 1, "C": 1},
+  "board": {
+    "size": {"width": 4, "height": 4},
+    "floor": [["F","F","F","F"],["F","F","F","F"],["F","F","F","F"],["F","F","F","F"]],
+    "top": [["N","N","N","N"],["N","N","N","N"],["N","N","N","N"],["N","N","N","N"]],
+    "down": [["N","N","N","N"],["N","N","N","N"],["N","N","N","N"],["N","N","N","N"]],
+    "obj": [["C#0#@#@","A#0#@#@","B#0#@#@","C#0#@#@"],
+            ["B#0#@#@","C#0#@#@","A#0#@#@","B#0#@#@"],
+            ["A#0#@#@","A#0#@#@","B#0#@#@","A#0#@#@"],
+            ["B#0#@#@","C#0#@#@","C#0#@#@","A#0#@#@"]],
+    "collect": [["N","N","N","N"],["N","N","N","N"],["N","N","N","N"],["N","N","N","N"]],
+    "portal": [["N","N","N","N"],["N","N","N","N"],["N","N","N","N"],["N","N","N","N"]]
+  }
+})";
+
+class SimTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("sweetfall-sim-test-" + std::to_string(::getpid()) + "-" + test->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Path(const std::string& name) const { return dir_ / name; }
+
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name), std::ios::binary) << text;
+  }
+
+  RunResult Run(const std::vector<std::string>& arguments) const {
+    std::string command = Quote(SWEETFALL_SIM_TOOL);
+    for (const auto& argument : arguments) {
+      command += ' ';
+      command += Quote(argument);
+    }
+    command += " >";
+    command += Quote(Path("stdout").string());
+    command += " 2>";
+    command += Quote(Path("stderr").string());
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Path("stdout")),
+            ReadFile(Path("stderr"))};
+  }
+
+ private:
+  fs::path dir_;
+};
+
+TEST_F(SimTool, PlaySettlesEveryRunAndRepeatsItself) {
+  const std::vector<std::string> command = {"play", "--levels", "1-3", "--runs", "2",
+                                            "--bot", "greedy", "--jobs", "3", "--json"};
+  const RunResult first = Run(command);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const std::vector<std::string> lines = Lines(first.out);
+  ASSERT_EQ(lines.size(), 9u) << first.out;  // per level: two runs and a summary
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const std::string& line = lines[index];
+    if (index % 3 == 2) {
+      EXPECT_NE(line.find("\"summary\":true"), std::string::npos) << line;
+      EXPECT_NE(line.find("\"win_rate\":"), std::string::npos) << line;
+    } else {
+      EXPECT_TRUE(line.find("\"result\":\"win\"") != std::string::npos ||
+                  line.find("\"result\":\"lose\"") != std::string::npos)
+          << line;
+      EXPECT_NE(line.find("\"level\":" + std::to_string(index / 3 + 1)), std::string::npos);
+    }
+  }
+  // Threads or not, the same command prints the same lines.
+  std::vector<std::string> oneThread = command;
+  oneThread[8] = "1";
+  EXPECT_EQ(Run(oneThread).out, first.out);
+}
+
+TEST_F(SimTool, ReplayOfARecordIsCleanAndATamperedOneFails) {
+  const std::string replay = Path("run.json").string();
+  const RunResult record =
+      Run({"record", "--level", "2", "--seed", "5", "--bot", "random", "--out", replay});
+  ASSERT_EQ(record.exitCode, 0) << record.err;
+
+  const RunResult clean = Run({"replay", replay});
+  EXPECT_EQ(clean.exitCode, 0) << clean.err;
+  EXPECT_NE(clean.out.find("matches"), std::string::npos) << clean.out;
+
+  // A different final state recorded: the digest no longer matches what the touches give.
+  std::string text = ReadFile(replay);
+  const std::size_t digest = text.find("\"digest\":\"");
+  ASSERT_NE(digest, std::string::npos);
+  text.replace(digest + 10, 16, "0123456789abcdef");
+  Write("tampered.json", text);
+  const RunResult tampered = Run({"replay", Path("tampered.json").string()});
+  EXPECT_EQ(tampered.exitCode, 3) << tampered.out;
+  EXPECT_NE(tampered.err.find("differs"), std::string::npos) << tampered.err;
+}
+
+TEST_F(SimTool, ScriptDumpsTheBoardAfterEachMove) {
+  Write("small.json", kSmallLevel);
+  const RunResult result = Run({"script", "--level-file", Path("small.json").string(), "--seed",
+                                "3", "--moves", "1,2>1,3;0,0>0,1", "--dump"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<std::string> lines = Lines(result.out);
+  // start, move 1, move 2: a title, four board rows and the counts each.
+  ASSERT_EQ(lines.size(), 18u) << result.out;
+  EXPECT_EQ(lines[0], "start");
+  EXPECT_EQ(lines[1], "  C A B C");
+  EXPECT_EQ(lines[3], "  A A B A");
+  EXPECT_EQ(lines[5], "score 0 moves-left 5 goal 10");
+  EXPECT_EQ(lines[6], "move 1 1,2>1,3");
+  EXPECT_EQ(lines[11].rfind("score ", 0), 0u);
+  EXPECT_NE(lines[11], "score 0 moves-left 5 goal 10");
+  EXPECT_NE(lines[11].find("moves-left 4"), std::string::npos) << lines[11];
+  EXPECT_EQ(lines[12].rfind("move 2 0,0>0,1", 0), 0u) << lines[12];
+}
+
+TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
+  Write("broken.json", "{ not a level");
+  Write("replay.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1})");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"play"}, "--level"},
+      {{"play", "--level", "1", "--bot", "clever"}, "clever"},
+      {{"play", "--levels", "3-1"}, "3-1"},
+      {{"play", "--level", "999999"}, "missing file"},
+      {{"frobnicate"}, "subcommand"},
+      {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0>0,1"}, ""},
+      {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0>1,1"},
+       "neighbours"},
+      {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0"}, "row,col"},
+      {{"replay", Path("replay.json").string()}, "seed"},
+      {{"replay", Path("missing.json").string()}, "missing.json"},
+  };
+  for (const Case& c : cases) {
+    const RunResult result = Run(c.arguments);
+    EXPECT_NE(result.exitCode, 0) << c.arguments.front() << " " << result.out;
+    EXPECT_NE(result.exitCode, -1) << "crashed: " << result.err;
+    EXPECT_GE(result.exitCode, 1);
+    EXPECT_LE(result.exitCode, 2) << result.err;
+    EXPECT_FALSE(result.err.empty());
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
