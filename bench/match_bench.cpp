@@ -59,8 +59,10 @@ LevelSource DeadBoard() {
   return level;
 }
 
-// A settled board, or null after reporting why there is none.
-std::unique_ptr<BoardFixture> SettledBoard(benchmark::State& state, const LevelSource& level,
+// The board of `level` ready for the move search: a board with moves after its first gravity
+// passes, a dead board as built (its first still board would reshuffle it); null after
+// reporting the board is not what it should be.
+std::unique_ptr<BoardFixture> SearchBoard(benchmark::State& state, const LevelSource& level,
                                            bool expectMove) {
   auto board = std::make_unique<BoardFixture>(level, 1, 1, Specials::Real);
   if (expectMove && sweetfall::testing::StartLevel(*board) != MoveEnd::Still) {
@@ -77,7 +79,7 @@ std::unique_ptr<BoardFixture> SettledBoard(benchmark::State& state, const LevelS
 
 void BM_DeadEndTest(benchmark::State& state, bool dead) {
   const std::unique_ptr<BoardFixture> board =
-      SettledBoard(state, dead ? DeadBoard() : RandomBoard(), !dead);
+      SearchBoard(state, dead ? DeadBoard() : RandomBoard(), !dead);
   if (!board) return;
   for (auto _ : state) {
     benchmark::DoNotOptimize(sweetfall::PD_DeadEnd(board->scene()));
@@ -90,7 +92,7 @@ BENCHMARK_CAPTURE(BM_DeadEndTest, dead_board, true);
 
 void BM_FindMoveHint(benchmark::State& state, bool dead) {
   const std::unique_ptr<BoardFixture> board =
-      SettledBoard(state, dead ? DeadBoard() : RandomBoard(), !dead);
+      SearchBoard(state, dead ? DeadBoard() : RandomBoard(), !dead);
   if (!board) return;
   for (auto _ : state) {
     std::optional<sweetfall::MoveHint> hint = sweetfall::FindMoveHint(board->scene());
@@ -121,7 +123,8 @@ void BM_SwapToStill(benchmark::State& state) {
       swaps = sweetfall::testing::LegalSwaps(*board);
       if (swaps.empty()) board.reset();
     }
-    const auto& swap = swaps[static_cast<std::size_t>(choices.Range(0, static_cast<int>(swaps.size())))];
+    const sweetfall::testing::SwapChoice& swap =
+        swaps[static_cast<std::size_t>(choices.Range(0, static_cast<int>(swaps.size())))];
     const sf::Ticks start = board->scene().scheduler().Now();
     state.ResumeTiming();
 

@@ -1,7 +1,7 @@
 #pragma once
 // One headless play of a level: its own run context over in-memory services (profile, silent
 // recording audio, a clock fixed at one moment so every run sees the same day), and one game
-// scene with the real level controller, goal display, goal icons and specials manager, started
+// scene (its own controller, goal display, goal icons, specials and boosters), started
 // the way the game starts a level. Nothing is shared between two SimRuns, so runs may go on
 // threads side by side.
 //

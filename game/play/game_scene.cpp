@@ -23,6 +23,13 @@
 #include "game/ui/sprite_naming.h"
 
 namespace sweetfall {
+namespace {
+
+// The booster buttons stand in a row below the board: the lowest row of the largest board is
+// centred at y = -4.02 and the view reaches down to -7.77.
+constexpr float kBoosterRowY = -5.9f;
+
+}  // namespace
 
 GameScene::GameScene(App& app, std::uint64_t seed)
     : app_(app),
@@ -55,7 +62,9 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   skillManager_ = std::make_unique<SkillManager>(*this);
   gameUI_ = std::make_unique<GameUI>(*this, app.state().play);
   flyGeneration_ = std::make_unique<FlyGeneration>(*this, *gameUI_);
-  boosters_ = std::make_unique<Boosters>(*this, *root_);
+  sf::Node& boosterRow = root_->CreateChild("BoosterRow");
+  boosterRow.SetPosition({0.0f, kBoosterRowY, 0.0f});
+  boosters_ = std::make_unique<Boosters>(*this, boosterRow);
 
   objGeneration_->SetSkillHandoff(skillManager_.get());
   gameManager_->SetGameUI(gameUI_.get());

@@ -9,7 +9,8 @@
 //
 // Per level: 8 seeds of 15 moves, or 2 seeds in sanitizer builds; SWEETFALL_PROPERTY_SEEDS and
 // SWEETFALL_PROPERTY_MOVES override them for a longer soak. A failure prints the level, the
-// seed, the moves played and the board; the same level and seed replay the same moves.
+// seed, the moves played and the board; the same level and seed replay the same moves
+// (--gtest_filter='ShippedLevels/*Level<N>' runs one level).
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,9 @@ void CheckCells(ObjGeneration& generation, std::set<const Obj*>& onBoard, Proble
       const Obj* piece = generation.objArray.at(row, column);
       if (piece == nullptr) continue;
       const std::string at = CellText({row, column});
-      if (!onBoard.insert(piece).second) problems.push_back("a piece is in two cells, one is " + at);
+      if (!onBoard.insert(piece).second) {
+        problems.push_back("a piece is in two cells, one is " + at);
+      }
       if (!piece->exists()) problems.push_back("the piece at " + at + " was destroyed");
       if (!piece->activeSelf()) problems.push_back("the piece at " + at + " is inactive (pooled)");
       if (piece->data.pos.x != static_cast<float>(row) ||
