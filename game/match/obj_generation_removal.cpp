@@ -13,6 +13,7 @@
 #include "game/match/remove_manager.h"
 #include "game/match/obj_strawberry.h"
 #include "game/play/game_scene.h"
+#include "game/run_state.h"
 #include "game/skills/ulti.h"
 
 namespace sweetfall {
@@ -83,8 +84,16 @@ bool ObjGeneration::DesObjObj(Obj& obj, const std::string& removeStr) {
 
   const Cell cell = obj.data.cell();
   const int type = obj.data.type;
-  // A piece hit by its neighbour's removal leaves at once: no removal pass takes it.
-  if (removeStr.empty()) scene_.removeManager().DesObjGame(obj);
+  // A piece hit by its neighbour's removal leaves at once: no removal pass takes it. A last
+  // cake stage leaving this way is a goal piece like one taken by a removal pass; otherwise
+  // neighbour hits could never finish a cake level.
+  if (removeStr.empty()) {
+    if (key == kLastCakeKey && scene_.state().levelsType == LevelsType::_5) {
+      scene_.removeManager().DesS4Obj(cell.row, cell.column);
+    } else {
+      scene_.removeManager().DesObjGame(obj);
+    }
+  }
   if (!ObjColumn(scene_, key, DataGameObjType::s_Anim).empty()) {
     PlayCellEffect(scene_, ObjAnimKey(type), cell.row, cell.column, kHitAnimSeconds);
   }

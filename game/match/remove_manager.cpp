@@ -434,7 +434,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround) {
     }
     return false;
   }
-  if (IsGoalType(LevelsType::_5) && mObj->data.key == "S4") {
+  if (IsGoalType(LevelsType::_5) && mObj->data.key == kLastCakeKey) {
     DesS4Obj(cell.row, cell.column);
     return false;
   }

@@ -246,6 +246,29 @@ TEST(RemovalGoals, GoalPiecesThroughTheRemovalPass) {
   }
 }
 
+TEST(RemovalGoals, ALastCakeStageWornByANeighbourIsCollectedInACakeLevel) {
+  struct CakeCase {
+    const char* name;
+    int levelType;
+    int icons;
+    bool stays;
+  };
+  const CakeCase cases[] = {
+      {"in a cake level the neighbour hit collects it", 5, 1, false},
+      {"elsewhere it follows its table row (can_Des 0) and stays", 2, 0, true},
+  };
+  for (const CakeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelSource level = PieceLevel({"B S4 B", "A A A"}, {}, kOtherColours);
+    level.type = c.levelType;
+    BoardFixture board(level);
+    Obj& cake = PieceAt(board, 1, 1);
+    ASSERT_TRUE(board.scene().removeManager().CheckObj(&PieceAt(board, 0, 0)));
+    EXPECT_EQ(static_cast<int>(board.goals().icons.size()), c.icons);
+    EXPECT_EQ(board.At({1, 1}) == &cake, c.stays);
+  }
+}
+
 TEST(RemovalGoals, CollectionsSoundAndSendTheirIconOnlyInTheirGoalType) {
   struct CollectCase {
     const char* name;
