@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target sweetfall game_data
+cmake --build --preset release --target sweetfall game_data game_art game_sounds
 exec build/release/bin/sweetfall "$@"
