@@ -1,6 +1,6 @@
 #include "app/sim/sim_run.h"
 
-#include "app/sim/board_text.h"
+#include "game/match/board_text.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"

@@ -5,6 +5,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"
 #include "game/level/level_manager.h"
+#include "game/match/board_text.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
@@ -16,19 +17,6 @@ namespace sweetfall::testing {
 namespace {
 
 std::string At(const Obj& piece) { return fmt::format("({},{})", piece.data.row(), piece.data.col()); }
-
-std::string SpecialSuffix(SkillType skill) {
-  switch (skill) {
-    case SkillType::None: return "";
-    case SkillType::X_SKILL: return "+X";
-    case SkillType::H_SKILL: return "+H";
-    case SkillType::V_SKILL: return "+V";
-    case SkillType::L_SKILL: return "+L";
-    case SkillType::T_SKILL: return "+T";
-    case SkillType::C_SKILL: return "+C";
-  }
-  return "+?";
-}
 
 }  // namespace
 
@@ -68,25 +56,7 @@ BoardFixture::~BoardFixture() = default;
 
 Obj* BoardFixture::At(Cell cell) const { return scene_->objGeneration().GetObj(cell.row, cell.column); }
 
-BoardFixture::Rows BoardFixture::ObjRows() const {
-  const auto& grid = scene_->objGeneration().objArray;
-  Rows rows;
-  for (int row = grid.rows() - 1; row >= 0; --row) {
-    std::string text;
-    for (int column = 0; column < grid.columns(); ++column) {
-      if (column > 0) text += ' ';
-      const Obj* piece = grid.at(row, column);
-      if (piece == nullptr) {
-        text += '.';
-      } else {
-        text += piece->data.key;
-        if (piece->data.type != 6) text += SpecialSuffix(piece->data.skillType);
-      }
-    }
-    rows.push_back(std::move(text));
-  }
-  return rows;
-}
+BoardFixture::Rows BoardFixture::ObjRows() const { return BoardRows(*scene_); }
 
 BoardFixture::Rows BoardFixture::StateRows() const {
   const auto& grid = scene_->objGeneration().objArray;

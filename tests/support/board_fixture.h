@@ -86,8 +86,7 @@ class BoardFixture {
 
   // The piece at a cell, or null.
   Obj* At(Cell cell) const;
-  // The piece table key at every cell, top row first, cells separated by spaces: "." for no
-  // piece, a special shown after a "+" ("A+H", "B+X"); colour bombs show their key alone.
+  // The pieces as text (BoardRows): top row first, "." for no piece, "A+H" for a special.
   Rows ObjRows() const;
   // The state of every piece, same layout: "." empty, else the state's number.
   Rows StateRows() const;

@@ -1,15 +1,12 @@
-#include "app/sim/board_text.h"
+#include "game/match/board_text.h"
 
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/match/skill_types.h"
 #include "game/play/game_scene.h"
 
-namespace sweetfall::sim {
+namespace sweetfall {
 namespace {
-
-// The piece table's type of colour bombs, whose key already names them.
-constexpr int kColourBombType = 6;
 
 const char* SpecialSuffix(SkillType skill) {
   switch (skill) {
@@ -46,4 +43,4 @@ std::vector<std::string> BoardRows(GameScene& scene) {
   return rows;
 }
 
-}  // namespace sweetfall::sim
+}  // namespace sweetfall
