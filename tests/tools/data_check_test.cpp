@@ -1,6 +1,6 @@
 // sweetfall-data check over the shipped data folder and over damaged copies of it.
 
-#include "tests/tools/data_tool_fixture.h"
+#include "tests/tools/tool_fixture.h"
 
 namespace sweetfall::tools_test {
 namespace {

@@ -1,6 +1,6 @@
 // Runs the real sweetfall-data binary the way the content build and a developer do.
 
-#include "tests/tools/data_tool_fixture.h"
+#include "tests/tools/tool_fixture.h"
 
 namespace sweetfall::tools_test {
 namespace {

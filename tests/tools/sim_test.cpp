@@ -1,44 +1,15 @@
 // Runs the real sweetfall-sim binary on the shipped data, as a developer does.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/tools/tool_fixture.h"
+
+namespace sweetfall::tools_test {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Quote(const std::string& argument) {
-  std::string quoted = "'";
-  for (const char c : argument) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  quoted += '\'';
-  return quoted;
-}
+constexpr char kSimToolPath[] = SWEETFALL_SIM_TOOL;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -66,47 +37,13 @@ constexpr const char* kSmallLevel = R"({
   }
 })";
 
-class SimTool : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("sweetfall-sim-test-" + std::to_string(::getpid()) + "-" + test->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path Path(const std::string& name) const { return dir_ / name; }
-
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(Path(name), std::ios::binary) << text;
-  }
-
-  RunResult Run(const std::vector<std::string>& arguments) const {
-    std::string command = Quote(SWEETFALL_SIM_TOOL);
-    for (const auto& argument : arguments) {
-      command += ' ';
-      command += Quote(argument);
-    }
-    command += " >";
-    command += Quote(Path("stdout").string());
-    command += " 2>";
-    command += Quote(Path("stderr").string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Path("stdout")),
-            ReadFile(Path("stderr"))};
-  }
-
- private:
-  fs::path dir_;
-};
+using SimTool = ToolTest<kSimToolPath>;
 
 TEST_F(SimTool, PlaySettlesEveryRunAndRepeatsItself) {
   const std::vector<std::string> command = {"play", "--levels", "1-3", "--runs", "2",
                                             "--bot", "greedy", "--jobs", "3", "--json"};
   const RunResult first = Run(command);
-  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(first.exit_code, 0) << first.err;
   const std::vector<std::string> lines = Lines(first.out);
   ASSERT_EQ(lines.size(), 9u) << first.out;  // per level: two runs and a summary
   for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -131,10 +68,10 @@ TEST_F(SimTool, ReplayOfARecordIsCleanAndATamperedOneFails) {
   const std::string replay = Path("run.json").string();
   const RunResult record =
       Run({"record", "--level", "2", "--seed", "5", "--bot", "random", "--out", replay});
-  ASSERT_EQ(record.exitCode, 0) << record.err;
+  ASSERT_EQ(record.exit_code, 0) << record.err;
 
   const RunResult clean = Run({"replay", replay});
-  EXPECT_EQ(clean.exitCode, 0) << clean.err;
+  EXPECT_EQ(clean.exit_code, 0) << clean.err;
   EXPECT_NE(clean.out.find("matches"), std::string::npos) << clean.out;
 
   // A different final state recorded: the digest no longer matches what the touches give.
@@ -144,7 +81,7 @@ TEST_F(SimTool, ReplayOfARecordIsCleanAndATamperedOneFails) {
   text.replace(digest + 10, 16, "0123456789abcdef");
   Write("tampered.json", text);
   const RunResult tampered = Run({"replay", Path("tampered.json").string()});
-  EXPECT_EQ(tampered.exitCode, 3) << tampered.out;
+  EXPECT_EQ(tampered.exit_code, 3) << tampered.out;
   EXPECT_NE(tampered.err.find("differs"), std::string::npos) << tampered.err;
 }
 
@@ -152,7 +89,7 @@ TEST_F(SimTool, ScriptDumpsTheBoardAfterEachMove) {
   Write("small.json", kSmallLevel);
   const RunResult result = Run({"script", "--level-file", Path("small.json").string(), "--seed",
                                 "3", "--moves", "1,2>1,3;0,0>0,1", "--dump"});
-  ASSERT_EQ(result.exitCode, 0) << result.err;
+  ASSERT_EQ(result.exit_code, 0) << result.err;
   const std::vector<std::string> lines = Lines(result.out);
   // start, move 1, move 2: a title, four board rows and the counts each.
   ASSERT_EQ(lines.size(), 18u) << result.out;
@@ -189,13 +126,14 @@ TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   };
   for (const Case& c : cases) {
     const RunResult result = Run(c.arguments);
-    EXPECT_NE(result.exitCode, 0) << c.arguments.front() << " " << result.out;
-    EXPECT_NE(result.exitCode, -1) << "crashed: " << result.err;
-    EXPECT_GE(result.exitCode, 1);
-    EXPECT_LE(result.exitCode, 2) << result.err;
+    EXPECT_NE(result.exit_code, 0) << c.arguments.front() << " " << result.out;
+    EXPECT_NE(result.exit_code, -1) << "crashed: " << result.err;
+    EXPECT_GE(result.exit_code, 1);
+    EXPECT_LE(result.exit_code, 2) << result.err;
     EXPECT_FALSE(result.err.empty());
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
   }
 }
 
 }  // namespace
+}  // namespace sweetfall::tools_test

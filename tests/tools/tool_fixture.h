@@ -1,6 +1,6 @@
 #pragma once
-// A test fixture that runs the real sweetfall-data binary in a fresh folder of its own, the way
-// the content build and a developer do.
+// A test fixture that runs one of the real command-line tools in a fresh folder of its own, the
+// way the content build and a developer do. A test derives from ToolTest<kToolPath>.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -43,21 +43,23 @@ inline std::string Quote(const std::string& argument) {
   return quoted + "'";
 }
 
-class DataTool : public ::testing::Test {
+template <const char* kTool>
+class ToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::temp_directory_path() /
-           ("sweetfall-data-test-" + std::to_string(::getpid()) + "-" + test->name());
+           ("sweetfall-tool-test-" + std::to_string(::getpid()) + "-" + test->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path Path(const std::string& name) const { return dir_ / name; }
+  void Write(const std::string& name, const std::string& text) const { WriteFile(Path(name), text); }
 
   RunResult Run(const std::vector<std::string>& arguments) const {
-    std::string command = Quote(SWEETFALL_DATA_TOOL);
+    std::string command = Quote(kTool);
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string here.
     for (const auto& argument : arguments) {
       command += ' ';
@@ -88,5 +90,10 @@ class DataTool : public ::testing::Test {
  private:
   fs::path dir_;
 };
+
+#ifdef SWEETFALL_DATA_TOOL
+inline constexpr char kDataToolPath[] = SWEETFALL_DATA_TOOL;
+using DataTool = ToolTest<kDataToolPath>;
+#endif
 
 }  // namespace sweetfall::tools_test
