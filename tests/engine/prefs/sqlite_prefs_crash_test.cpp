@@ -2,18 +2,15 @@
 // the writer saw committed, or the one it was committing, and never goes backwards.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/prefs/sqlite_prefs_store.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/temp_folder.h"
 
 namespace sf {
@@ -40,14 +37,6 @@ constexpr const char* kNote = "note";
   }
 }
 
-// The last counter the child reported; 0 when it reported none.
-std::int32_t LastReported(int readFd) {
-  std::int32_t last = 0;
-  std::int32_t value = 0;
-  while (read(readFd, &value, sizeof value) == sizeof value) last = value;
-  return last;
-}
-
 TEST(SqlitePrefsStoreCrash, KilledWriterLeavesTheLastOrPreviousCommit) {
   testing::TempFolder folder;
   const auto db = folder.path() / "profile.db";
@@ -56,24 +45,8 @@ TEST(SqlitePrefsStoreCrash, KilledWriterLeavesTheLastOrPreviousCommit) {
 
   for (int kill = 0; kill < 20; ++kill) {
     SCOPED_TRACE(kill);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      RunWriter(db, fds[1]);
-    }
-    close(fds[1]);
-    std::int32_t first = 0;
-    ASSERT_EQ(read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
-    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited by itself with " << WEXITSTATUS(status);
-    const std::int32_t reported = std::max(first, LastReported(fds[0]));
-    close(fds[0]);
+    const std::int32_t reported =
+        testing::RunAndKill([&db](int reportFd) { RunWriter(db, reportFd); }, random);
 
     MemoryLogSink sink;
     Log log;

@@ -2,20 +2,17 @@
 // each at the last or the previous write, on the device's SQLite store.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "game/profile/user_data.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/temp_folder.h"
 
 namespace sweetfall {
@@ -41,13 +38,6 @@ namespace {
   }
 }
 
-std::int32_t LastReported(int readFd) {
-  std::int32_t last = 0;
-  std::int32_t value = 0;
-  while (read(readFd, &value, sizeof value) == sizeof value) last = value;
-  return last;
-}
-
 TEST(ProfileCrash, AKilledGameKeepsItsProfile) {
   sf::testing::TempFolder folder;
   const auto db = folder.path() / "profile.db";
@@ -56,24 +46,8 @@ TEST(ProfileCrash, AKilledGameKeepsItsProfile) {
 
   for (int kill = 0; kill < 8; ++kill) {
     SCOPED_TRACE(kill);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      RunPlayer(db, fds[1]);
-    }
-    close(fds[1]);
-    std::int32_t first = 0;
-    ASSERT_EQ(read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
-    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game exited by itself with " << WEXITSTATUS(status);
-    const std::int32_t reported = std::max(first, LastReported(fds[0]));
-    close(fds[0]);
+    const std::int32_t reported =
+        sf::testing::RunAndKill([&db](int reportFd) { RunPlayer(db, reportFd); }, random);
 
     sf::Log log;
     sf::SqlitePrefsStore store(db, log);
