@@ -32,6 +32,30 @@ nlohmann::json ReadManifest(const std::filesystem::path& file) {
   return manifest;
 }
 
+// The manifest's "aliases": each key stands for a listed sprite, and no sprite name is taken.
+StringMap<std::string> ReadAliases(const nlohmann::json& manifest, const std::string& source,
+                                   const StringSet& listed) {
+  StringMap<std::string> result;
+  const auto aliases = manifest.find("aliases");
+  if (aliases == manifest.end()) return result;
+  if (!aliases->is_object()) throw DataError(source, "\"aliases\" is not an object");
+  for (const auto& [key, sprite] : aliases->items()) {
+    if (!sprite.is_string()) {
+      throw DataError(source, fmt::format("the alias \"{}\" does not name a sprite", key));
+    }
+    const std::string& name = sprite.get_ref<const std::string&>();
+    if (!listed.contains(name)) {
+      throw DataError(source, fmt::format("the alias \"{}\" names \"{}\", which is not a sprite",
+                                          key, name));
+    }
+    if (listed.contains(key)) {
+      throw DataError(source, fmt::format("the alias \"{}\" is also a sprite's name", key));
+    }
+    result.emplace(key, name);
+  }
+  return result;
+}
+
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder, Log& log)
@@ -62,6 +86,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder
     }
     listed_.insert(name->get<std::string>());
   }
+  aliases_ = ReadAliases(manifest, source, listed_);
 }
 
 SpriteAtlas::~SpriteAtlas() {
@@ -70,24 +95,30 @@ SpriteAtlas::~SpriteAtlas() {
   }
 }
 
-bool SpriteAtlas::Lists(std::string_view key) const { return listed_.contains(key); }
+bool SpriteAtlas::Lists(std::string_view key) const { return listed_.contains(Resolve(key)); }
 
-const Texture* SpriteAtlas::Find(std::string_view key) {
-  const auto found = loaded_.find(key);
-  if (found != loaded_.end()) return found->second.texture != nullptr ? &found->second : nullptr;
-  return Load(std::string(key));
+std::string_view SpriteAtlas::Resolve(std::string_view key) const {
+  const auto alias = aliases_.find(key);
+  return alias != aliases_.end() ? std::string_view(alias->second) : key;
 }
 
-const Texture* SpriteAtlas::Load(const std::string& key) {
-  Texture& entry = loaded_[key];
-  if (!listed_.contains(key)) {
-    log_.Error(fmt::format("sprite \"{}\" is not in the art; it is not drawn", key));
+const Texture* SpriteAtlas::Find(std::string_view key) {
+  const std::string_view name = Resolve(key);
+  const auto found = loaded_.find(name);
+  if (found != loaded_.end()) return found->second.texture != nullptr ? &found->second : nullptr;
+  return Load(key, std::string(name));
+}
+
+const Texture* SpriteAtlas::Load(std::string_view asked, const std::string& name) {
+  Texture& entry = loaded_[name];
+  if (!listed_.contains(name)) {
+    log_.Error(fmt::format("sprite \"{}\" is not in the art; it is not drawn", asked));
     return nullptr;
   }
-  const std::filesystem::path file = folder_ / (key + ".png");
+  const std::filesystem::path file = folder_ / (name + ".png");
   SDL_Texture* texture = IMG_LoadTexture(renderer_, file.string().c_str());
   if (texture == nullptr) {
-    log_.Error(fmt::format("sprite \"{}\" cannot be loaded from {}: {}; it is not drawn", key,
+    log_.Error(fmt::format("sprite \"{}\" cannot be loaded from {}: {}; it is not drawn", asked,
                            file.string(), IMG_GetError()));
     return nullptr;
   }

@@ -1,7 +1,7 @@
 // Runs the sprite generator into a temporary folder and checks what the game relies on: every
 // listed sprite is a readable PNG of its listed size that shows something, every picture the
-// content tables name exists, collectible pictures cover their blocks, and the border pieces
-// meet without seams.
+// content tables name exists, every animation key the board shows resolves to a picture,
+// collectible pictures cover their blocks, and the border pieces meet without seams.
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@
 #include "game/data/data_game_down.h"
 #include "game/data/data_game_obj.h"
 #include "game/data/data_game_top.h"
+#include "game/data/data_spine.h"
 #include "game/data/table_text.h"
+#include "tools/art/aliases.h"
 #include "tools/art/catalogue.h"
 #include "tools/art/generator.h"
 
@@ -90,7 +93,7 @@ class ArtGeneratorTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = fs::temp_directory_path() / ("sweetfall-art-test-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
-    for (const SpriteInfo& info : WriteSprites(AllSprites(), dir_)) sizes_[info.name] = info;
+    for (const SpriteInfo& info : WriteSprites(AllSprites(), AllAliases(), dir_)) sizes_[info.name] = info;
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -136,6 +139,72 @@ TEST_F(ArtGeneratorTest, EveryPictureTheTablesNameExists) {
   ForEachRow<DataGameDownType>("DataGameDown", DataGameDownTraits::kColumns.size(),
                                [&](auto column) { need(column(DataGameDownType::s_ResName)); });
   EXPECT_TRUE(missing.empty()) << "no picture for: " << ::testing::PrintToString(missing);
+}
+
+// Named animations are shown by "<data>/<animation>" keys, and a few pictures are asked for by
+// names of their own; the manifest's aliases must lead each of them to a sprite.
+TEST_F(ArtGeneratorTest, EveryKeyTheBoardShowsResolvesToASprite) {
+  const auto manifest = nlohmann::json::parse(ReadFile(dir_ / kManifestName));
+  const auto& aliases = manifest.at("aliases");
+  std::set<std::string> unresolved;
+  const auto need = [&](const std::string& key) {
+    if (sizes_.contains(key)) return;
+    if (!aliases.contains(key) || !sizes_.contains(aliases.at(key).get<std::string>())) {
+      unresolved.insert(key);
+    }
+  };
+  ForEachRow<DataGameTopType>("DataGameTop", DataGameTopTraits::kColumns.size(), [&](auto column) {
+    const std::string anim = column(DataGameTopType::s_Anim);
+    if (anim.empty()) return;
+    need(anim + "/animation");
+    // A layered blocker "B<n>" shows the crack into its layer, "b<n + 1>".
+    const std::string key = column(DataGameTopType::key);
+    if (key.size() > 1 && key[0] == 'B') need(anim + "/b" + std::to_string(std::stoi(key.substr(1)) + 1));
+  });
+  ForEachRow<DataSpineType>("DataSpine", DataSpineTraits::kColumns.size(), [&](auto column) {
+    const std::string key = column(DataSpineType::Key);
+    if (key == "vqwin02" || key == "MagicBall") {
+      need(column(DataSpineType::SpineAnimName) + "/" + column(DataSpineType::Anim));
+    }
+  });
+  for (int count = 1; count <= 3; ++count) {
+    need("magic_ball/st" + std::to_string(count));
+    need("magic_ball/up" + std::to_string(count));
+  }
+  for (int cells = 1; cells <= kMaxCurtainCells; ++cells) {
+    const std::string length = (cells < 10 ? "0" : "") + std::to_string(cells);
+    need("Fx_ChuangLian/" + length);
+    need("Fx_ChuangLian/" + length + "_static");
+    const std::string curtain = aliases.value("Fx_ChuangLian/" + length + "_static", "");
+    if (sizes_.contains(curtain)) {
+      SCOPED_TRACE(curtain);
+      // Centred on the head, hanging `cells` cells down.
+      EXPECT_EQ(sizes_[curtain].height, (2 * cells - 1) * kCellPixels);
+      const Png png(dir_ / (curtain + ".png"));
+      if (cells > 1) {
+        EXPECT_EQ(png.Alpha(kCellPixels / 2, (cells - 1) * kCellPixels - kCellPixels / 8), 0)
+            << "above the head";
+      }
+      EXPECT_GT(png.Alpha(kCellPixels / 2, png.height() - 1), 128) << "at the foot";
+    }
+  }
+  for (const char* key : {"h_Wave", "props_lock", "props_add"}) need(key);
+  EXPECT_TRUE(unresolved.empty()) << "no picture for: " << ::testing::PrintToString(unresolved);
+}
+
+TEST(ArtAliasesTest, ABrokenAliasIsRefusedBeforeAnythingIsDrawn) {
+  const SpriteList sprites = {CellSprite("a", [](cairo_t*, Box) {})};
+  const AliasList cases[] = {
+      {{"b", "missing"}},
+      {{"a", "a"}},
+      {{"b", "a"}, {"b", "a"}},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("sweetfall-alias-test-" + std::to_string(::getpid()));
+  for (const AliasList& aliases : cases) {
+    SCOPED_TRACE(aliases.front().key + " -> " + aliases.front().sprite);
+    EXPECT_THROW(WriteSprites(sprites, aliases, dir), std::logic_error);
+    EXPECT_FALSE(fs::exists(dir));
+  }
 }
 
 TEST_F(ArtGeneratorTest, CollectiblePictureCoversItsBlock) {

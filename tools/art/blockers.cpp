@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "tools/art/aliases.h"
 #include "tools/art/drawings.h"
 #include "tools/art/families.h"
 #include "tools/art/ornaments.h"
@@ -250,6 +251,18 @@ void AddBlockerSprites(SpriteList& list) {
   }
   list.push_back(CellSprite("curtain_head", [](cairo_t* cr, Box area) { DrawCurtain(cr, area, true); }));
   list.push_back(CellSprite("curtain", [](cairo_t* cr, Box area) { DrawCurtain(cr, area, false); }));
+  // A whole curtain hangs from its head cell down `cells` cells. Sprites are placed by their
+  // centre, which is the head's, so the picture is 2 * cells - 1 cells tall and its upper part
+  // stays clear.
+  for (int cells = 1; cells <= kMaxCurtainCells; ++cells) {
+    list.push_back({fmt::format("curtain_{}", cells), kCellPixels, (2 * cells - 1) * kCellPixels,
+                    [cells](cairo_t* cr, Box area) {
+                      for (int i = 0; i < cells; ++i) {
+                        const Box cell{area.x, area.y + area.w * (cells - 1 + i), area.w, area.w};
+                        DrawCurtain(cr, cell, i == 0);
+                      }
+                    }});
+  }
   list.push_back(CellSprite("jam", DrawJam));
   for (int thickness = 1; thickness <= 3; ++thickness) {
     list.push_back(CellSprite(fmt::format("ice_{}", thickness),

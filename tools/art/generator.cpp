@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
+#include <unordered_set>
 
 #include "tools/art/canvas.h"
 
@@ -50,13 +51,33 @@ void RenderAll(const SpriteList& sprites, const std::filesystem::path& outDir) {
   if (failure) std::rethrow_exception(failure);
 }
 
-void WriteManifest(const std::vector<SpriteInfo>& infos, const std::filesystem::path& file) {
+void CheckAliases(const SpriteList& sprites, const AliasList& aliases) {
+  std::unordered_set<std::string> names;
+  for (const Sprite& sprite : sprites) names.insert(sprite.name);
+  std::unordered_set<std::string> keys;
+  for (const SpriteAlias& alias : aliases) {
+    if (!names.contains(alias.sprite)) {
+      throw std::logic_error(fmt::format("alias {} names no sprite: {}", alias.key, alias.sprite));
+    }
+    if (names.contains(alias.key)) {
+      throw std::logic_error(fmt::format("alias {} is also a sprite's name", alias.key));
+    }
+    if (!keys.insert(alias.key).second) {
+      throw std::logic_error(fmt::format("alias {} is given twice", alias.key));
+    }
+  }
+}
+
+void WriteManifest(const std::vector<SpriteInfo>& infos, const AliasList& aliases,
+                   const std::filesystem::path& file) {
   nlohmann::ordered_json manifest;
   manifest["pixels_per_cell"] = kCellPixels;
   nlohmann::ordered_json& list = manifest["sprites"] = nlohmann::ordered_json::array();
   for (const SpriteInfo& info : infos) {
     list.push_back({{"name", info.name}, {"width", info.width}, {"height", info.height}});
   }
+  nlohmann::ordered_json& aliasMap = manifest["aliases"] = nlohmann::ordered_json::object();
+  for (const SpriteAlias& alias : aliases) aliasMap[alias.key] = alias.sprite;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << manifest.dump(1) << '\n';
   if (!out) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
@@ -64,13 +85,15 @@ void WriteManifest(const std::vector<SpriteInfo>& infos, const std::filesystem::
 
 }  // namespace
 
-std::vector<SpriteInfo> WriteSprites(const SpriteList& sprites, const std::filesystem::path& outDir) {
+std::vector<SpriteInfo> WriteSprites(const SpriteList& sprites, const AliasList& aliases,
+                                     const std::filesystem::path& outDir) {
+  CheckAliases(sprites, aliases);
   std::filesystem::create_directories(outDir);
   RenderAll(sprites, outDir);
   std::vector<SpriteInfo> infos;
   infos.reserve(sprites.size());
   for (const Sprite& sprite : sprites) infos.push_back({sprite.name, sprite.width, sprite.height});
-  WriteManifest(infos, outDir / kManifestName);
+  WriteManifest(infos, aliases, outDir / kManifestName);
   return infos;
 }
 

@@ -1,11 +1,12 @@
 // sweetfall-art OUT_DIR: draws every sprite of the game into OUT_DIR as <name>.png and writes
-// OUT_DIR/manifest.json.
+// OUT_DIR/manifest.json (with the sprite aliases).
 
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <exception>
 
+#include "tools/art/aliases.h"
 #include "tools/art/catalogue.h"
 #include "tools/art/generator.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
   app.add_option("out_dir", outDir, "folder to write the sprites into")->required();
   CLI11_PARSE(app, argc, argv);
   try {
-    const auto written = sweetfall::art::WriteSprites(sweetfall::art::AllSprites(), outDir);
+    const auto written = sweetfall::art::WriteSprites(sweetfall::art::AllSprites(),
+                                                     sweetfall::art::AllAliases(), outDir);
     fmt::print("sweetfall-art: {} sprites in {}\n", written.size(), outDir);
   } catch (const std::exception& e) {
     fmt::print(stderr, "sweetfall-art: {}\n", e.what());

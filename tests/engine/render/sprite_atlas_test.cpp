@@ -32,6 +32,20 @@ TEST(SpriteAtlasTest, ABadManifestIsADataErrorSayingWhatIsWrong) {
        R"({"pixels_per_cell": 128, "sprites": [{"name": "a"}, {"name": "../../etc/x"}]})",
        "sprite 1"},
       {"hidden name", R"({"pixels_per_cell": 128, "sprites": [{"name": ".x"}]})", "sprite 0"},
+      {"aliases as a list", R"({"pixels_per_cell": 128, "sprites": [], "aliases": []})",
+       "\"aliases\""},
+      {"alias to a number",
+       R"({"pixels_per_cell": 128, "sprites": [{"name": "a"}], "aliases": {"b/x": 1}})",
+       "\"b/x\""},
+      {"alias to no sprite",
+       R"({"pixels_per_cell": 128, "sprites": [{"name": "a"}], "aliases": {"b/x": "b"}})",
+       "\"b\", which is not a sprite"},
+      {"alias reaching out of the folder",
+       R"({"pixels_per_cell": 128, "sprites": [{"name": "a"}], "aliases": {"b": "../a"}})",
+       "\"../a\", which is not a sprite"},
+      {"alias over a sprite",
+       R"({"pixels_per_cell": 128, "sprites": [{"name": "a"}, {"name": "b"}], "aliases": {"b": "a"}})",
+       "also a sprite"},
   };
   Log log;
   for (const ManifestCase& c : cases) {
@@ -58,6 +72,26 @@ TEST(SpriteAtlasTest, ListsTheManifestsSpritesAndItsScale) {
   EXPECT_EQ(atlas.pixelsPerCell(), 128);
   EXPECT_TRUE(atlas.Lists("candy_red"));
   EXPECT_FALSE(atlas.Lists("candy_blue"));
+}
+
+using SpriteAtlasAliasTest = RenderFixture;
+
+// An alias key may hold any characters (it is never a path); it shares its sprite's texture.
+TEST_F(SpriteAtlasAliasTest, AnAliasShowsItsSpriteAndOnlyListedNamesAreLoaded) {
+  art_.Write("manifest.json", R"({
+    "pixels_per_cell": 16,
+    "sprites": [{"name": "red", "width": 16, "height": 16}],
+    "aliases": {"red_thing/animation": "red", "../red": "red"}
+  })");
+  Open(200, 200, {200.0f, 200.0f});
+  const Texture* red = atlas_->Find("red");
+  ASSERT_NE(red, nullptr);
+  EXPECT_TRUE(atlas_->Lists("red_thing/animation"));
+  EXPECT_EQ(atlas_->Find("red_thing/animation"), red);
+  EXPECT_EQ(atlas_->Find("../red"), red);
+  EXPECT_FALSE(atlas_->Lists("red_thing/other"));
+  EXPECT_EQ(atlas_->Find("red_thing/other"), nullptr);
+  EXPECT_TRUE(logLines_.Contains(R"(sprite "red_thing/other" is not in the art; it is not drawn)"));
 }
 
 using TextRendererTest = RenderFixture;

@@ -1,0 +1,43 @@
+#include "tools/art/aliases.h"
+
+#include <fmt/format.h>
+
+namespace sweetfall::art {
+namespace {
+
+// A magic ball counts hits 1 to 3: "up<n>" plays on a hit, "st<n>" stays after it.
+constexpr int kMagicBallCounts = 3;
+
+// Toffee's layered animation: state "b<n + 1>" is the crack into the layer that leaves n.
+constexpr int kToffeeLayers = 4;
+
+}  // namespace
+
+AliasList AllAliases() {
+  AliasList aliases = {
+      {"h_Wave", "goal_line"},
+      {"props_lock", "icon_lock"},
+      {"props_add", "hud_plus"},
+      {"vqwin02/animation", "panel_title"},
+      // Domes of every strength share one animation; it shows the whole dome.
+      {"glass_dome/animation", "glass_dome_3"},
+      {"toffee/animation", fmt::format("toffee_{}", kToffeeLayers)},
+  };
+  for (int layers = 1; layers <= kToffeeLayers; ++layers) {
+    aliases.push_back({fmt::format("toffee/b{}", layers + 1), fmt::format("toffee_{}", layers)});
+  }
+  for (int count = 1; count <= kMagicBallCounts; ++count) {
+    aliases.push_back({fmt::format("magic_ball/st{}", count), "magic_ball"});
+    aliases.push_back({fmt::format("magic_ball/up{}", count), "magic_ball"});
+  }
+  // The curtain's still ("<length>_static") and its retraction ("<length>") both show the
+  // curtain of that length.
+  for (int cells = 1; cells <= kMaxCurtainCells; ++cells) {
+    const std::string curtain = fmt::format("curtain_{}", cells);
+    aliases.push_back({fmt::format("Fx_ChuangLian/{:02d}_static", cells), curtain});
+    aliases.push_back({fmt::format("Fx_ChuangLian/{:02d}", cells), curtain});
+  }
+  return aliases;
+}
+
+}  // namespace sweetfall::art
