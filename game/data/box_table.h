@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -14,6 +16,32 @@
 #include "game/data/config_table.h"
 
 namespace sweetfall {
+
+// The columns every reward-box table has, in file order.
+enum class BoxColumn {
+  Key = 0,
+  Pos = 1,
+  Name = 2,
+  Reward = 3,
+  Number = 4,
+  Weight = 5,
+};
+
+inline constexpr std::array<std::string_view, 6> kBoxColumns{"Key",    "Pos",    "Name",
+                                                             "Reward", "Number", "Weight"};
+static_assert(kBoxColumns.size() == static_cast<std::size_t>(BoxColumn::Weight) + 1);
+
+// The traits the box tables share; each names its file and says whether its whole text goes
+// to the debug log on load.
+template <const std::string_view& Name, bool LogsText>
+struct BoxTraits {
+  using Column = BoxColumn;
+  static constexpr std::string_view kName = Name;
+  static constexpr std::array<std::string_view, 6> kColumns = kBoxColumns;
+  static constexpr MissingRow kMissingRow = MissingRow::Error;
+  static constexpr IntLookup kIntLookup = IntLookup::Unguarded;
+  static constexpr bool kLogsText = LogsText;
+};
 
 template <class Traits>
 class BoxTable : public ConfigTable<Traits> {

@@ -1,34 +1,15 @@
 #pragma once
 // The star box's rewards: per slot (Pos), the rewards it can hold and their weights.
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "game/data/box_table.h"
 
 namespace sweetfall {
 
-enum class DataStarBoxType {
-  Key = 0,
-  Pos = 1,
-  Name = 2,
-  Reward = 3,
-  Number = 4,
-  Weight = 5,
-};
-
-struct DataStarBoxTraits {
-  using Column = DataStarBoxType;
-  static constexpr std::string_view kName = "DataStarBox";
-  static constexpr std::array<std::string_view, 6> kColumns{"Key",    "Pos",    "Name",
-                                                            "Reward", "Number", "Weight"};
-  static constexpr MissingRow kMissingRow = MissingRow::Error;
-  static constexpr IntLookup kIntLookup = IntLookup::Unguarded;
-  static constexpr bool kLogsText = false;
-};
-static_assert(DataStarBoxTraits::kColumns.size() ==
-              static_cast<std::size_t>(DataStarBoxType::Weight) + 1);
+using DataStarBoxType = BoxColumn;
+inline constexpr std::string_view kDataStarBoxName = "DataStarBox";
+using DataStarBoxTraits = BoxTraits<kDataStarBoxName, false>;
 
 class DataStarBox final : public BoxTable<DataStarBoxTraits> {
  public:
