@@ -11,9 +11,10 @@
 // today's cat tasks), the audio manager, the platform bridge and the store manager, the run
 // state and the run's random source.
 //
-// Run tasks (the music fade, one-shot sound players) live on the run scheduler, which outlives
-// every scene; StepRunFrame advances it by one fixed step and is called once per frame by
-// whichever scene is on screen.
+// Run tasks (the music fade, one-shot sound players, panel animations, the scene transition) live
+// on the run scheduler, which outlives every scene; StepRunFrame advances it and the window
+// manager's tweens by one fixed step and is called once per frame by whichever scene is on
+// screen.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,9 +34,13 @@
 #include "game/profile/pay_manager.h"
 #include "game/profile/user_data.h"
 #include "game/run_state.h"
+#include "game/shell/my_ui_manager.h"
+#include "game/shell/transition.h"
 #include "game/ui/audio_manage.h"
 
 namespace sweetfall {
+
+class GameScene;
 
 class App {
  public:
@@ -65,8 +70,16 @@ class App {
   AudioManage& audio() { return audio_; }
   norvikcandysdk& bridge() { return bridge_; }
   PayManager& pay() { return pay_; }
+  // The window manager and the scene flow (both outlive every scene).
+  MyUiManager& ui() { return ui_; }
+  Transition& transition() { return transition_; }
 
-  // One fixed step of the run's own tasks.
+  // The level being played, for the panels that act on it (null outside a level). A game scene
+  // sets itself here while it lives.
+  GameScene* gameScene() const { return gameScene_; }
+  void SetGameScene(GameScene* scene) { gameScene_ = scene; }
+
+  // One fixed step of the run's own tasks and of the interface's animations.
   void StepRunFrame();
 
  private:
@@ -81,6 +94,9 @@ class App {
   AudioManage audio_;
   norvikcandysdk bridge_;
   PayManager pay_;
+  MyUiManager ui_;
+  Transition transition_;
+  GameScene* gameScene_ = nullptr;
 };
 
 }  // namespace sweetfall

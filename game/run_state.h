@@ -22,6 +22,7 @@ class RunState {
   bool _iceDown = false;
   DataManager dataManager;
   PlayRunState play;  // how the last level ended, gifts owed, loss counts
+  bool isLoadInThis = false;  // the map was entered from the start screen
 
  private:
   int level_ = 1;

@@ -72,9 +72,11 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   gameManager_->SetBoosters(boosters_.get());
   dropManager_->SetLevelFlow(gameManager_.get());
   goalSink_ = flyGeneration_.get();
+  app.SetGameScene(this);
 }
 
 GameScene::~GameScene() {
+  if (app_.gameScene() == this) app_.SetGameScene(nullptr);
   // Tasks and frame entries first: none may run into a manager that is already gone.
   frames_.reset();
   scheduler_.reset();

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/input/button_set.h"
+
 namespace sf {
 class AnimationRunner;
 class FrameLoop;
@@ -72,6 +74,8 @@ class GameScene {
   sf::Random& random() { return *random_; }
   // The level's pictures by index.
   MyResources& resources() { return *resources_; }
+  // The buttons of the level's own interface (pause, boosters, skip, offers), in root()'s tree.
+  sf::ButtonSet& buttons() { return buttons_; }
 
   // Where goal progress goes: the flying goal icons of the goal display, unless a test installs
   // another sink (which must outlive the scene's use of it).
@@ -107,6 +111,7 @@ class GameScene {
   std::unique_ptr<sf::AnimationRunner> animations_;
   std::unique_ptr<MyResources> resources_;
   GoalSink* goalSink_ = nullptr;
+  sf::ButtonSet buttons_;
   std::unique_ptr<LevelManager> levelManager_;
   std::unique_ptr<GameManager> gameManager_;
   std::unique_ptr<GridGeneration> gridGeneration_;

@@ -1,0 +1,148 @@
+#include "game/shell/my_ui_base.h"
+
+#include "engine/core/scheduler.h"
+#include "engine/tween/tween_runner.h"
+#include "game/app.h"
+#include "game/shell/my_ui_manager.h"
+
+namespace sweetfall {
+namespace {
+
+constexpr sf::Color kDimColour{0, 0, 0, 255};
+
+}  // namespace
+
+MyUIBase::MyUIBase(App& app) : app_(app) {}
+
+MyUIBase::~MyUIBase() = default;
+
+void MyUIBase::Attach(MyUiManager& manager, sf::Node& node, std::string name) {
+  manager_ = &manager;
+  node_ = node.Ref();
+  name_ = std::move(name);
+  node.SetName(name_);
+  Build();
+}
+
+// --- Operations ---
+
+void MyUIBase::Open(const UiArgs& args) { Show(args); }
+
+void MyUIBase::Show(const UiArgs& /*args*/) {
+  if (isOpenIng) return;
+  isOpenIng = true;
+  node_->SetActive(true);
+  if (rect) rect->SetActive(true);
+  node_->SetSiblingIndex(node_->parent()->childCount());
+  BgAnim();
+  ShowAnim();
+}
+
+void MyUIBase::BgAnim() {
+  if (!bg) return;
+  bg->SetOpacity(0.0f);
+  manager().tweens().Fade(bg, kBgOpacity, kBgFadeInSeconds);
+}
+
+void MyUIBase::ShowAnim() {
+  if (!rect) return;
+  manager().tweens().KillTweensOf(*rect);
+  rect->SetPosition({});
+  rect->SetScale({1.0f, 1.0f, 1.0f});
+  sf::TweenRunner& tweens = manager().tweens();
+  sf::SequenceHandle pop = tweens.CreateSequence();
+  pop.Append(tweens.Scale(rect, 1.005f, 0.1));
+  pop.Append(tweens.Scale(rect, 0.995f, 0.08));
+  pop.Append(tweens.Scale(rect, 1.0f, 0.06));
+}
+
+void MyUIBase::Hide() {
+  isOpenIng = false;
+  node_->SetActive(false);
+}
+
+void MyUIBase::Des() { manager().DesUI(*this); }
+
+void MyUIBase::Close() {
+  if (!active()) return;
+  app().audio().Bt();
+  HideAnim();
+  manager().scheduler().Start(HideLater());
+}
+
+void MyUIBase::HideAnim() {
+  sf::TweenRunner& tweens = manager().tweens();
+  if (bg) tweens.Fade(bg, 0.0f, kBgFadeOutSeconds);
+  if (rect) {
+    const sf::Vec3 below{0.0f, -2.0f * MyUiManager::kContentSize.y, 0.0f};
+    tweens.Move(rect, below, kBodyLeaveSeconds).SetEase(sf::Ease::OutQuad);
+  }
+}
+
+sf::Task MyUIBase::HideLater() {
+  // The panel may be destroyed while the animation runs: hold it by its node.
+  const sf::NodeRef panel = node_;
+  sf::Scheduler& scheduler = manager().scheduler();
+  co_await scheduler.Seconds(kHideAfterSeconds);
+  co_await scheduler.EndOfFrame();
+  if (!panel) co_return;
+  LastClose();
+  manager().CloseUI(*this);
+}
+
+// --- Building helpers ---
+
+sf::Node& MyUIBase::AddDim() {
+  sf::Node& dim = node().CreateChild("Bg");
+  dim.SetSiblingIndex(0);
+  dim.SetSprite("ui_dim");
+  dim.SetTint(kDimColour);
+  // The dim picture is 16 x 16 pixels; a little more than the screen covers every edge.
+  constexpr float kDimPixels = 16.0f;
+  const sf::Vec2 screen = MyUiManager::kContentSize;
+  dim.SetScale({screen.x * 1.1f / kDimPixels, screen.y * 1.1f / kDimPixels, 1.0f});
+  dim.SetSize({kDimPixels, kDimPixels});
+  dim.SetOpacity(kBgOpacity);
+  bg = dim.Ref();
+  return dim;
+}
+
+sf::Node& MyUIBase::AddBody(std::string sprite) {
+  sf::Node& body = node().CreateChild("Rect");
+  if (!sprite.empty()) body.SetSprite(std::move(sprite));
+  rect = body.Ref();
+  return body;
+}
+
+sf::Node& MyUIBase::AddPicture(sf::Node& parent, std::string name, std::string sprite,
+                               sf::Vec2 at, float scale) {
+  sf::Node& picture = parent.CreateChild(std::move(name));
+  picture.SetSprite(std::move(sprite));
+  picture.SetPosition({at.x, at.y, 0.0f});
+  picture.SetScale({scale, scale, 1.0f});
+  return picture;
+}
+
+sf::Node& MyUIBase::AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec2 at,
+                             int fontSize, sf::Color color) {
+  sf::Node& label = parent.CreateChild(std::move(name));
+  label.SetLabel({std::move(text), fontSize, color});
+  label.SetPosition({at.x, at.y, 0.0f});
+  return label;
+}
+
+sf::Node& MyUIBase::AddButton(sf::Node& parent, std::string name, std::string sprite, sf::Vec2 at,
+                              sf::Vec2 size, std::function<void()> action, std::string text,
+                              int fontSize) {
+  sf::Node& button = AddPicture(parent, std::move(name), std::move(sprite), at);
+  button.SetSize(size);
+  if (!text.empty()) AddLabel(button, "Text", std::move(text), {0.0f, 4.0f}, fontSize);
+  manager().buttons().Add(button, std::move(action));
+  return button;
+}
+
+void MyUIBase::SetText(sf::Node& label, std::string text) {
+  if (sf::TextLabel* shown = label.label()) shown->text = std::move(text);
+}
+
+}  // namespace sweetfall
