@@ -21,6 +21,7 @@ struct PlayOptions {
   std::string bot = "random";
   int jobs = 1;
   bool json = false;
+  bool acceptOffers = false;  // take the extra-moves offers instead of declining them
   std::int64_t maxFrames = 0;
 };
 int RunPlay(const PlayOptions& options);
@@ -31,6 +32,7 @@ struct RecordOptions {
   std::uint64_t seed = 1;
   std::string bot = "random";
   std::filesystem::path out;
+  bool acceptOffers = false;
   std::int64_t maxFrames = 0;
 };
 int RunRecord(const RecordOptions& options);

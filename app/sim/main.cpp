@@ -23,6 +23,10 @@ namespace sim = sweetfall::sim;
 constexpr int kExitUsage = 2;
 constexpr int kExitError = 1;
 
+constexpr const char* kAcceptOffersHelp =
+    "Take the extra-moves offers (for coins while the profile has them, else for an advert) "
+    "instead of declining them";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
   playCommand->add_option("--jobs", play.jobs, "Runs played at once on threads")
       ->check(CLI::Range(1, 256));
   playCommand->add_flag("--json", play.json, "One JSON object per line");
+  playCommand->add_flag("--accept-offers", play.acceptOffers, kAcceptOffersHelp);
 
   sim::RecordOptions record;
   CLI::App* recordCommand = app.add_subcommand("record", "A bot's run saved as a replay");
@@ -60,6 +65,7 @@ int main(int argc, char** argv) {
   recordCommand->add_option("--bot", record.bot, sim::kBotNames)
       ->check(CLI::IsMember({"random", "greedy"}));
   recordCommand->add_option("--out", record.out, "Replay file to write")->required();
+  recordCommand->add_flag("--accept-offers", record.acceptOffers, kAcceptOffersHelp);
 
   std::filesystem::path replayFile;
   CLI::App* replayCommand = app.add_subcommand("replay", "Plays a replay and checks its result");

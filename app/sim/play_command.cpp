@@ -32,7 +32,8 @@ struct Job {
 };
 
 void RunJob(const PlayOptions& options, Job& job) {
-  SimRun run(options.dataRoot, job.level, job.seed);
+  SimRun run(options.dataRoot, job.level, job.seed,
+             options.acceptOffers ? Offers::Accept : Offers::Decline);
   sf::Random random = BotRandom(job.seed);
   job.outcome = PlayBot(run, *MakeBot(options.bot), random, options.maxFrames);
 }

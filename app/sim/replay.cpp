@@ -80,6 +80,7 @@ Replay ParseReplay(const Json& json) {
   replay.frames = Field<std::int64_t>(json, "frames");
   replay.result = Field<std::string>(json, "result");
   replay.digest = Field<std::string>(json, "digest");
+  if (json.contains("accept_offers")) replay.acceptOffers = Field<bool>(json, "accept_offers");
   if (replay.level < 1) throw std::invalid_argument("level below 1");
   if (replay.frames < 0) throw std::invalid_argument("negative frame count");
   if (!json.contains("touches") || !json["touches"].is_array()) {
@@ -114,11 +115,12 @@ void WriteReplay(const std::filesystem::path& file, const Replay& replay) {
     touches.push_back(Json::array({touch.frame, PhaseName(touch.touch.phase),
                                    touch.touch.position.x, touch.touch.position.y}));
   }
-  const Json json{{"format", kFormat},       {"version", kVersion},
-                  {"level", replay.level},   {"seed", replay.seed},
-                  {"bot", replay.bot},       {"frames", replay.frames},
-                  {"result", replay.result}, {"digest", replay.digest},
-                  {"touches", touches}};
+  Json json{{"format", kFormat},       {"version", kVersion},
+            {"level", replay.level},   {"seed", replay.seed},
+            {"bot", replay.bot},       {"frames", replay.frames},
+            {"result", replay.result}, {"digest", replay.digest}};
+  if (replay.acceptOffers) json["accept_offers"] = true;
+  json["touches"] = touches;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << json.dump() << '\n';
   out.close();

@@ -6,6 +6,9 @@
 //   {"format": "sweetfall-replay", "version": 1, "level": 3, "seed": 7, "bot": "greedy",
 //    "frames": 1234, "result": "win", "digest": "9f0c...",
 //    "touches": [[frame, "began"|"moved"|"ended", x, y], ...]}
+//
+// A run that took the extra-moves offers carries "accept_offers": true (after "digest"); the
+// field is left out otherwise.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +27,7 @@ struct Replay {
   std::string result;
   std::string digest;
   std::vector<TimedTouch> touches;
+  bool acceptOffers = false;
 };
 
 // Sixteen hex digits (FNV-1a, 64 bits) over the board rows, the score, the moves left, the goal

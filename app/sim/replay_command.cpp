@@ -17,13 +17,18 @@ namespace sweetfall::sim {
 int RunRecord(const RecordOptions& options) {
   const std::unique_ptr<Bot> bot = MakeBot(options.bot);
   if (!bot) throw std::invalid_argument("unknown bot \"" + options.bot + "\"");
-  SimRun run(options.dataRoot, options.level, options.seed);
+  const Offers offers = options.acceptOffers ? Offers::Accept : Offers::Decline;
+  SimRun run(options.dataRoot, options.level, options.seed, offers);
   sf::Random random = BotRandom(options.seed);
   const RunOutcome outcome = PlayBot(run, *bot, random, options.maxFrames);
-  const Replay replay{options.level,        options.seed,
-                      options.bot,          outcome.frames,
-                      ResultName(outcome.result), OutcomeDigest(run.Board(), outcome),
-                      run.touches()};
+  const Replay replay{options.level,
+                      options.seed,
+                      options.bot,
+                      outcome.frames,
+                      ResultName(outcome.result),
+                      OutcomeDigest(run.Board(), outcome),
+                      run.touches(),
+                      options.acceptOffers};
   WriteReplay(options.out, replay);
   fmt::print("recorded level {} seed {}: {} after {} frames, {} touches, digest {}\n",
              options.level, options.seed, replay.result, replay.frames, replay.touches.size(),
@@ -33,7 +38,8 @@ int RunRecord(const RecordOptions& options) {
 
 int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path& file) {
   const Replay replay = ReadReplay(file);
-  SimRun run(dataRoot, replay.level, replay.seed);
+  SimRun run(dataRoot, replay.level, replay.seed,
+             replay.acceptOffers ? Offers::Accept : Offers::Decline);
   const RunOutcome outcome = PlayTouches(run, replay.touches, replay.frames);
   const std::string digest = OutcomeDigest(run.Board(), outcome);
   const std::string result = ResultName(outcome.result);

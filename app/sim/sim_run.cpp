@@ -19,6 +19,8 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/play/panels/level_panels.h"
+#include "game/play/panels/lose_buy_step_panel.h"
 #include "game/run_state.h"
 
 namespace sweetfall::sim {
@@ -31,9 +33,23 @@ const sf::LocalDateTime kRunMoment{2026, 1, 1, 12, 0, 0};
 // the level was won (the win's move bonus spends them afterwards).
 class DecidingFlow final : public EndOfLevelFlow {
  public:
-  explicit DecidingFlow(const DataManager& record) : record_(record) {}
+  DecidingFlow(App& app, Offers offers) : app_(app), offers_(offers) {}
 
-  void GameWin() override { movesLeftAtWin = record_.moveStep(); }
+  void ShowLoseBuyStepPanel(GameUI& ui) override {
+    if (offers_ == Offers::Decline) {
+      EndOfLevelFlow::ShowLoseBuyStepPanel(ui);
+      return;
+    }
+    LoseBuyStepPanel& offer = app_.ui().OpenUI<LoseBuyStepPanel>();
+    if (app_.user().DB_Coin() >= offer.coin) {
+      offer.ClickBuyStep();
+      return;
+    }
+    // Without a host an advert is always ready; the run watches it to its end at once.
+    offer.ClickLookStepAds();
+    app_.bridge().VideoAdCallBack();
+  }
+  void GameWin() override { movesLeftAtWin = app_.state().dataManager.moveStep(); }
   void ShowWinPanel(int star) override {
     result = RunResult::Win;
     stars = star;
@@ -45,7 +61,8 @@ class DecidingFlow final : public EndOfLevelFlow {
   int movesLeftAtWin = 0;
 
  private:
-  const DataManager& record_;
+  App& app_;
+  Offers offers_;
 };
 
 // The board camera on a 720 x 1280 screen, as the window shows the board.
@@ -94,12 +111,13 @@ double RunOutcome::GameSeconds() const {
 
 // The services first; the scene, whose tasks use the rest, is destroyed first.
 struct SimRun::Context {
-  Context(const std::filesystem::path& dataRoot, int level, std::uint64_t seed)
+  Context(const std::filesystem::path& dataRoot, int level, std::uint64_t seed, Offers offers)
       : clock(kRunMoment),
         audioResources(dataRoot),
         audio(audioResources),
         app(dataRoot, App::Platform{log, prefs, audio, clock}, seed),
-        flow(app.state().dataManager) {
+        flow(app, offers) {
+    if (offers == Offers::Accept) RegisterLevelPanels(app.ui());
     app.state().SetLevel(level);
     scene = std::make_unique<GameScene>(app, seed);
     boosters = std::make_unique<OpeningWatch>(*scene);
@@ -120,8 +138,9 @@ struct SimRun::Context {
   std::unique_ptr<GameScene> scene;
 };
 
-SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed)
-    : context_(std::make_unique<Context>(dataRoot, level, seed)) {}
+SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
+               Offers offers)
+    : context_(std::make_unique<Context>(dataRoot, level, seed, offers)) {}
 
 SimRun::~SimRun() = default;
 

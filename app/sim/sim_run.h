@@ -7,9 +7,10 @@
 //
 // Input goes only through the controller's touch entry, in screen pixels of a 720 x 1280 screen
 // seen through the board camera. Every touch delivered is kept with the frame it was delivered
-// on, so a run can be recorded and replayed. The end-of-level hand-overs are the headless ones
-// (the extra-moves offer is declined); the run is decided when the win or the lose panel would
-// open.
+// on, so a run can be recorded and replayed. The end-of-level hand-overs are the headless ones;
+// the run is decided when the win or the lose panel would open. The extra-moves offer is
+// declined, or (Offers::Accept) taken through the game's own offer panel: for coins while the
+// profile has enough, otherwise for an advert, which a run watches to its end at once.
 //
 // Lifetime: the data folder must outlive the SimRun; everything else is owned here. Main thread
 // of its own only.
@@ -35,6 +36,9 @@ namespace sweetfall::sim {
 enum class RunResult { Win, Lose, Unsettled };
 const char* ResultName(RunResult result);
 
+// How a run answers the extra-moves offer.
+enum class Offers { Decline, Accept };
+
 // A touch and the frame (counted from the scene start) it was delivered on.
 struct TimedTouch {
   std::int64_t frame = 0;
@@ -58,7 +62,8 @@ class SimRun {
  public:
   // Loads level `level` of the data folder `dataRoot` with `seed` and starts its scene. Throws
   // sf::DataError when the data or the level cannot be loaded.
-  SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed);
+  SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
+         Offers offers = Offers::Decline);
   ~SimRun();
   SimRun(const SimRun&) = delete;
   SimRun& operator=(const SimRun&) = delete;

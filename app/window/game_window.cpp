@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "app/host/desktop_host.h"
+#include "app/window/host_overlay.h"
+#include "app/window/scene_director.h"
 #include "app/window/window_loop.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/core/log.h"
@@ -15,16 +18,28 @@
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "game/app.h"
-#include "game/board/board_geometry.h"
-#include "game/board/grid_generation.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
+#include "game/meta/meta_panels.h"
+#include "game/play/panels/level_panels.h"
+#include "game/play/panels/reward_manager.h"
 #include "game/run_state.h"
 
 namespace sweetfall::app {
 namespace {
 
-constexpr sf::Vec2 kContentSize{720.0f, 1280.0f};
+// Shows granted rewards through the reward display while it lives.
+class RewardDisplayInstalled {
+ public:
+  explicit RewardDisplayInstalled(App& app) : app_(app), presenter_(app) {
+    app_.pay().SetRewardPresenter(&presenter_);
+  }
+  ~RewardDisplayInstalled() { app_.pay().SetRewardPresenter(nullptr); }
+  RewardDisplayInstalled(const RewardDisplayInstalled&) = delete;
+  RewardDisplayInstalled& operator=(const RewardDisplayInstalled&) = delete;
+
+ private:
+  App& app_;
+  RewardShowPresenter presenter_;
+};
 
 }  // namespace
 
@@ -34,7 +49,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   log.AddSink(logToStderr);
 
   sf::WindowOptions windowOptions;
-  windowOptions.contentSize = kContentSize;
+  windowOptions.contentSize = MyUiManager::kContentSize;
   sf::Window window(windowOptions);
   log.Debug(fmt::format("window: {} x {}, {} video driver, {} renderer", windowOptions.width,
                         windowOptions.height, SDL_GetCurrentVideoDriver(), window.rendererName()));
@@ -43,38 +58,56 @@ int RunGameWindow(const GameWindowOptions& options) {
   sf::SdlMixerAudio audio(audioResources, log);
   sf::SqlitePrefsStore prefs(options.profilePath, log);
   sf::SystemWallClock clock;
-  App app(options.dataRoot, App::Platform{log, prefs, audio, clock}, options.seed);
-  app.state().SetLevel(options.level ? *options.level : app.user().DB_SelectLevel());
-
-  // The controller's set-up task builds the board at once and opens play after the opening.
-  GameScene scene(app, options.seed);
-  scene.gameManager().Start();
+  DesktopHost host(log);
+  App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
+  RegisterLevelPanels(app.ui());
+  RegisterMetaPanels(app.ui());
+  const RewardDisplayInstalled rewardDisplay(app);
 
   sf::SpriteAtlas atlas(window.renderer(), options.dataRoot / "art", log);
   sf::TextRenderer text(window.renderer(), sf::TextRenderer::kDefaultFont, log);
   sf::NodeRenderer renderer(window, atlas, text);
+  HostOverlay overlay(host, app.bridge());
 
-  const BoardGeometry& geometry = scene.gridGeneration().geometry();
-  // The framing follows the board, which a restarted level may change.
-  const auto boardCamera = [&geometry] {
-    return sf::Camera2D{{0.0f, 0.0f}, geometry.viewHalfHeight};
-  };
-  const float boardUnitsPerPixel = geometry.gridSize / static_cast<float>(atlas.pixelsPerCell());
+  SceneDirector director(app, options.seed, atlas.pixelsPerCell());
+  // The first runs of the app open the newest level at once; --level chooses one.
+  const std::optional<int> startLevel = app.bridge().Start();
+  if (options.level || startLevel) {
+    app.state().SetLevel(options.level ? *options.level : *startLevel);
+    director.ShowLevel();
+  } else {
+    director.ShowStartScreen();
+  }
 
-  sf::Input input(window.ViewOf(boardCamera()));
+  const sf::Camera2D interfaceCamera = app.ui().uILayerDatas()._Camera;
+  std::int64_t hostFrames = 0;
+  sf::Input input(window.ViewOf(director.current().camera()));
   WindowLoop::Scene shown;
+  shown.beforeStep = [&] {
+    director.SwapPending();
+    overlay.Update(sf::TimeAtFrame(hostFrames + 1) - sf::TimeAtFrame(hostFrames));
+    ++hostFrames;
+  };
+  shown.frames = [&]() -> sf::FrameLoop& { return director.current().frames(); };
   shown.drawLayers = [&] {
-    renderer.Draw(scene.root(), boardCamera(), boardUnitsPerPixel);
+    ShownScene& scene = director.current();
+    renderer.Draw(scene.root(), scene.camera(), scene.unitsPerSpritePixel());
+    renderer.Draw(app.ui().root(), interfaceCamera, 1.0f);
+    renderer.Draw(overlay.root(), interfaceCamera, 1.0f);
     renderer.EndFrame();
   };
-  shown.viewOfInput = [&] { return window.ViewOf(boardCamera()); };
-  shown.takeInput = [&scene](const sf::Input& frame) {
+  shown.viewOfInput = [&] { return window.ViewOf(director.current().camera()); };
+  shown.takeInput = [&](const sf::Input& frame) {
+    const sf::View interfaceView = window.ViewOf(interfaceCamera);
     for (const sf::TouchEvent& touch : frame.touches()) {
-      scene.gameManager().Touch(touch, frame.ToWorld(touch.position));
+      const sf::Vec2 point = interfaceView.ScreenToWorld(touch.position);
+      if (overlay.TakeTouch(touch, point) || app.ui().TakeTouch(touch, point)) continue;
+      director.current().Touch(touch, frame.ToWorld(touch.position));
     }
+    if (frame.backPressed() && !host.advert()) app.ui().OnBackKey();
   };
-  WindowLoop loop(window, scene.frames(), input, std::move(shown),
-                  {options.frames, options.screenshot});
+  shown.finished = [&app] { return app.ui().quitRequested(); };
+  WindowLoop loop(window, input, std::move(shown), {options.frames, options.screenshot});
   const std::int64_t steps = loop.Run();
 
   if (options.screenshot)

@@ -1,8 +1,9 @@
 #pragma once
-// The game in a window: opens the window, the sound, the player's profile and the run context,
-// starts the game scene of the selected level and plays it, stepping it in real time and handing
-// the touches to the level controller, until the window is closed or the back key is pressed
-// (for now: the pause menu and the map will take the back key).
+// The game in a window: opens the window, the sound, the player's profile, the desktop host and
+// the run context, and runs the game from the start screen (or straight into a level: the
+// first runs of the app, or --level) through the map and the levels, stepping the scene on
+// screen in real time. Touches go to the advert card, then to the panels, then to the scene; the
+// back key goes to the window manager. It ends when the window is closed or the player quits.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace sweetfall::app {
 struct GameWindowOptions {
   std::filesystem::path dataRoot;
   std::filesystem::path profilePath;
-  // The level to play; empty: the profile's selected level.
+  // The level to open at once; empty: the start screen (or the bridge's first-run level).
   std::optional<int> level;
   std::uint64_t seed = 1;
   // Stop after this many frames.

@@ -18,23 +18,24 @@ sf::Ticks Now() {
 
 }  // namespace
 
-WindowLoop::WindowLoop(sf::Window& window, sf::FrameLoop& frames, sf::Input& input, Scene scene,
-                       Settings settings)
+WindowLoop::WindowLoop(sf::Window& window, sf::Input& input, Scene scene, Settings settings)
     : window_(window),
-      frames_(frames),
       input_(input),
       source_(window.outputSize()),
       scene_(std::move(scene)),
-      settings_(std::move(settings)) {
-  frames_.SetInputStep([this] { ReadInput(); });
-  frames_.SetDrawStep([this] {
-    if (drawThisStep_) DrawFrame();
-  });
-}
+      settings_(std::move(settings)) {}
 
 WindowLoop::~WindowLoop() {
-  frames_.SetInputStep({});
-  frames_.SetDrawStep({});
+  sf::FrameLoop& frames = scene_.frames();
+  frames.SetInputStep({});
+  frames.SetDrawStep({});
+}
+
+void WindowLoop::InstallSteps(sf::FrameLoop& frames) {
+  frames.SetInputStep([this] { ReadInput(); });
+  frames.SetDrawStep([this] {
+    if (drawThisStep_) DrawFrame();
+  });
 }
 
 void WindowLoop::ReadInput() {
@@ -55,7 +56,7 @@ void WindowLoop::DrawFrame() {
 }
 
 bool WindowLoop::Finished() const {
-  return input_.quitRequested() || input_.backPressed() ||
+  return input_.quitRequested() || scene_.finished() ||
          (settings_.frameLimit && steps_ >= *settings_.frameLimit);
 }
 
@@ -76,7 +77,10 @@ std::int64_t WindowLoop::Run() {
     drawTime_ = 0;
     for (int step = 0; step < due && !Finished(); ++step) {
       drawThisStep_ = step == due - 1;
-      frames_.Step();
+      scene_.beforeStep();
+      sf::FrameLoop& frames = scene_.frames();
+      InstallSteps(frames);
+      frames.Step();
       ++steps_;
     }
     if (drawTime_ > 0) times_.Add(Now() - start - drawTime_, drawTime_);

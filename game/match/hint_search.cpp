@@ -50,7 +50,7 @@ std::optional<MoveHint> FindMoveHint(GameScene& scene) {
   }
   if (std::optional<MoveHint> hint = FirstMove(scene, specials, false)) return hint;
 
-  Ulti::UpsetArr(scene.random(), pieces);
+  Ulti::UpsetArr(scene.hintRandom(), pieces);
   if (std::optional<MoveHint> hint = FirstMove(scene, pieces, true)) return hint;
   return FirstMove(scene, pieces, false);
 }

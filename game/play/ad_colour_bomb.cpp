@@ -21,6 +21,8 @@ constexpr float kSettleScale = 1.2f;
 constexpr double kSettleSeconds = 0.25;
 constexpr double kRestSeconds = 0.3;
 constexpr const char* kPlacement = "AdFreeC_Skill";
+// Its resting place, in content pixels: the lower right corner, beside the booster buttons.
+constexpr sf::Vec2 kRestAt{300.0f, -548.0f};
 
 }  // namespace
 
@@ -35,17 +37,21 @@ void GameUI::ShowAdFreeC_SkillObj(sf::Vec3 touchWorld) {
   adShown_ = true;
   sf::Node& offer = *adOffer_;
   offer.SetActive(true);
-  offer.SetPosition(touchWorld);
+  offer.SetWorldPosition(touchWorld);
   offer.SetScale({0.0f, 0.0f, 1.0f});
-  // Its resting place: the lower right corner of the view.
-  const auto [side, top] = ViewHalfSize();
-  const sf::Vec3 rest{side - 1.0f, -top + 2.0f, 0.0f};
+  // It pops up over the board, under the finger: it takes taps only once it rests beside it.
+  const sf::Vec2 touch = offer.size();
+  offer.SetSize({});
+  const sf::Vec3 rest = units_.At(kRestAt.x, kRestAt.y);
   sf::TweenRunner& tweens = scene_.tweens();
   tweens.CreateSequence()
       .Append(tweens.Scale(adOffer_, kGrowScale, kGrowSeconds))
       .Append(tweens.Scale(adOffer_, kSettleScale, kSettleSeconds))
       .Append(tweens.Scale(adOffer_, 1.0f, kRestSeconds))
-      .Join(tweens.Move(adOffer_, rest, kRestSeconds));
+      .Join(tweens.Move(adOffer_, rest, kRestSeconds))
+      .AppendCallback([offer = adOffer_, touch] {
+        if (offer) offer->SetSize(touch);
+      });
   adAnim_->Play("animation", false);
   adAnim_->Queue("adsloop", true);
 }

@@ -1,13 +1,17 @@
 #include "game/play/boosters.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/scene/node.h"
+#include "game/board/grid_generation.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_scene.h"
+#include "game/play/hud_nodes.h"
 #include "game/play/level_start_gifts.h"
 #include "game/profile/user_data.h"
 #include "game/ui/my_resources.h"
@@ -21,33 +25,75 @@ constexpr PropsSkillType kTypes[] = {PropsSkillType::PropsSkill_0, PropsSkillTyp
 constexpr PropsSkillType kHammer = PropsSkillType::PropsSkill_0;
 constexpr PropsSkillType kBrush = PropsSkillType::PropsSkill_1;
 constexpr PropsSkillType kGlove = PropsSkillType::PropsSkill_2;
-// The buttons stand in a row, this far apart (world units), centred on their parent; the banner
-// above them.
-constexpr float kButtonSpacing = 2.0f;
-constexpr float kBannerHeight = 1.5f;
+// Layout in content pixels (hud_units.h): the buttons in a row near the bottom of the screen,
+// the banner of the armed booster between them and the board (whose bottom edge stays above
+// y = -365 at every framing).
+constexpr float kRowY = -548.0f;
+constexpr float kButtonSpacing = 180.0f;
+constexpr sf::Vec2 kButtonTouch{150.0f, 150.0f};
+constexpr float kBannerY = -424.0f;
+constexpr sf::Vec2 kBannerIconAt{-188.0f, 0.0f};
+constexpr float kBannerIconScale = 0.55f;
+constexpr sf::Vec2 kBannerTextAt{28.0f, 0.0f};
+constexpr HudText kBannerLook{26};
+constexpr int kBannerOrder = 140;
+constexpr int kBannerTextOrder = 142;
+
+// What the banner tells the player to do with the armed booster.
+std::string_view BannerText(PropsSkillType type) {
+  switch (type) {
+    case kHammer:
+      return "Tap a candy to smash it";
+    case kBrush:
+      return "Clears a row and a column";
+    case kGlove:
+      return "Swap any two candies";
+  }
+  return {};
+}
 
 }  // namespace
 
 bool Boosters::PropsSkillBG::shown() const { return node && node->active(); }
 
-Boosters::Boosters(GameScene& scene, sf::Node& parent) : scene_(scene), effects_(scene) {
+Boosters::Boosters(GameScene& scene, sf::Node& parent)
+    : scene_(scene), units_(scene.gridGeneration().geometry()), effects_(scene) {
   sf::Node& root = parent.CreateChild("PropsSkills");
   root_ = root.Ref();
   for (const PropsSkillType type : kTypes) {
     auto button = std::make_unique<PropsSkill>(scene, *this, root, type);
     const float slot = static_cast<float>(static_cast<int>(type) - 1);
-    button->node().SetPosition({slot * kButtonSpacing, 0.0f, 0.0f});
+    button->node().SetPosition(units_.At(slot * kButtonSpacing, 0.0f));
+    AddHudButton(scene.buttons(), units_, button->node(), kButtonTouch,
+                 [clicked = button.get()] { clicked->Click(); });
     propsSkills[static_cast<std::size_t>(type)] = std::move(button);
   }
-  sf::Node& banner = root.CreateChild("PropsSkillBG");
-  banner.SetPosition({0.0f, kBannerHeight, 0.0f});
+  sf::Node& banner =
+      AddHudPicture(root, units_, "PropsSkillBG", "", {0.0f, kBannerY - kRowY}, 1.0f, kBannerOrder);
+  AddHudPicture(banner, units_, "Back", "toast_bg", {}, 1.0f, kBannerOrder);
+  propsSkillBG.icon =
+      AddHudPicture(banner, units_, "Icon", "", kBannerIconAt, kBannerIconScale, kBannerOrder)
+          .Ref();
+  propsSkillBG.text =
+      AddHudLabel(banner, units_, "Text", "", kBannerTextAt, kBannerLook, kBannerTextOrder).Ref();
   banner.SetActive(false);
   propsSkillBG.node = banner.Ref();
-  propsSkillBG.icon = banner.CreateChild("Icon").Ref();
   RefreshPropsSkill();
 }
 
-Boosters::~Boosters() = default;
+Boosters::~Boosters() {
+  // The buttons' nodes may outlive the boosters (they belong to the scene's tree): their taps
+  // must not reach the buttons that are gone.
+  if (!root_) return;
+  for (const auto& button : propsSkills) scene_.buttons().Remove(button->node());
+}
+
+void Boosters::LayOut() {
+  sf::Node& root = *root_;
+  const float scale = units_.GroupScale();
+  root.SetScale({scale, scale, 1.0f});
+  root.SetWorldPosition(units_.World(0.0f, kRowY));
+}
 
 PropsSkill& Boosters::button(PropsSkillType type) const {
   return *propsSkills.at(static_cast<std::size_t>(type));
@@ -70,6 +116,7 @@ bool Boosters::ShowProPsSkillUseBG(PropsSkillType type, PropsSkill& armed) {
   propsSkillBG.currentPropsSkillType = type;
   propsSkillBG.node->SetActive(true);
   propsSkillBG.icon->SetSprite(scene_.resources().GetRewardPropsSkillSprite(type));
+  SetHudText(*propsSkillBG.text, std::string(BannerText(type)));
   lastPropsSkill = &armed;
   if (type != kGlove) CloseGameManagerSelectObj();
   return true;

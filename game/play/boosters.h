@@ -28,6 +28,7 @@
 #include "game/play/booster_effects.h"
 #include "game/play/booster_flow.h"
 #include "game/play/booster_handoff.h"
+#include "game/play/hud_units.h"
 #include "game/play/props_skill.h"
 #include "game/play/props_types.h"
 
@@ -46,16 +47,22 @@ class Boosters final : public BoosterHandoff {
   struct PropsSkillBG {
     sf::NodeRef node;
     sf::NodeRef icon;
+    sf::NodeRef text;  // what to do with the armed booster
     PropsSkillType currentPropsSkillType = PropsSkillType::PropsSkill_0;
     bool shown() const;
   };
 
   // The buttons (in a row, hammer to glove) and the banner are made under a new child
-  // "PropsSkills" of `parent`, which the caller places, and shown at once (RefreshPropsSkill).
+  // "PropsSkills" of `parent` and shown at once (RefreshPropsSkill); each button is registered
+  // on the scene's buttons() (its tap is PropsSkill::Click) until the boosters go.
   Boosters(GameScene& scene, sf::Node& parent);
   ~Boosters() override;
   Boosters(const Boosters&) = delete;
   Boosters& operator=(const Boosters&) = delete;
+
+  // Places the row near the bottom of the screen, in content pixels at the board's framing
+  // (hud_units.h); called by the goal display's set-up once the board is built.
+  void LayOut();
 
   // Null restores the headless defaults.
   void SetFlow(BoosterFlow* flow) { flow_ = flow != nullptr ? flow : &defaultFlow_; }
@@ -98,6 +105,7 @@ class Boosters final : public BoosterHandoff {
   void AfterUse(PropsSkill& button);
 
   GameScene& scene_;
+  HudUnits units_;
   BoosterEffects effects_;
   BoosterFlow defaultFlow_;
   BoosterFlow* flow_ = &defaultFlow_;

@@ -25,15 +25,15 @@
 namespace sweetfall {
 namespace {
 
-// The booster buttons stand in a row below the board: the lowest row of the largest board is
-// centred at y = -4.02 and the view reaches down to -7.77.
-constexpr float kBoosterRowY = -5.9f;
+// Gives the hint's source a sequence of its own from the level's seed.
+constexpr std::uint64_t kHintSeedMix = 0x9e3779b97f4a7c15ULL;
 
 }  // namespace
 
 GameScene::GameScene(App& app, std::uint64_t seed)
     : app_(app),
       random_(std::make_unique<sf::Random>(seed)),
+      hintRandom_(std::make_unique<sf::Random>(seed ^ kHintSeedMix)),
       root_(std::make_unique<sf::Node>("GameScene")),
       tweens_(std::make_unique<sf::TweenRunner>()),
       animations_(std::make_unique<sf::AnimationRunner>()),
@@ -62,9 +62,8 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   skillManager_ = std::make_unique<SkillManager>(*this);
   gameUI_ = std::make_unique<GameUI>(*this, app.state().play);
   flyGeneration_ = std::make_unique<FlyGeneration>(*this, *gameUI_);
-  sf::Node& boosterRow = root_->CreateChild("BoosterRow");
-  boosterRow.SetPosition({0.0f, kBoosterRowY, 0.0f});
-  boosters_ = std::make_unique<Boosters>(*this, boosterRow);
+  // The boosters place their row below the board when the level is laid out (Boosters::LayOut).
+  boosters_ = std::make_unique<Boosters>(*this, root_->CreateChild("BoosterRow"));
 
   objGeneration_->SetSkillHandoff(skillManager_.get());
   gameManager_->SetGameUI(gameUI_.get());

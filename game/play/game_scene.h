@@ -70,8 +70,12 @@ class GameScene {
   sf::TweenRunner& tweens() { return *tweens_; }
   sf::AnimationRunner& animations() { return *animations_; }
   sf::Node& root() { return *root_; }
-  // Every random draw of the level goes through this source.
+  // Every random draw of the level's play goes through this source.
   sf::Random& random() { return *random_; }
+  // Draws that only change what the player is shown, not the game (which move the hint points
+  // at). Kept apart from random() so that how long a player waits before moving never changes
+  // what falls next: the same seed and moves give the same game.
+  sf::Random& hintRandom() { return *hintRandom_; }
   // The level's pictures by index.
   MyResources& resources() { return *resources_; }
   // The buttons of the level's own interface (pause, boosters, skip, offers), in root()'s tree.
@@ -106,6 +110,7 @@ class GameScene {
  private:
   App& app_;
   std::unique_ptr<sf::Random> random_;
+  std::unique_ptr<sf::Random> hintRandom_;
   std::unique_ptr<sf::Node> root_;
   std::unique_ptr<sf::TweenRunner> tweens_;
   std::unique_ptr<sf::AnimationRunner> animations_;

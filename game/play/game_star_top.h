@@ -4,6 +4,10 @@
 // plays its sound and fly-in once, in order, and raises the level's star count; stars are never
 // taken back.
 //
+// Looks: the bar's back, the fill growing from its left end, and the three marks as stars, greyed
+// until reached. The bar is a node "GameStarTop" laid out in content pixels (hud_units.h); the
+// caller places it.
+//
 // One per goal display; its nodes live under the parent given at construction, which the scene's
 // node tree owns. The scene must outlive it.
 
@@ -38,9 +42,12 @@ class GameStarTop {
   int index = -1;                       // the last mark reached, -1 for none
   std::array<double, 3> targetF{};      // fill fraction of each mark
 
+  sf::Node& node() const { return *bar_; }
+
  private:
   GameScene& scene_;
   int mastery3_ = 1;
+  sf::NodeRef bar_;
   sf::NodeRef fill_;
   std::array<sf::NodeRef, 3> marks_;
 };

@@ -5,7 +5,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scheduler.h"
@@ -13,9 +16,11 @@
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
 #include "game/level/level_manager.h"
+#include "game/play/boosters.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_scene.h"
 #include "game/play/game_star_top.h"
+#include "game/play/hud_nodes.h"
 #include "game/play/play_run_state.h"
 #include "game/play/spine_row_anim.h"
 #include "game/profile/user_data.h"
@@ -26,38 +31,92 @@
 namespace sweetfall {
 namespace {
 
-// The interface is laid out in world units around the board camera's centre; the view shows
-// `halfHeight` units above and below it and 9/16 of that to each side.
-constexpr float kWidthPerHeight = 720.0f / 1280.0f;
-constexpr float kContentPixelsHigh = 1280.0f;
-constexpr int kInterfaceOrder = 100;
-constexpr int kCountFontSize = 36;
-constexpr float kBannerPixelsX = 440.0f;  // the five-moves banner, on the goal display
+// Layout of the goal display, in content pixels of the 720 x 1280 screen (origin at its centre,
+// y up): the top bar with the pause button, the score with the star bar and the level; the moves
+// plate hanging from the bar's middle and the goal plate from its right end; the praise words
+// over the board; the banners in the gap between the plates and the board (the board's top edge
+// stays below y = 215 at every framing).
+constexpr sf::Vec2 kTopBarAt{0.0f, 580.0f};
+constexpr sf::Vec2 kPauseAt{-320.0f, 584.0f};
+constexpr float kPauseScale = 0.55f;
+constexpr sf::Vec2 kPauseTouch{140.0f, 140.0f};  // picture pixels, a little beyond the picture
+constexpr float kScoreColumnX = -175.0f;
+constexpr sf::Vec2 kScoreAt{kScoreColumnX, 612.0f};
+constexpr sf::Vec2 kStarBarAt{kScoreColumnX, 576.0f};
+constexpr sf::Vec2 kLevelAt{262.0f, 606.0f};
+constexpr sf::Vec2 kMovesAt{0.0f, 520.0f};
+constexpr float kMovesPlateScale = 0.8f;
+constexpr sf::Vec2 kMovesCaptionAt{0.0f, 36.0f};
+constexpr sf::Vec2 kMovesNumberAt{0.0f, -10.0f};
+constexpr float kGoalPlateScale = 0.72f;
+constexpr float kGoalIconScale = 0.7f;
+constexpr sf::Vec2 kGoalCountAt{52.0f, -52.0f};
+constexpr float kGoalBadgeScale = 0.9f;
+constexpr sf::Vec2 kPraiseAt{0.0f, -100.0f};
+constexpr sf::Vec2 kBannerAt{0.0f, 330.0f};  // the five-moves banner, the win's title
+// Goal icons fly to the goal plate at a fixed speed, so where it stands is part of the level's
+// timing: it keeps its place, these world units in from the view's upper right corner.
+constexpr float kGoalInFromSide = 1.2f;
+constexpr float kGoalInFromTop = 1.6f;
+constexpr float kSkipScale = 0.85f;
+constexpr float kSkipBelowRow = -24.0f;  // clear of the board's frame
+constexpr sf::Vec2 kSkipTouch{256.0f, 112.0f};
+constexpr float kOfferBombScale = 0.75f;
+constexpr sf::Vec2 kOfferBadgeAt{36.0f, -30.0f};
+constexpr sf::Vec2 kOfferTextAt{0.0f, -54.0f};
+constexpr sf::Vec2 kOfferTouch{130.0f, 130.0f};
+
+// Drawing orders: above the board and its effects, below the flying goal icons (200); the pause
+// menu above everything.
+constexpr int kBarOrder = 100;
+constexpr int kPlateOrder = 101;
+constexpr int kIconOrder = 102;
+constexpr int kTextOrder = 104;  // its shadow at 103
+constexpr int kPopUpOrder = 150;
+constexpr int kPopUpTextOrder = 152;
+
+// Text looks: light text with a dark shadow over pictures and the board; dark text on the
+// cream plates.
+constexpr sf::Color kDarkText{74, 28, 64, 255};
+constexpr sf::Color kGoldText{255, 214, 64, 255};
+constexpr sf::Color kDoneText{120, 230, 90, 255};
+constexpr HudText kLevelLook{30};
+constexpr HudText kScoreLook{34};
+constexpr HudText kMovesCaptionLook{20, kDarkText, false};
+constexpr HudText kMovesNumberLook{58, kDarkText, false};
+constexpr HudText kGoalCountLook{36};
+constexpr HudText kGoalCheckLook{60, kDoneText};
+constexpr HudText kSkipLook{40};
+constexpr HudText kOfferLook{24};
+constexpr HudText kBannerLook{38, {255, 196, 84, 255}};
+constexpr HudText kWinLook{60, kGoldText};
+
+// The praise word: its colour, and a size that keeps the longest word on the screen.
+struct PraiseLook {
+  std::string_view word;
+  sf::Color colour;
+};
+constexpr PraiseLook kPraiseLooks[] = {
+    {"Good", {110, 215, 255, 255}},
+    {"Great", {255, 206, 48, 255}},
+    {"Perfect", {255, 118, 196, 255}},
+    {"Unbelievable", {206, 150, 255, 255}},
+};
+constexpr int kPraiseLargestFont = 116;
+constexpr int kPraiseFontLetters = 980;  // font size x letters that still fits the width
+
 constexpr double kPraiseSeconds = 1.2;
 constexpr double kPopSeconds = 0.2;
-constexpr double kPulseSeconds = 0.3;   // each half of the goal icon's 0.6 s pulse
+constexpr float kPraiseLeaveScale = 1.25f;
+constexpr double kBannerPopSeconds = 0.25;
+constexpr double kPulseSeconds = 0.3;  // each half of the goal icon's 0.6 s pulse
 constexpr float kPulseFrom = 0.7f;
 constexpr float kPulseTo = 1.2f;
 constexpr const char* kCheckMark = "\u2713";
-
-sf::Node& Labelled(sf::Node& parent, std::string name, sf::Vec3 position, int fontSize) {
-  sf::Node& node = parent.CreateChild(std::move(name));
-  node.SetLabel({"", fontSize, sf::Color{}});
-  node.SetPosition(position);
-  node.SetSortingOrder(kInterfaceOrder + 1);
-  return node;
-}
-
-sf::Node& Pictured(sf::Node& parent, std::string name, std::string sprite, sf::Vec3 position) {
-  sf::Node& node = parent.CreateChild(std::move(name));
-  node.SetSprite(std::move(sprite));
-  node.SetPosition(position);
-  node.SetSortingOrder(kInterfaceOrder);
-  return node;
-}
+constexpr const char* kFiveMovesText = "Only 5 moves left!";
 
 void SetText(const sf::NodeRef& node, std::string text) {
-  if (node && node->label() != nullptr) node->label()->text = std::move(text);
+  if (node) SetHudText(*node, std::move(text));
 }
 
 sf::Task DestroyAfter(sf::Scheduler& scheduler, sf::NodeRef node, double seconds) {
@@ -65,54 +124,105 @@ sf::Task DestroyAfter(sf::Scheduler& scheduler, sf::NodeRef node, double seconds
   if (node) node->Destroy();
 }
 
+HudText PraiseText(std::string_view word) {
+  HudText look{kPraiseLargestFont};
+  look.outline = true;
+  const int letters = std::max(1, static_cast<int>(word.size()));
+  look.fontSize = std::min(kPraiseLargestFont, kPraiseFontLetters / letters);
+  for (const PraiseLook& known : kPraiseLooks) {
+    if (known.word == word) look.colour = known.colour;
+  }
+  return look;
+}
+
 }  // namespace
 
 GameUI::GameUI(GameScene& scene, PlayRunState& play)
     : scene_(scene),
       play_(play),
+      units_(scene.gridGeneration().geometry()),
       defaultFlow_(std::make_unique<EndOfLevelFlow>()),
       flow_(defaultFlow_.get()) {
   sf::Node& root = scene.root().CreateChild("GameUI");
   root_ = root.Ref();
-  levelText_ = Labelled(root, "LevelText", {}, kCountFontSize).Ref();
-  sf::Node& moves = Pictured(root, "Moves", "hud_moves", {});
-  stepText_ = Labelled(moves, "StepText", {}, kCountFontSize).Ref();
-  scoreText_ = Labelled(root, "ScoreText", {}, kCountFontSize).Ref();
-  starTop_ = std::make_unique<GameStarTop>(scene, root);
-
-  sf::Node& target = Pictured(root, "Target", "hud_goal", {});
-  target_ = target.Ref();
-  targetImg_ = Pictured(target, "Img", "", {}).Ref();
-  targetCount_ = Labelled(target, "Count", {0.0f, -0.6f, 0.0f}, kCountFontSize).Ref();
-  sf::Node& check = Labelled(target, "Check", {0.0f, -0.6f, 0.0f}, kCountFontSize);
-  check.label()->text = kCheckMark;
-  check.SetActive(false);
-  targetCheck_ = check.Ref();
-
-  sf::Node& praise = root.CreateChild("Praise");
-  praise.SetActive(false);
-  praise_ = praise.Ref();
-  sf::Node& winAnim = Pictured(root, "WinAnim", "fx_star", {});
-  winAnim.SetActive(false);
-  winAnim_ = winAnim.Ref();
-  sf::Node& skip = Pictured(root, "SkipButton", "button_wide_orange", {});
-  Labelled(skip, "Text", {}, kCountFontSize).label()->text = "Skip";
-  skip.SetActive(false);
-  skipButton_ = skip.Ref();
-  sf::Node& ad = root.CreateChild("AdFreeC_Skill");
-  ad.SetActive(false);
-  adOffer_ = ad.Ref();
-
-  sf::Node& menu = Pictured(root, "PauseMenu", "panel_frame", {});
-  menu.SetActive(false);
-  pauseMenu_ = menu.Ref();
-  Pictured(menu, "Music", "button_music_on", {-0.8f, 0.0f, 0.0f});
-  Pictured(menu, "Sound", "button_sound_on", {0.8f, 0.0f, 0.0f});
-  musicOff_ = Pictured(menu, "MusicOff", "button_music_off", {-0.8f, 0.0f, 0.0f}).Ref();
-  soundOff_ = Pictured(menu, "SoundOff", "button_sound_off", {0.8f, 0.0f, 0.0f}).Ref();
+  BuildTopBar(root);
+  BuildPopUps(root);
+  BuildPauseMenu(root);
 }
 
-GameUI::~GameUI() = default;
+void GameUI::BuildTopBar(sf::Node& root) {
+  AddHudPicture(root, units_, "TopBar", "top_bar", kTopBarAt, 1.0f, kBarOrder);
+  sf::Node& pause = AddHudPicture(root, units_, "PauseButton", "button_pause", kPauseAt,
+                                  kPauseScale, kPlateOrder);
+  AddButton(pause, kPauseTouch, [this] {
+    scene_.audio().Bt();
+    ClickPaused();
+  });
+
+  levelText_ = AddHudLabel(root, units_, "LevelText", "", kLevelAt, kLevelLook, kTextOrder).Ref();
+  scoreText_ = AddHudLabel(root, units_, "ScoreText", "", kScoreAt, kScoreLook, kTextOrder).Ref();
+  starTop_ = std::make_unique<GameStarTop>(scene_, root);
+  starTop_->node().SetPosition(units_.At(kStarBarAt.x, kStarBarAt.y));
+
+  sf::Node& moves = AddHudPicture(root, units_, "Moves", "", kMovesAt, 1.0f, kPlateOrder);
+  AddHudPicture(moves, units_, "Plate", "hud_moves", {}, kMovesPlateScale, kPlateOrder);
+  AddHudLabel(moves, units_, "Caption", "Moves", kMovesCaptionAt, kMovesCaptionLook, kTextOrder);
+  stepText_ =
+      AddHudLabel(moves, units_, "StepText", "", kMovesNumberAt, kMovesNumberLook, kTextOrder)
+          .Ref();
+
+  // Placed by Init, at the board's framing.
+  sf::Node& target = AddHudPicture(root, units_, "Target", "", {}, 1.0f, kPlateOrder);
+  target_ = target.Ref();
+  AddHudPicture(target, units_, "Plate", "hud_goal", {}, kGoalPlateScale, kPlateOrder);
+  targetImg_ = AddHudPicture(target, units_, "Img", "", {}, kGoalIconScale, kIconOrder).Ref();
+  sf::Node& count =
+      AddHudLabel(target, units_, "Count", "", kGoalCountAt, kGoalCountLook, kTextOrder);
+  AddHudPicture(count, units_, "Badge", "badge_count", {}, kGoalBadgeScale, kIconOrder);
+  targetCount_ = count.Ref();
+  sf::Node& check =
+      AddHudLabel(target, units_, "Check", kCheckMark, kGoalCountAt, kGoalCheckLook, kTextOrder);
+  check.SetActive(false);
+  targetCheck_ = check.Ref();
+}
+
+void GameUI::BuildPopUps(sf::Node& root) {
+  // The word itself is made by PlayGoods, in the size and colour of the word.
+  sf::Node& praise = AddHudPicture(root, units_, "Praise", "", kPraiseAt, 1.0f, kPopUpOrder);
+  praise.SetActive(false);
+  praise_ = praise.Ref();
+
+  sf::Node& winAnim =
+      AddHudLabel(root, units_, "WinAnim", "Level complete!", kBannerAt, kWinLook, kPopUpTextOrder);
+  winAnim.SetActive(false);
+  winAnim_ = winAnim.Ref();
+
+  sf::Node& skip =
+      AddHudPicture(root, units_, "SkipButton", "button_wide_orange", {}, kSkipScale, kPopUpOrder);
+  AddHudLabel(skip, units_, "Text", "Skip", {}, kSkipLook, kPopUpTextOrder);
+  AddButton(skip, kSkipTouch, [this] { ClickSkip(); });
+  skip.SetActive(false);
+  skipButton_ = skip.Ref();
+
+  sf::Node& ad = AddHudPicture(root, units_, "AdFreeC_Skill", "", {}, 1.0f, kPopUpOrder);
+  AddHudPicture(ad, units_, "Bomb", "colour_bomb", {}, kOfferBombScale, kPopUpOrder);
+  AddHudPicture(ad, units_, "Advert", "icon_advert", kOfferBadgeAt, 1.0f, kPopUpOrder);
+  AddHudLabel(ad, units_, "Text", "Free", kOfferTextAt, kOfferLook, kPopUpTextOrder);
+  AddButton(ad, kOfferTouch, [this] { ClickAdFreeC_Skill(); });
+  ad.SetActive(false);
+  adOffer_ = ad.Ref();
+}
+
+void GameUI::AddButton(sf::Node& node, sf::Vec2 touch, std::function<void()> action) {
+  AddHudButton(scene_.buttons(), units_, node, touch, std::move(action));
+  buttonNodes_.push_back(node.Ref());
+}
+
+GameUI::~GameUI() {
+  for (const sf::NodeRef& node : buttonNodes_) {
+    if (node) scene_.buttons().Remove(*node);
+  }
+}
 
 void GameUI::SetEndOfLevelFlow(EndOfLevelFlow* flow) {
   flow_ = flow != nullptr ? flow : defaultFlow_.get();
@@ -122,11 +232,6 @@ LevelObject& GameUI::currentTarget() const { return scene_.levelManager().ObjTar
 
 sf::Node& GameUI::RootNode() const { return *root_; }
 
-sf::Vec2 GameUI::ViewHalfSize() const {
-  const float halfHeight = scene_.gridGeneration().geometry().viewHalfHeight;
-  return {halfHeight * kWidthPerHeight, halfHeight};
-}
-
 int GameUI::SelectedLevel() const { return scene_.user().DB_SelectLevel(); }
 
 bool GameUI::IsGoalType(int type) const {
@@ -134,16 +239,18 @@ bool GameUI::IsGoalType(int type) const {
 }
 
 void GameUI::Init() {
-  // Layout: the counters along the top of the view, the star bar under the score.
-  const auto [side, top] = ViewHalfSize();
-  levelText_->SetPosition({-side + 1.0f, top - 0.5f, 0.0f});
-  stepText_->parent()->SetPosition({-side + 1.2f, top - 1.6f, 0.0f});
-  target_->SetPosition({side - 1.2f, top - 1.6f, 0.0f});
-  scoreText_->SetPosition({0.0f, top - 1.1f, 0.0f});
-  RootNode().FindChild("GameStarTop")->SetPosition({0.0f, top - 1.9f, 0.0f});
+  // The board's framing is known now: the interface takes one picture pixel per content pixel
+  // at it, and the skip button goes just below the bottom row, centred like the board.
+  RootNode().SetScale({units_.GroupScale(), units_.GroupScale(), 1.0f});
+  const BoardGeometry& geometry = scene_.gridGeneration().geometry();
+  const float top = geometry.viewHalfHeight;
+  const float side = top * HudUnits::kContentWidth / HudUnits::kContentHeight;
+  target_->SetWorldPosition({side - kGoalInFromSide, top - kGoalInFromTop, 0.0f});
   const Size board = scene_.levelManager().GribVisibleSize;
-  skipButton_->SetPosition(
-      scene_.gridGeneration().geometry().GetPositionByRowCol(-1, board.width / 2, board));
+  const float belowBoard = geometry.GetPositionByRowCol(-1, 0, board).y;
+  skipButton_->SetWorldPosition(sf::Vec3{0.0f, belowBoard, 0.0f} +
+                                units_.World(0.0f, kSkipBelowRow));
+  scene_.boosters().LayOut();
 
   SetText(levelText_, fmt::format("Lv.{}", SelectedLevel()));
   play_.gameEndState = GameEndState::No;
@@ -211,23 +318,31 @@ void GameUI::RefreshScore() {
 void GameUI::PlayGoods(std::string_view word) {
   sf::Node& praise = *praise_;
   PlaySpineRow(scene_, praise, word);
+  praise.DestroyChildren();
+  AddHudLabel(praise, units_, "Word", std::string(word), {}, PraiseText(word), kPopUpTextOrder);
   praise.SetActive(true);
+  praise.SetOpacity(1.0f);
   praise.SetScale({0.0f, 0.0f, 1.0f});
   sf::TweenRunner& tweens = scene_.tweens();
   tweens.KillTweensOf(praise);
+  // Pops in, holds, then swells a little as it fades away.
   tweens.CreateSequence()
       .Append(tweens.Scale(praise_, 1.0f, kPopSeconds).SetEase(sf::Ease::OutBack))
       .AppendInterval(kPraiseSeconds)
-      .Append(tweens.Scale(praise_, 0.0f, kPopSeconds))
+      .Append(tweens.Scale(praise_, kPraiseLeaveScale, kPopSeconds))
+      .Join(tweens.Fade(praise_, 0.0f, kPopSeconds))
       .AppendCallback([praise = praise_] {
         if (praise) praise->SetActive(false);
       });
 }
 
 void GameUI::ShowFiveStepsBanner() {
-  const float unitsPerPixel = 2.0f * ViewHalfSize().y / kContentPixelsHigh;
-  sf::Node& banner = Pictured(*target_, "ui_5bu", scene_.resources().ui_5bu(),
-                              {kBannerPixelsX * unitsPerPixel, 0.0f, 0.0f});
+  sf::Node& banner = AddHudPicture(RootNode(), units_, "ui_5bu", scene_.resources().ui_5bu(),
+                                   kBannerAt, 1.0f, kPopUpOrder);
+  AddHudPicture(banner, units_, "Back", "toast_bg", {}, 1.0f, kPopUpOrder);
+  AddHudLabel(banner, units_, "Text", kFiveMovesText, {}, kBannerLook, kPopUpTextOrder);
+  banner.SetScale({0.0f, 0.0f, 1.0f});
+  scene_.tweens().Scale(banner.Ref(), 1.0f, kBannerPopSeconds).SetEase(sf::Ease::OutBack);
   scene_.scheduler().Start(DestroyAfter(scene_.scheduler(), banner.Ref(), kBannerSeconds));
 }
 
@@ -244,11 +359,11 @@ void GameUI::RefreshTargetNumber_FlyEnd() {
   --goal.value;
   RefreshTargetNumber();
   if (sf::Node* icon = targetImg_.get()) {
-    icon->SetScale({kPulseFrom, kPulseFrom, 1.0f});
+    icon->SetScale({kGoalIconScale * kPulseFrom, kGoalIconScale * kPulseFrom, 1.0f});
     sf::TweenRunner& tweens = scene_.tweens();
     tweens.CreateSequence()
-        .Append(tweens.Scale(targetImg_, kPulseTo, kPulseSeconds))
-        .Append(tweens.Scale(targetImg_, 1.0f, kPulseSeconds));
+        .Append(tweens.Scale(targetImg_, kGoalIconScale * kPulseTo, kPulseSeconds))
+        .Append(tweens.Scale(targetImg_, kGoalIconScale, kPulseSeconds));
   }
   if (goal.value <= 0) {
     isWin = true;

@@ -16,13 +16,21 @@
 // What lies beyond the level (panels, platform bridge, cat companion, scene changes) goes
 // through an EndOfLevelFlow; without one installed the headless defaults apply (see there).
 //
+// Looks. The display is laid out in content pixels (hud_units.h) under its node "GameUI": the
+// top bar with the pause button, the level, the score with the star bar, the moves plate and the
+// goal plate; the praise words over the board; the pause menu over everything, dimming the
+// board. Its buttons (pause, the menu's, skip, the advert offer) are registered on the scene's
+// buttons() and removed again when the display goes.
+//
 // Lifetime. One per game scene; the scene, the PlayRunState and the installed flow must outlive
 // it. Its nodes belong to the scene's tree and its tasks to the scene's scheduler; both end with
 // the scene. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
@@ -31,6 +39,7 @@
 #include "engine/tween/tween_handle.h"
 #include "game/board/named_anim.h"
 #include "game/match/skill_types.h"
+#include "game/play/hud_units.h"
 
 namespace sweetfall {
 
@@ -119,6 +128,8 @@ class GameUI {
   void ClickSkip();
   // The win's last step (once): the board leaves and the win panel opens 1 s later.
   void WinNextOpenPlay();
+  // Hides the win animation; the win panel does this when it opens.
+  void HideWinAnim();
   // The points the moves still left would have earned in the move bonus: 100 x ((L - m + 1) +
   // ... + L) for m = movesLeft > 0 of L = winLeftStep; 0 when no move is left.
   static int LeftStepBonus(int movesLeft, int winLeftStep);
@@ -164,8 +175,12 @@ class GameUI {
 
  private:
   sf::Node& RootNode() const;
-  // Half the width and height of the board camera's view, in world units.
-  sf::Vec2 ViewHalfSize() const;
+  // --- Building the nodes (game_ui.cpp, pause_menu.cpp) ---
+  void BuildTopBar(sf::Node& root);
+  void BuildPopUps(sf::Node& root);
+  void BuildPauseMenu(sf::Node& root);
+  // Makes `node` a button of the scene, `touch` picture pixels of it; forgotten with the display.
+  void AddButton(sf::Node& node, sf::Vec2 touch, std::function<void()> action);
   bool IsGoalType(int type) const;
   // The level's selected number, as the profile holds it.
   int SelectedLevel() const;
@@ -185,6 +200,7 @@ class GameUI {
 
   GameScene& scene_;
   PlayRunState& play_;
+  HudUnits units_;
   std::unique_ptr<EndOfLevelFlow> defaultFlow_;
   EndOfLevelFlow* flow_;
 
@@ -194,10 +210,11 @@ class GameUI {
   sf::NodeRef praise_, winAnim_, skipButton_;
   sf::NodeRef adOffer_;
   sf::NodeRef pauseMenu_, musicOff_, soundOff_;
+  std::vector<sf::NodeRef> buttonNodes_;  // registered on the scene's buttons
   std::unique_ptr<GameStarTop> starTop_;
   std::optional<NamedAnim> adAnim_;
 
-  int shownScore_ = 0;     // the score the display counts toward
+  int shownScore_ = 0;      // the score the display counts toward
   float countedScore_ = 0;  // the number the score text shows now
   sf::TweenHandle scoreCount_;
   bool perFrameAdded_ = false;

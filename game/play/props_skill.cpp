@@ -2,13 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <utility>
 
 #include "engine/scene/node.h"
+#include "game/board/grid_generation.h"
 #include "game/play/boosters.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/play/hud_nodes.h"
 #include "game/profile/rewards.h"
 #include "game/profile/user_data.h"
 #include "game/run_state.h"
@@ -20,18 +23,34 @@ namespace {
 
 // With this many moves left or fewer the buttons keep their highlight instead of idling.
 constexpr int kQuietMoves = 5;
-constexpr int kTextFontSize = 28;
 
-sf::NodeRef Part(sf::Node& parent, std::string name, std::string sprite) {
-  sf::Node& node = parent.CreateChild(std::move(name));
-  if (!sprite.empty()) node.SetSprite(std::move(sprite));
-  node.SetActive(false);
-  return node.Ref();
-}
+// Looks, in content pixels from the button's centre (hud_units.h): the plate with the booster's
+// icon, the count on a bubble at the lower right (or the add mark there), the free tag below,
+// the lock over a greyed icon with its level below, and a glow behind the armed button.
+constexpr float kPlateScale = 0.8f;   // "booster_slot", 160 pixels
+constexpr float kIconScale = 0.6f;    // the booster's icon, 128 pixels
+constexpr float kLockScale = 0.62f;   // "props_lock", 96 pixels
+constexpr float kGlowScale = 1.5f;    // "fx_glow", 128 pixels
+constexpr float kBadgeScale = 0.78f;  // "badge_count", 64 pixels
+constexpr float kArmedScale = 1.1f;
+constexpr sf::Vec2 kCornerAt{44.0f, -44.0f};
+constexpr sf::Vec2 kLockAt{0.0f, 8.0f};
+constexpr sf::Vec2 kLockLevelAt{0.0f, -46.0f};
+constexpr sf::Vec2 kFreeAt{0.0f, -52.0f};
+constexpr sf::Color kGlowColour{255, 220, 90, 255};
+constexpr sf::Color kLockedColour{130, 125, 150, 255};
+constexpr sf::Color kFreeColour{140, 240, 110, 255};
+constexpr HudText kCountLook{28};
+constexpr HudText kLevelLook{24};
+constexpr HudText kFreeLook{28, kFreeColour};
+constexpr int kGlowOrder = 99;
+constexpr int kPlateOrder = 100;
+constexpr int kIconOrder = 101;
+constexpr int kMarkOrder = 102;
+constexpr int kTextOrder = 104;  // its shadow at 103
 
-sf::NodeRef Text(sf::Node& parent, std::string name) {
-  sf::Node& node = parent.CreateChild(std::move(name));
-  node.SetLabel({"", kTextFontSize, sf::Color{}});
+// A part shown only in some states: hidden until the button is refreshed.
+sf::NodeRef Hidden(sf::Node& node) {
   node.SetActive(false);
   return node.Ref();
 }
@@ -41,25 +60,34 @@ void Show(const sf::NodeRef& node, bool shown) {
 }
 
 void SetText(const sf::NodeRef& node, std::string text) {
-  if (node && node->label() != nullptr) node->label()->text = std::move(text);
+  if (node) SetHudText(*node, std::move(text));
 }
 
 }  // namespace
 
-PropsSkill::PropsSkill(GameScene& scene, Boosters& boosters, sf::Node& parent,
-                       PropsSkillType type)
+PropsSkill::PropsSkill(GameScene& scene, Boosters& boosters, sf::Node& parent, PropsSkillType type)
     : propsSkillType(type), scene_(scene), boosters_(boosters) {
-  sf::Node& node = parent.CreateChild(fmt::format("PropsSkill{}", static_cast<int>(type)));
+  const HudUnits units(scene.gridGeneration().geometry());
+  sf::Node& node = AddHudPicture(parent, units, fmt::format("PropsSkill{}", static_cast<int>(type)),
+                                 "", {}, 1.0f, kPlateOrder);
   node_ = node.Ref();
-  icon_ = Part(node, "Icon", scene.resources().GetRewardPropsSkillSprite(type));
-  icon_->SetActive(true);
-  lock_ = Part(node, "Lock", "props_lock");
-  levelText_ = Text(*lock_, "LevelText");
-  levelText_->SetActive(true);
-  countText_ = Text(node, "CountText");
-  addMark_ = Part(node, "Add", "props_add");
-  freeMark_ = Part(node, "Free", "props_free");
-  effect_ = Part(node, "Effect", "props_light");
+  sf::Node& glow = AddHudPicture(node, units, "Effect", "fx_glow", {}, kGlowScale, kGlowOrder);
+  glow.SetTint(kGlowColour);
+  effect_ = Hidden(glow);
+  plate_ = AddHudPicture(node, units, "Plate", "booster_slot", {}, kPlateScale, kPlateOrder).Ref();
+  icon_ = AddHudPicture(node, units, "Icon", scene.resources().GetRewardPropsSkillSprite(type), {},
+                        kIconScale, kIconOrder)
+              .Ref();
+  sf::Node& lock = AddHudPicture(node, units, "Lock", "", {}, 1.0f, kMarkOrder);
+  AddHudPicture(lock, units, "Img", "props_lock", kLockAt, kLockScale, kMarkOrder);
+  levelText_ =
+      AddHudLabel(lock, units, "LevelText", "", kLockLevelAt, kLevelLook, kTextOrder).Ref();
+  lock_ = Hidden(lock);
+  sf::Node& count = AddHudLabel(node, units, "CountText", "", kCornerAt, kCountLook, kTextOrder);
+  AddHudPicture(count, units, "Badge", "badge_count", {}, kBadgeScale, kMarkOrder);
+  countText_ = Hidden(count);
+  addMark_ = Hidden(AddHudPicture(node, units, "Add", "props_add", kCornerAt, 1.0f, kMarkOrder));
+  freeMark_ = Hidden(AddHudLabel(node, units, "Free", "Free", kFreeAt, kFreeLook, kTextOrder));
 }
 
 bool PropsSkill::highlighted() const { return effect_ && effect_->active(); }
@@ -89,6 +117,7 @@ void PropsSkill::RefreshCount() {
 void PropsSkill::ShowLocked() {
   locked_ = true;
   isUn = false;
+  ShowGreyed(true);
   Show(lock_, true);
   SetText(levelText_, fmt::format("Lv.{}", UserData::GetPropsOpenLevel(propsSkillType)));
   Show(countText_, false);
@@ -99,6 +128,7 @@ void PropsSkill::ShowLocked() {
 
 void PropsSkill::ShowOpen() {
   locked_ = false;
+  ShowGreyed(false);
   Show(lock_, false);
   Show(freeMark_, isUn);
   Show(countText_, !isUn);
@@ -106,7 +136,18 @@ void PropsSkill::ShowOpen() {
   Show(addMark_, !isUn && count_ <= 0);
 }
 
-void PropsSkill::SetHighlight(bool on) { Show(effect_, on); }
+void PropsSkill::ShowGreyed(bool greyed) {
+  const std::optional<sf::Color> tint =
+      greyed ? std::optional<sf::Color>(kLockedColour) : std::nullopt;
+  if (plate_) plate_->SetTint(tint);
+  if (icon_) icon_->SetTint(tint);
+}
+
+void PropsSkill::SetHighlight(bool on) {
+  Show(effect_, on);
+  const float scale = on ? kArmedScale : 1.0f;
+  if (node_) node_->SetScale({scale, scale, 1.0f});
+}
 
 void PropsSkill::PlayAnim(std::string_view name) {
   if (locked_) return;

@@ -1,11 +1,12 @@
 #pragma once
 // One in-level booster button below the board (hammer, brush or glove).
 //
-// Display. The button is a node with children a window draws: the booster's icon, the lock with
-// its level text ("Lv." + the unlock level), the count text, the add mark (none left: tapping
+// Display. The button is a node laid out in content pixels (hud_units.h) with children a window
+// draws: the plate and the booster's icon (greyed while locked), the lock with its level text
+// ("Lv." + the unlock level), the count text on its bubble, the add mark (none left: tapping
 // buys), the free mark (this level is the booster's introduction level, where use is free) and
-// the highlight effect shown while the booster is armed. The animation the button plays
-// ("PropsSkillAnim", "PropsSkillIdleAnim") is kept as its state.
+// the highlight effect, a glow behind the button that grows a little while the booster is armed.
+// The animation the button plays ("PropsSkillAnim", "PropsSkillIdleAnim") is kept as its state.
 //
 // Unlocking. A booster unlocks once the highest unlocked level reaches its unlock level (8, 13,
 // 18), or as soon as the profile holds one (a reward can grant it earlier); the unlock is stored.
@@ -69,12 +70,15 @@ class PropsSkill {
  private:
   void ShowLocked();
   void ShowOpen();
+  // A locked button's plate and icon are greyed.
+  void ShowGreyed(bool greyed);
+  // The armed look: the glow behind the button, which grows a little.
   void SetHighlight(bool on);
 
   GameScene& scene_;
   Boosters& boosters_;
   sf::NodeRef node_;
-  sf::NodeRef icon_, lock_, levelText_, countText_, addMark_, freeMark_, effect_;
+  sf::NodeRef plate_, icon_, lock_, levelText_, countText_, addMark_, freeMark_, effect_;
   bool locked_ = false;
   int count_ = 0;
   std::string playingAnim_;

@@ -162,6 +162,8 @@ void GameUI::WinNextOpenPlay() {
   scene_.scheduler().Start(OpenWinPanelLater());
 }
 
+void GameUI::HideWinAnim() { winAnim_->SetActive(false); }
+
 sf::Task GameUI::OpenWinPanelLater() {
   co_await scene_.scheduler().Seconds(kWinPanelSeconds);
   ObjGeneration& generation = scene_.objGeneration();

@@ -44,6 +44,8 @@ class MyUIBase {
   static constexpr double kHideAfterSeconds = 0.2;
   // The dimmed background's opacity when shown.
   static constexpr float kBgOpacity = 0.7f;
+  // Text on a panel's light face (titles on ribbons and buttons stay white).
+  static constexpr sf::Color kBodyTextColour{96, 44, 90, 255};
 
   explicit MyUIBase(App& app);
   virtual ~MyUIBase();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/scene/draw_list.h"
 #include "game/app.h"
 
@@ -95,6 +96,7 @@ MyUIBase& MyUiManager::Create(const PanelTemplate& panelTemplate, std::string_vi
 
 MyUIBase& MyUiManager::OpenUI(std::string_view name, const UiArgs& args) {
   const PanelTemplate& panelTemplate = TemplateOf(name);
+  app_.log().Debug("ui: open " + std::string(name));
   MyUIBase* result = nullptr;
   if (panelTemplate.layer == MyUILayer::_Mul) {
     if (const auto list = _3.find(name); list != _3.end()) {

@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Plays one move of level 1 in the real game window under Xvfb with real mouse drags, and checks
-# from screenshots that the board, the move counter and the score changed while the idle frames
-# before the drag did not.
+# Plays level 1 to a win in the real game window under Xvfb with real mouse drags, continues from
+# the win panel into level 2, and checks from screenshots and the game's log that the first move
+# changed the board, lowered the move counter and raised the score (while the idle frames before
+# it changed nothing), that the win panel opened, and that level 2 started.
 #
-#   window_e2e.sh SWEETFALL_BINARY ARTIFACT_DIR
+# The moves are the ones the greedy bot made in the recorded replay of level 1 with the same seed
+# (a level's board depends only on its seed and the moves made on a still board, not on timing).
+#
+#   window_e2e.sh SWEETFALL_BINARY REPLAY_FILE ARTIFACT_DIR
 #
 # Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run or xdotool is not installed).
 set -euo pipefail
 
 readonly SKIP=77
 readonly SEED=7
+# The win panel's continue button, in interface units (content pixels from the centre, y up).
+readonly WIN_CONTINUE_X=0 WIN_CONTINUE_Y=-200
 
-# Board geometry of level 1 in the 720 x 1280 window: 7 x 7 cells of 72 px, first cell centre.
-readonly COLUMNS=7 ROWS=7 CELL=72 FIRST_X=144 FIRST_Y=532
 # Screen regions (WxH+X+Y) of the counters and of the board.
-readonly MOVES_REGION=100x100+63+100
-readonly SCORE_REGION=200x50+260+80
+readonly MOVES_REGION=110x70+305+95
+readonly SCORE_REGION=140x44+115+4
 readonly BOARD_REGION=520x520+100+490
 
 if [[ -z "${SWEETFALL_E2E_INSIDE_XVFB:-}" ]]; then
@@ -33,7 +37,8 @@ if [[ -z "${SWEETFALL_E2E_INSIDE_XVFB:-}" ]]; then
 fi
 
 binary=$1
-artifacts=$2
+replay=$2
+artifacts=$3
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png "$artifacts"/game.log
 work=$(mktemp -d)
@@ -71,17 +76,39 @@ shot_difference() {
   region_difference "$1" "$artifacts/$2.png" "$artifacts/$3.png"
 }
 
-# Drags the piece at cell (column, row) one cell in direction (dx, dy) with a real button press
-# and several small motions, as a finger would.
+# Drags from screen point (x0, y0) to (x1, y1) with a real button press and several small
+# motions, as a finger would.
 drag() {
-  local column=$1 row=$2 dx=$3 dy=$4
-  local x=$((FIRST_X + column * CELL)) y=$((FIRST_Y + row * CELL))
-  xdotool mousemove --window "$window" "$x" "$y" mousedown 1
-  for _ in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove_relative -- $((dx * 10)) $((dy * 10))
+  local x0 y0 x1 y1
+  x0=$(printf '%.0f' "$1") y0=$(printf '%.0f' "$2") x1=$(printf '%.0f' "$3") y1=$(printf '%.0f' "$4")
+  xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
     sleep 0.03
   done
   xdotool mouseup 1
+}
+
+# Taps the interface point (x, y): content pixels from the screen's centre, y up.
+tap() {
+  xdotool mousemove --window "$window" $((360 + $1)) $((640 - $2)) click 1
+}
+
+# Waits up to SECONDS for a log line matching PATTERN.
+wait_for_log() {
+  local pattern=$1 seconds=$2
+  for _ in $(seq 1 $((seconds * 4))); do
+    grep -qE "$pattern" "$artifacts/game.log" && return
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting for '$pattern'"
+    sleep 0.25
+  done
+  fail "no log line '$pattern' within $seconds seconds"
+}
+
+# The last progress line of level 1: "moves score".
+level_progress() {
+  grep -oE 'level 1: [0-9]+ moves left, score [0-9]+' "$artifacts/game.log" | tail -1 |
+    sed -E 's/level 1: ([0-9]+) moves left, score ([0-9]+)/\1 \2/'
 }
 
 # Saves a screenshot NAME once the board has stopped changing (the swap, the clearing and the
@@ -128,47 +155,57 @@ for region in "$MOVES_REGION" "$SCORE_REGION"; do
     fail "region $region changed without any input"
 done
 
-# With this seed, dragging the triangle at (2, 2) up makes three triangles in row 1. Should the
-# board generation change, try the other swaps until one is accepted.
-candidates=("2 2 0 -1")
-for row in $(seq 0 $((ROWS - 1))); do
-  for column in $(seq 0 $((COLUMNS - 1))); do
-    if ((column + 1 < COLUMNS)); then candidates+=("$column $row 1 0"); fi
-    if ((row + 1 < ROWS)); then candidates+=("$column $row 0 1"); fi
-  done
-done
+# The greedy bot's drags of the recorded replay, as "x0 y0 x1 y1" lines.
+mapfile -t moves < <(
+  grep -oE '\[[0-9]+,"(began|ended)",[0-9.]+,[0-9.]+\]' "$replay" |
+    sed -E 's/\[[0-9]+,"(began|ended)",([0-9.]+),([0-9.]+)\]/\1 \2 \3/' |
+    awk '$1 == "began" { start = $2 " " $3 } $1 == "ended" { print start, $2, $3 }')
+((${#moves[@]} > 0)) || fail "no moves found in $replay"
+echo "playing ${#moves[@]} moves from $replay"
 
-deadline=$((SECONDS + 30))
-moved=""
-for candidate in "${candidates[@]}"; do
-  ((SECONDS < deadline)) || break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game exited while being played"
-  # shellcheck disable=SC2086
-  drag $candidate
-  sleep 0.3
-  wait_until_still after
-  if [[ $(shot_difference "$MOVES_REGION" before after) != 0 ]]; then
-    moved=$candidate
-    break
-  fi
-done
-[[ -n "$moved" ]] || fail "no drag changed the move counter"
-echo "swap accepted: cell and direction $moved"
+read -r moves_before score_before <<<"$(level_progress)"
+# shellcheck disable=SC2086
+drag ${moves[0]}
+sleep 0.3
+wait_until_still after
 echo "screenshot: $artifacts/after.png"
-
+read -r moves_after score_after <<<"$(level_progress)"
+echo "first move: moves $moves_before -> $moves_after, score $score_before -> $score_after"
+((moves_after == moves_before - 1)) || fail "the move counter did not fall by one"
+((score_after > score_before)) || fail "the score did not rise"
 board_changed=$(shot_difference "$BOARD_REGION" before after)
-score_changed=$(shot_difference "$SCORE_REGION" before after)
-echo "changed pixels: board $board_changed, score $score_changed"
+moves_shown=$(shot_difference "$MOVES_REGION" before after)
+score_shown=$(shot_difference "$SCORE_REGION" before after)
+echo "changed pixels: board $board_changed, moves $moves_shown, score $score_shown"
 ((board_changed > 500)) || fail "the board did not change after the match"
-((score_changed > 0)) || fail "the score did not change after the match"
+((moves_shown > 0)) || fail "the move counter on screen did not change"
+((score_shown > 0)) || fail "the score on screen did not change"
 
-kill -0 "$game_pid" 2>/dev/null || fail "the game exited while being played"
-xdotool key --window "$window" Escape
+# Each later move once the board is still after the one before (the game logs it).
+made=1
+for move in "${moves[@]:1}"; do
+  wait_for_log "level 1: $((moves_before - made)) moves left" 20
+  # shellcheck disable=SC2086
+  drag $move
+  made=$((made + 1))
+done
+wait_for_log 'level 1: won' 20
+wait_for_log 'ui: open qmbWinPanel' 40
+sleep 2.5
+screenshot win-panel
+(($(shot_difference "$BOARD_REGION" after win-panel) > 5000)) || fail "no win panel on screen"
+
+tap $WIN_CONTINUE_X $WIN_CONTINUE_Y
+wait_for_log 'level 2: [0-9]+ moves left, score 0' 40
+sleep 1
+screenshot level-2
+
+kill -TERM "$game_pid"
 for _ in $(seq 1 20); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.25
 done
-if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not quit on Escape"; fi
-wait "$game_pid" || fail "the game exited with $? after Escape"
+if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not quit when asked to"; fi
+wait "$game_pid" || fail "the game exited with $? when asked to quit"
 game_pid=""
 echo "PASSED"

@@ -1,7 +1,9 @@
 // Runs the sprite generator into a temporary folder and checks what the game relies on: every
 // listed sprite is a readable PNG of its listed size that shows something, every picture the
 // content tables name exists, every animation key the board shows resolves to a picture,
-// collectible pictures cover their blocks, and the border pieces meet without seams.
+// collectible pictures cover their blocks, the border pieces meet without seams, the interface
+// pictures have the sizes the panels are laid out for, stretched pictures survive stretching
+// and the map's background stacks without a seam.
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/data/data_game_collect.h"
@@ -31,6 +34,7 @@
 #include "tools/art/aliases.h"
 #include "tools/art/catalogue.h"
 #include "tools/art/generator.h"
+#include "tools/art/logo.h"
 
 namespace sweetfall::art {
 namespace {
@@ -95,7 +99,10 @@ class ArtGeneratorTest : public ::testing::Test {
     fs::remove_all(dir_);
     for (const SpriteInfo& info : WriteSprites(AllSprites(), AllAliases(), dir_)) sizes_[info.name] = info;
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static void TearDownTestSuite() {
+    fs::remove_all(dir_);
+    ReleaseFontCaches();
+  }
 
   static fs::path dir_;
   static std::map<std::string, SpriteInfo> sizes_;
@@ -274,6 +281,61 @@ TEST_F(ArtGeneratorTest, BorderCornersContinueIntoStraightPieces) {
       EXPECT_LE(worst, 3);
     }
   }
+}
+
+// Panels and scenes are laid out around these pictures at their picture size.
+TEST_F(ArtGeneratorTest, InterfacePicturesHaveTheSizesTheShellLaysOut) {
+  std::vector<std::tuple<std::string, int, int>> expected = {
+      {"panel_large", 600, 800},        {"panel_medium", 600, 560},       {"panel_small", 560, 400},
+      {"panel_ribbon", 520, 120},       {"ui_dim", 16, 16},               {"button_big_green", 340, 120},
+      {"button_big_orange", 340, 120},  {"button_big_blue", 340, 120},    {"button_close", 128, 128},
+      {"star_mark_empty", 160, 160},    {"star_mark_full", 160, 160},     {"coin", 96, 96},
+      {"icon_life", 96, 96},            {"icon_advert", 64, 64},          {"star_box", 200, 200},
+      {"loading_bar_back", 520, 44},    {"loading_bar_fill", 520, 44},    {"home_bg", 720, 1280},
+      {"logo", 600, 280},               {"map_bg", 720, 1280},            {"level_button_open", 140, 140},
+      {"level_button_locked", 140, 140}, {"level_button_current", 140, 140}, {"toast_bg", 480, 90},
+      {"advert_card", 600, 900},        {"top_bar", 720, 120},
+  };
+  for (int i = 0; i < 3; ++i) expected.emplace_back("loading_bg_" + std::to_string(i), 720, 1280);
+  for (const auto& [name, width, height] : expected) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(sizes_.contains(name));
+    EXPECT_EQ(sizes_[name].width, width);
+    EXPECT_EQ(sizes_[name].height, height);
+  }
+}
+
+// The dimmer is tinted and stretched over the screen, the loading bar's fill is scaled across
+// to the progress: neither may carry detail that stretching would distort.
+TEST_F(ArtGeneratorTest, StretchedPicturesLookTheSameWhenStretched) {
+  const Png dim(dir_ / "ui_dim.png");
+  ASSERT_TRUE(dim.ok());
+  for (int y = 0; y < dim.height(); ++y) {
+    for (int x = 0; x < dim.width(); ++x) ASSERT_EQ(dim.Pixel(x, y), 0xFFFFFFFFu) << x << ", " << y;
+  }
+  const Png fill(dir_ / "loading_bar_fill.png");
+  ASSERT_TRUE(fill.ok());
+  const int middle = fill.width() / 2;
+  int worst = 0;
+  for (int x = fill.height(); x < fill.width() - fill.height(); ++x) {
+    for (int y = 0; y < fill.height(); ++y) worst = std::max(worst, ChannelGap(fill.Pixel(x, y), fill.Pixel(middle, y)));
+  }
+  EXPECT_LE(worst, 1) << "the fill changes along its length";
+}
+
+// The map stacks its background up the whole scroll height: the bottom row must run on into
+// the top row no more abruptly than any two neighbouring rows inside the picture do.
+TEST_F(ArtGeneratorTest, MapBackgroundStacksWithoutASeam) {
+  const Png map(dir_ / "map_bg.png");
+  ASSERT_TRUE(map.ok());
+  const auto change = [&](int upper, int lower) {
+    long total = 0;
+    for (int x = 0; x < map.width(); ++x) total += ChannelGap(map.Pixel(x, upper), map.Pixel(x, lower));
+    return total;
+  };
+  long inside = 0;
+  for (int y = 0; y + 1 < map.height(); ++y) inside = std::max(inside, change(y, y + 1));
+  EXPECT_LE(change(map.height() - 1, 0), inside);
 }
 
 }  // namespace

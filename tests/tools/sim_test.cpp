@@ -104,6 +104,20 @@ TEST_F(SimTool, ScriptDumpsTheBoardAfterEachMove) {
   EXPECT_EQ(lines[12].rfind("move 2 0,0>0,1", 0), 0u) << lines[12];
 }
 
+TEST_F(SimTool, AcceptingTheExtraMovesOfferTurnsALossIntoAWin) {
+  const std::vector<std::string> command = {"play", "--levels", "12", "--runs", "1",
+                                            "--seed", "2", "--bot", "greedy", "--json"};
+  const RunResult declined = Run(command);
+  ASSERT_EQ(declined.exit_code, 0) << declined.err;
+  EXPECT_NE(declined.out.find("\"result\":\"lose\""), std::string::npos) << declined.out;
+
+  std::vector<std::string> accepting = command;
+  accepting.push_back("--accept-offers");
+  const RunResult accepted = Run(accepting);
+  ASSERT_EQ(accepted.exit_code, 0) << accepted.err;
+  EXPECT_NE(accepted.out.find("\"result\":\"win\""), std::string::npos) << accepted.out;
+}
+
 TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   Write("broken.json", "{ not a level");
   Write("replay.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1})");

@@ -1,7 +1,7 @@
 #pragma once
 // A transparent ARGB32 image with its cairo context. The canvas owns both; the context and the
 // surface live exactly as long as the canvas. Pixels are premultiplied, as cairo keeps them; PNG
-// files written from it are ordinary straight-alpha RGBA.
+// files written from it are ordinary straight-alpha 8-bit RGBA.
 
 #include <cairo.h>
 

@@ -18,6 +18,9 @@ SpriteList AllSprites() {
   AddEffectSprites(list);
   AddIconSprites(list);
   AddInterfaceSprites(list);
+  AddPanelSprites(list);
+  AddMenuSprites(list);
+  AddSceneSprites(list);
   std::unordered_set<std::string> names;
   for (const Sprite& sprite : list) {
     if (!names.insert(sprite.name).second) {

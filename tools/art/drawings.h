@@ -1,6 +1,7 @@
 #pragma once
-// Drawings of board things that the icon and interface families reuse (goal icons show the very
-// pieces they count; the booster lock is the padlock). Each draws into a square `area` of any size.
+// Drawings that several families reuse (goal icons show the very pieces they count; the booster
+// lock is the padlock; the menus show the coin, the life, the stars and the bars at sizes of their
+// own). Each fills the `area` it is given, of any size.
 
 #include <cairo.h>
 
@@ -27,5 +28,16 @@ void DrawJam(cairo_t* cr, Box area);
 
 // collectibles.cpp: the animal biscuit of collectible type `type`, fitted into `area`.
 void DrawAnimalBiscuit(cairo_t* cr, Box area, int type);
+
+// icons.cpp
+void DrawCoin(cairo_t* cr, Box area);
+void DrawLife(cairo_t* cr, Box area);  // a heart
+
+// ui.cpp
+// A gold star, or the dark hollow an unearned star leaves.
+void DrawStar(cairo_t* cr, Box area, bool full);
+// A dark rounded groove that bars and counters sit in, and the glossy fill of a bar.
+void DrawGroove(cairo_t* cr, Box area);
+void DrawBarFill(cairo_t* cr, Box area, const Material& m);
 
 }  // namespace sweetfall::art

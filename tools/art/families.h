@@ -14,5 +14,8 @@ void AddCollectibleSprites(SpriteList& list);   // collectibles.cpp: pictures un
 void AddEffectSprites(SpriteList& list);        // effects.cpp: beams, blasts, sparkles
 void AddIconSprites(SpriteList& list);          // icons.cpp: goals, boosters, rewards
 void AddInterfaceSprites(SpriteList& list);     // ui.cpp: buttons, panels, stars, bars, hand
+void AddPanelSprites(SpriteList& list);         // panels.cpp: pop-up panels, dimmer, toast, top bar
+void AddMenuSprites(SpriteList& list);          // menus.cpp: big buttons, marks, icons, level buttons
+void AddSceneSprites(SpriteList& list);         // scenes.cpp: logo and full-screen backgrounds
 
 }  // namespace sweetfall::art

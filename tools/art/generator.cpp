@@ -29,15 +29,21 @@ void Render(const Sprite& sprite, const std::filesystem::path& outDir) {
   canvas.WritePng(outDir / (sprite.name + ".png"));
 }
 
-// Sprites are independent, so they are drawn on all cores; the first failure is rethrown.
+// Sprites are independent, so they are drawn on all cores, the largest first so that no
+// full-screen picture is left to finish alone at the end; the first failure is rethrown.
 void RenderAll(const SpriteList& sprites, const std::filesystem::path& outDir) {
+  std::vector<std::size_t> order(sprites.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return sprites[a].width * sprites[a].height > sprites[b].width * sprites[b].height;
+  });
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::mutex failureLock;
   auto work = [&] {
-    for (std::size_t i = next++; i < sprites.size(); i = next++) {
+    for (std::size_t i = next++; i < order.size(); i = next++) {
       try {
-        Render(sprites[i], outDir);
+        Render(sprites[order[i]], outDir);
       } catch (...) {
         const std::lock_guard lock(failureLock);
         if (!failure) failure = std::current_exception();

@@ -20,8 +20,6 @@
 
 namespace sweetfall::art {
 
-namespace {
-
 void DrawCoin(cairo_t* cr, Box area) {
   const double s = area.size();
   const double cx = area.cx();
@@ -40,6 +38,14 @@ void DrawCoin(cairo_t* cr, Box area) {
                 cairo_fill(c);
               });
 }
+
+void DrawLife(cairo_t* cr, Box area) {
+  const Box heart = Box::Centered(area.cx(), area.cy() + area.h * 0.02, area.w * 0.84, area.h * 0.76);
+  PaintGlossy(cr, [heart](cairo_t* c) { HeartPath(c, heart); }, materials::kHeart, heart,
+              {.outline = area.size() * 0.035});
+}
+
+namespace {
 
 // A tool lying diagonally: handle from the lower left, `head` drawn at the upper right end.
 void Diagonal(cairo_t* cr, Box area, const std::function<void()>& draw) {
@@ -101,12 +107,6 @@ void DrawBrush(cairo_t* cr, Box area) {
                   }
                 });
   });
-}
-
-void DrawLife(cairo_t* cr, Box area) {
-  const Box heart = Box::Centered(area.cx(), area.cy() + area.h * 0.02, area.w * 0.84, area.h * 0.76);
-  PaintGlossy(cr, [heart](cairo_t* c) { HeartPath(c, heart); }, materials::kHeart, heart,
-              {.outline = area.size() * 0.035});
 }
 
 // Unlimited lives: the heart with an infinity sign, and a clock badge whose filled part is the

@@ -9,6 +9,7 @@
 #include "tools/art/aliases.h"
 #include "tools/art/catalogue.h"
 #include "tools/art/generator.h"
+#include "tools/art/logo.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Draws Sweetfall's sprites as PNG files with a manifest."};
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   try {
     const auto written = sweetfall::art::WriteSprites(sweetfall::art::AllSprites(),
                                                      sweetfall::art::AllAliases(), outDir);
+    sweetfall::art::ReleaseFontCaches();
     fmt::print("sweetfall-art: {} sprites in {}\n", written.size(), outDir);
   } catch (const std::exception& e) {
     fmt::print(stderr, "sweetfall-art: {}\n", e.what());

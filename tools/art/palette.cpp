@@ -37,6 +37,7 @@ const Material kButtonRed{Hex(0xFFA0A0), Hex(0xF04A4A), Hex(0xB01C28), Hex(0x600
 const Material kButtonOrange{Hex(0xFFDA8A), Hex(0xFFA42A), Hex(0xD06A08), Hex(0x703604)};
 const Material kPanel{Hex(0xFFF8F0), Hex(0xFCE9D8), Hex(0xEBC9B0), Hex(0x8A4E62)};
 const Material kFrame{Hex(0xF7B8E0), Hex(0xD9649E), Hex(0x9A2E68), Hex(0x561238)};
+const Material kHudBar{Hex(0xE29AE8), Hex(0xA050C8), Hex(0x6A2A92), Hex(0x3A1256)};
 const Material kHeart{Hex(0xFF9CB4), Hex(0xFF3D6A), Hex(0xC0103C), Hex(0x64061E)};
 }  // namespace materials
 

@@ -44,6 +44,7 @@ extern const Material kButtonRed;
 extern const Material kButtonOrange;
 extern const Material kPanel;
 extern const Material kFrame;
+extern const Material kHudBar;  // the purple of the top bars
 extern const Material kHeart;
 }  // namespace materials
 

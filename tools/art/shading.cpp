@@ -45,7 +45,7 @@ void BlurSurface(cairo_surface_t* surface, double radius) {
   cairo_surface_mark_dirty(surface);
 }
 
-void CastShadow(cairo_t* cr, const PathFn& path, const Shadow& shadow) {
+void CastShadowOf(cairo_t* cr, const std::function<void(cairo_t*)>& cover, const Shadow& shadow) {
   cairo_surface_t* target = cairo_get_target(cr);
   const int width = cairo_image_surface_get_width(target);
   const int height = cairo_image_surface_get_height(target);
@@ -56,8 +56,7 @@ void CastShadow(cairo_t* cr, const PathFn& path, const Shadow& shadow) {
   matrix.x0 += shadow.dx;
   matrix.y0 += shadow.dy;
   cairo_set_matrix(mcr, &matrix);
-  path(mcr);
-  cairo_fill(mcr);
+  cover(mcr);
   cairo_destroy(mcr);
   BlurSurface(mask, shadow.blur);
 
@@ -67,6 +66,16 @@ void CastShadow(cairo_t* cr, const PathFn& path, const Shadow& shadow) {
   cairo_mask_surface(cr, mask, 0, 0);
   cairo_restore(cr);
   cairo_surface_destroy(mask);
+}
+
+void CastShadow(cairo_t* cr, const PathFn& path, const Shadow& shadow) {
+  CastShadowOf(
+      cr,
+      [&](cairo_t* mcr) {
+        path(mcr);
+        cairo_fill(mcr);
+      },
+      shadow);
 }
 
 void FillLit(cairo_t* cr, const PathFn& path, const Material& m, Box box, Point light) {

@@ -37,6 +37,9 @@ void PaintGlossy(cairo_t* cr, const PathFn& path, const Material& m, Box box, co
 
 // The steps of PaintGlossy, for sprites that compose their own order.
 void CastShadow(cairo_t* cr, const PathFn& path, const Shadow& shadow = {});
+// The shadow of whatever `cover` paints (in the context's coordinates) on a mask of the canvas
+// size; for silhouettes that are not one filled path (stroked text).
+void CastShadowOf(cairo_t* cr, const std::function<void(cairo_t*)>& cover, const Shadow& shadow);
 void FillLit(cairo_t* cr, const PathFn& path, const Material& m, Box box, Point light);
 void ShadeRim(cairo_t* cr, const PathFn& path, Rgb dark, double width, double alpha);
 void StrokeOutline(cairo_t* cr, const PathFn& path, Rgb colour, double width);

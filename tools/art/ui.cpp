@@ -20,7 +20,6 @@ namespace {
 
 const Material kGroove{Hex(0x6A4A8A), Hex(0x3E2462), Hex(0x24103E), Hex(0x140626)};
 const Material kPlateRing{Hex(0xFFC8E4), Hex(0xF06AAE), Hex(0xB0306E), Hex(0x5A0C34)};
-const Material kBar{Hex(0xE29AE8), Hex(0xA050C8), Hex(0x6A2A92), Hex(0x3A1256)};
 const Material kFill{Hex(0xFFF6A0), Hex(0xFFC82A), Hex(0xF08A10), Hex(0x8A4A04)};
 const Material kGlassPlate{Hex(0xE8F6FF), Hex(0xA8D8F8), Hex(0x5A98D0), Hex(0x1E4A7A)};
 
@@ -214,55 +213,16 @@ void TitleRibbon(cairo_t* cr, Box area) {
               {.outline = 5, .rim = 0.3, .highlight = 0.45, .light = {0.5, 0.1}});
 }
 
-void Star(cairo_t* cr, Box area, bool full) {
-  const double s = area.size();
-  const auto corners = StarCorners(area.cx(), area.cy() + s * 0.04, s * 0.46, s * 0.22, 5);
-  const PathFn star = [corners, s](cairo_t* c) { RoundedPolygonPath(c, corners, s * 0.06); };
-  if (full) {
-    PaintGlossy(cr, star, materials::kGold, area.Scaled(0.92), {.outline = s * 0.04});
-    return;
-  }
-  cairo_new_path(cr);
-  star(cr);
-  SetSource(cr, kGroove.base, 0.75);
-  cairo_fill(cr);
-  ShadeRim(cr, star, kGroove.outline, s * 0.1, 0.6);
-  StrokeOutline(cr, star, kGroove.light, s * 0.025);
-}
-
-void Groove(cairo_t* cr, Box area) {
-  const Box body = area.Inset(2);
-  const PathFn shape = [body](cairo_t* c) { RoundedRectPath(c, body, body.h / 2); };
-  cairo_new_path(cr);
-  shape(cr);
-  SetSource(cr, kGroove.base, 0.8);
-  cairo_fill(cr);
-  ShadeRim(cr, shape, kGroove.outline, body.h * 0.3, 0.7);
-  StrokeOutline(cr, shape, kGroove.light, 2);
-}
-
-void BarFill(cairo_t* cr, Box area) {
-  const Box body = area.Inset(6);
-  const PathFn shape = [body](cairo_t* c) { RoundedRectPath(c, body, body.h / 2); };
-  FillVertical(cr, shape, body, kFill.light, kFill.dark);
-  Clipped(cr, shape, [&] {
-    cairo_rectangle(cr, body.x, body.y + body.h * 0.15, body.w, body.h * 0.22);
-    SetSource(cr, colours::kWhite, 0.55);
-    cairo_fill(cr);
-  });
-  StrokeOutline(cr, shape, kFill.outline, 2);
-}
-
 void TopBar(cairo_t* cr, Box area) {
   const Box body{area.x, area.y, area.w, area.h - 14};
   const PathFn shape = [body](cairo_t* c) { cairo_rectangle(c, body.x, body.y, body.w, body.h); };
   CastShadow(cr, shape, {0, 6, 6, 0.45});
-  FillVertical(cr, shape, body, kBar.light, kBar.base);
+  FillVertical(cr, shape, body, materials::kHudBar.light, materials::kHudBar.base);
   cairo_rectangle(cr, body.x, body.bottom() - 10, body.w, 10);
-  SetSource(cr, kBar.dark);
+  SetSource(cr, materials::kHudBar.dark);
   cairo_fill(cr);
   cairo_rectangle(cr, body.x, body.bottom() - 12, body.w, 2);
-  SetSource(cr, kBar.light);
+  SetSource(cr, materials::kHudBar.light);
   cairo_fill(cr);
 }
 
@@ -314,6 +274,45 @@ struct Named {
 
 }  // namespace
 
+void DrawStar(cairo_t* cr, Box area, bool full) {
+  const double s = area.size();
+  const auto corners = StarCorners(area.cx(), area.cy() + s * 0.04, s * 0.46, s * 0.22, 5);
+  const PathFn star = [corners, s](cairo_t* c) { RoundedPolygonPath(c, corners, s * 0.06); };
+  if (full) {
+    PaintGlossy(cr, star, materials::kGold, area.Scaled(0.92), {.outline = s * 0.04});
+    return;
+  }
+  cairo_new_path(cr);
+  star(cr);
+  SetSource(cr, kGroove.base, 0.75);
+  cairo_fill(cr);
+  ShadeRim(cr, star, kGroove.outline, s * 0.1, 0.6);
+  StrokeOutline(cr, star, kGroove.light, s * 0.025);
+}
+
+void DrawGroove(cairo_t* cr, Box area) {
+  const Box body = area.Inset(2);
+  const PathFn shape = [body](cairo_t* c) { RoundedRectPath(c, body, body.h / 2); };
+  cairo_new_path(cr);
+  shape(cr);
+  SetSource(cr, kGroove.base, 0.8);
+  cairo_fill(cr);
+  ShadeRim(cr, shape, kGroove.outline, body.h * 0.3, 0.7);
+  StrokeOutline(cr, shape, kGroove.light, 2);
+}
+
+void DrawBarFill(cairo_t* cr, Box area, const Material& m) {
+  const Box body = area.Inset(6);
+  const PathFn shape = [body](cairo_t* c) { RoundedRectPath(c, body, body.h / 2); };
+  FillVertical(cr, shape, body, m.light, m.dark);
+  Clipped(cr, shape, [&] {
+    cairo_rectangle(cr, body.x, body.y + body.h * 0.15, body.w, body.h * 0.22);
+    SetSource(cr, colours::kWhite, 0.55);
+    cairo_fill(cr);
+  });
+  StrokeOutline(cr, shape, m.outline, 2);
+}
+
 void AddInterfaceSprites(SpriteList& list) {
   const std::vector<Named> sprites = {
       {"button_play", 128, 128, [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonGreen, PlayGlyph, false); }},
@@ -335,13 +334,13 @@ void AddInterfaceSprites(SpriteList& list) {
       {"button_wide_blue", 256, 112, [](cairo_t* cr, Box a) { WideButton(cr, a, materials::kButtonBlue); }},
       {"panel_frame", 192, 192, PanelFrame},
       {"panel_title", 384, 112, TitleRibbon},
-      {"star_full", 128, 128, [](cairo_t* cr, Box a) { Star(cr, a, true); }},
-      {"star_empty", 128, 128, [](cairo_t* cr, Box a) { Star(cr, a, false); }},
-      {"star_bar_back", 256, 48, Groove},
-      {"star_bar_fill", 256, 48, BarFill},
-      {"star_bar_mark", 64, 64, [](cairo_t* cr, Box a) { Star(cr, a, true); }},
+      {"star_full", 128, 128, [](cairo_t* cr, Box a) { DrawStar(cr, a, true); }},
+      {"star_empty", 128, 128, [](cairo_t* cr, Box a) { DrawStar(cr, a, false); }},
+      {"star_bar_back", 256, 48, DrawGroove},
+      {"star_bar_fill", 256, 48, [](cairo_t* cr, Box a) { DrawBarFill(cr, a, kFill); }},
+      {"star_bar_mark", 64, 64, [](cairo_t* cr, Box a) { DrawStar(cr, a, true); }},
       {"hud_top", 256, 160, TopBar},
-      {"hud_counter", 256, 72, Groove},
+      {"hud_counter", 256, 72, DrawGroove},
       {"hud_plus", 64, 64, PlusBadge},
       {"hud_moves", 192, 192, [](cairo_t* cr, Box a) { Plate(cr, a, true); }},
       {"hud_goal", 192, 192, [](cairo_t* cr, Box a) { Plate(cr, a, false); }},

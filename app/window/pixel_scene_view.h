@@ -1,0 +1,29 @@
+#pragma once
+// A scene laid out in content pixels (the start screen, the map), as the window shows it: drawn
+// with the interface camera, touches handed to the scene's own buttons.
+
+#include "app/window/shown_scene.h"
+#include "game/shell/my_ui_manager.h"
+
+namespace sweetfall {
+class App;
+}  // namespace sweetfall
+
+namespace sweetfall::app {
+
+template <class Scene>
+class PixelSceneView final : public ShownScene {
+ public:
+  explicit PixelSceneView(App& app) : scene_(app) { scene_.Start(); }
+
+  sf::FrameLoop& frames() override { return scene_.frames(); }
+  sf::Node& root() override { return scene_.root(); }
+  sf::Camera2D camera() override { return sf::Camera2D::Pixels(MyUiManager::kContentSize); }
+  float unitsPerSpritePixel() override { return 1.0f; }
+  void Touch(const sf::TouchEvent& touch, sf::Vec2 world) override { scene_.Touch(touch, world); }
+
+ private:
+  Scene scene_;
+};
+
+}  // namespace sweetfall::app

@@ -1,0 +1,45 @@
+#include "app/window/scene_director.h"
+
+#include "app/window/level_view.h"
+#include "app/window/pixel_scene_view.h"
+#include "game/app.h"
+#include "game/meta/map_scene.h"
+#include "game/meta/start_screen.h"
+
+namespace sweetfall::app {
+
+SceneDirector::SceneDirector(App& app, std::uint64_t seed, int pixelsPerCell)
+    : app_(app), seed_(seed), pixelsPerCell_(pixelsPerCell) {
+  app_.transition().SetSceneLoader(this);
+}
+
+SceneDirector::~SceneDirector() {
+  app_.transition().SetSceneLoader(nullptr);
+  current_.reset();
+}
+
+void SceneDirector::ShowStartScreen() {
+  current_.reset();
+  current_ = std::make_unique<PixelSceneView<StartScreen>>(app_);
+}
+
+void SceneDirector::ShowLevel() {
+  // The old scene ends first: a level scene takes over the run's level state.
+  current_.reset();
+  app_.transition().currentSceneType = SceneType::norvikgamein;
+  current_ = std::make_unique<LevelView>(app_, seed_ + levelsStarted_++, pixelsPerCell_);
+}
+
+void SceneDirector::SwapPending() {
+  if (!pending_) return;
+  const SceneType scene = *pending_;
+  pending_.reset();
+  if (scene == SceneType::norvikgamein) {
+    ShowLevel();
+    return;
+  }
+  current_.reset();
+  current_ = std::make_unique<PixelSceneView<MapScene>>(app_);
+}
+
+}  // namespace sweetfall::app

@@ -1,0 +1,25 @@
+#pragma once
+// What the window needs of the scene on screen: its frame loop, the camera its own layer is drawn
+// and touched through, and where the touches the interface did not take go.
+
+#include "engine/core/frame_loop.h"
+#include "engine/input/touch_event.h"
+#include "engine/render/view.h"
+#include "engine/scene/node.h"
+
+namespace sweetfall::app {
+
+class ShownScene {
+ public:
+  virtual ~ShownScene() = default;
+
+  virtual sf::FrameLoop& frames() = 0;
+  virtual sf::Node& root() = 0;
+  virtual sf::Camera2D camera() = 0;
+  // World units per picture pixel of the scene's sprites.
+  virtual float unitsPerSpritePixel() = 0;
+  // A touch the interface did not take, at `world` in the scene's camera.
+  virtual void Touch(const sf::TouchEvent& touch, sf::Vec2 world) = 0;
+};
+
+}  // namespace sweetfall::app

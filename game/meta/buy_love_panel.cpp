@@ -1,0 +1,80 @@
+#include "game/meta/buy_love_panel.h"
+
+#include <string>
+
+#include "engine/core/scheduler.h"
+#include "game/app.h"
+#include "game/meta/interface_nodes.h"
+#include "game/profile/bridge_ad_routes.h"
+#include "game/profile/top_bar_model.h"
+
+namespace sweetfall {
+namespace {
+
+constexpr sf::Vec2 kRibbonAt{0.0f, 175.0f};
+constexpr sf::Vec2 kCloseAt{240.0f, 165.0f};
+constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
+constexpr sf::Vec2 kWatchAt{0.0f, -125.0f};
+constexpr sf::Vec2 kWatchSize{256.0f, 112.0f};
+
+}  // namespace
+
+BuyLovePanelUI::BuyLovePanelUI(App& app) : MyUIBase(app) {}
+
+BuyLovePanelUI::~BuyLovePanelUI() { refreshTask_.Stop(); }
+
+void BuyLovePanelUI::Build() {
+  AddDim();
+  sf::Node& body = AddBody("panel_small");
+  sf::Node& ribbon = AddPicture(body, "Title", "panel_ribbon", kRibbonAt);
+  AddLabel(ribbon, "TitleText", "Lives", {0.0f, 6.0f}, 56);
+  AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { Close(); });
+  AddPicture(body, "Life", "icon_life", {0.0f, 70.0f});
+  statusText = AddLabel(body, "StatusText", {}, {0.0f, -5.0f}, 40, kBodyTextColour).Ref();
+  timeText = AddLabel(body, "TimeText", {}, {0.0f, -50.0f}, 34, kBodyTextColour).Ref();
+  sf::Node& watch = AddButton(
+      body, "WatchBt", "button_wide_green", kWatchAt, kWatchSize, [this] { ClickBuyLive3(); },
+      "Watch", 40);
+  AddPicture(watch, "Advert", "icon_advert", {-82.0f, 0.0f});
+}
+
+void BuyLovePanelUI::Show(const UiArgs& args) {
+  if (!isOpenIng) {
+    refreshTask_.Stop();
+    refreshTask_ = manager().scheduler().Start(RefreshIE());
+  }
+  MyUIBase::Show(args);
+}
+
+void BuyLovePanelUI::Hide() {
+  refreshTask_.Stop();
+  MyUIBase::Hide();
+}
+
+sf::Task BuyLovePanelUI::RefreshIE() {
+  sf::Scheduler& scheduler = manager().scheduler();
+  while (true) {
+    Refresh();
+    co_await scheduler.Seconds(1.0);
+  }
+}
+
+void BuyLovePanelUI::Refresh() {
+  UserData& user = app().user();
+  if (const int infiniteLeft = user.GetLoveInfinite(); infiniteLeft > 0) {
+    SetLabelText(statusText, "Unlimited lives");
+    SetLabelText(timeText, LoveInfiniteTimeText(infiniteLeft));
+    return;
+  }
+  const int nextLife = user.CalcTime();
+  const int lives = user.GetUserLoveCount();
+  SetLabelText(statusText, lives > 0 ? "Lives: " + std::to_string(lives) : "No lives left");
+  SetLabelText(timeText, nextLife > 0 ? "Next life in " + LoveTimeText(nextLife) : "Full");
+}
+
+void BuyLovePanelUI::ClickBuyLive3() {
+  app().audio().Bt();
+  app().pay().ShowVideoAd(kPlacementFreeLive);
+}
+
+}  // namespace sweetfall

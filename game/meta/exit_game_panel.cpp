@@ -1,0 +1,33 @@
+#include "game/meta/exit_game_panel.h"
+
+#include "game/app.h"
+
+namespace sweetfall {
+namespace {
+
+constexpr sf::Vec2 kButtonSize{256.0f, 112.0f};
+
+}  // namespace
+
+ExitGamePanel::ExitGamePanel(App& app) : MyUIBase(app) {}
+
+void ExitGamePanel::Build() {
+  AddDim();
+  sf::Node& body = AddBody("panel_small");
+  sf::Node& ribbon = AddPicture(body, "Title", "panel_ribbon", {0.0f, 175.0f});
+  AddLabel(ribbon, "TitleText", "Quit?", {0.0f, 6.0f}, 56);
+  AddLabel(body, "Text", "Do you want to leave the game?", {0.0f, 30.0f}, 30, kBodyTextColour);
+  AddButton(
+      body, "QuitBt", "button_wide_orange", {-135.0f, -110.0f}, kButtonSize,
+      [this] { ClickQuit(); }, "Quit");
+  AddButton(
+      body, "StayBt", "button_wide_green", {135.0f, -110.0f}, kButtonSize, [this] { Close(); },
+      "Stay");
+}
+
+void ExitGamePanel::ClickQuit() {
+  app().audio().Bt();
+  manager().RequestQuit();
+}
+
+}  // namespace sweetfall

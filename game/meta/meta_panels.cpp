@@ -1,0 +1,18 @@
+#include "game/meta/meta_panels.h"
+
+#include "game/meta/buy_gold_panel.h"
+#include "game/meta/buy_love_panel.h"
+#include "game/meta/exit_game_panel.h"
+#include "game/meta/play_panel.h"
+#include "game/shell/my_ui_manager.h"
+
+namespace sweetfall {
+
+void RegisterMetaPanels(MyUiManager& ui) {
+  ui.Register<PlayPanel>(MyUILayer::_nor);
+  ui.Register<BuyLovePanelUI>(MyUILayer::_nor);
+  ui.Register<ExitGamePanel>(MyUILayer::_nor);
+  ui.Register<BuyGoldPanel>(MyUILayer::_nor);
+}
+
+}  // namespace sweetfall

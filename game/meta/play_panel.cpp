@@ -1,0 +1,118 @@
+#include "game/meta/play_panel.h"
+
+#include <string>
+
+#include "game/app.h"
+#include "game/meta/buy_love_panel.h"
+#include "game/meta/interface_nodes.h"
+
+namespace sweetfall {
+namespace {
+
+constexpr sf::Vec2 kRibbonAt{0.0f, 255.0f};
+constexpr sf::Vec2 kCloseAt{262.0f, 240.0f};
+constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
+constexpr float kStarY = 90.0f;
+constexpr float kStarSideX = 170.0f;
+constexpr float kStarSideDrop = 25.0f;
+constexpr float kStarScale = 0.8f;
+constexpr sf::Vec2 kPlayAt{0.0f, -85.0f};
+constexpr sf::Vec2 kPlaySize{340.0f, 120.0f};
+constexpr sf::Vec2 kAdAt{0.0f, -212.0f};
+constexpr sf::Vec2 kAdSize{256.0f, 112.0f};
+
+}  // namespace
+
+PlayPanel::PlayPanel(App& app) : MyUIBase(app) {}
+
+void PlayPanel::Build() {
+  AddDim();
+  sf::Node& body = AddBody("panel_medium");
+  sf::Node& ribbon = AddPicture(body, "Title", "panel_ribbon", kRibbonAt);
+  levelText = AddLabel(ribbon, "LevelText", {}, {0.0f, 6.0f}, 56).Ref();
+  AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { ClickBack(); });
+
+  for (int i = 0; i < 3; ++i) {
+    const float x = static_cast<float>(i - 1) * kStarSideX;
+    const float y = i == 1 ? kStarY : kStarY - kStarSideDrop;
+    sf::Node& star =
+        AddPicture(body, "Star_" + std::to_string(i), "star_mark_empty", {x, y}, kStarScale);
+    stars[i] = AddPicture(star, "Full", "star_mark_full", {}).Ref();
+  }
+
+  sf::Node& play = AddButton(
+      body, "PlayBt", "button_big_green", kPlayAt, kPlaySize, [this] { ClickPlay(); }, "Play", 56);
+  AddPicture(play, "Life", "icon_life", {-115.0f, 0.0f}, 0.75f);
+  sf::Node& advert = AddButton(
+      body, "AdBt", "button_wide_blue", kAdAt, kAdSize, [this] { ClickPlay_Ads(); }, "Free", 40);
+  AddPicture(advert, "Advert", "icon_advert", {-82.0f, 0.0f});
+  adBt = advert.Ref();
+}
+
+void PlayPanel::Show(const UiArgs& args) {
+  if (!isOpenIng) {
+    UserData& user = app().user();
+    selectLevel = user.DB_SelectLevel();
+    SetLabelText(levelText, "Level " + std::to_string(selectLevel));
+    adBt->SetActive(selectLevel > kAdvertFromLevel && app().pay().PD_CanShowVideoAd());
+    const int best = selectLevel == user.DB_PassLevel() ? 3 : user.DB_LevelStar(selectLevel);
+    for (int i = 0; i < 3; ++i) stars[i]->SetActive(i < best);
+    advert_ = app().pay().adverts().Register(AdvertRoute::PLay,
+                                             [this](std::string_view) { AdEnterGame(); });
+  }
+  MyUIBase::Show(args);
+}
+
+void PlayPanel::Hide() {
+  advert_ = {};
+  MyUIBase::Hide();
+}
+
+bool PlayPanel::Leaving() const { return app().transition().canvasObject() != nullptr; }
+
+void PlayPanel::ClickPlay() {
+  app().audio().Bt();
+  if (Leaving()) return;
+  UserData& user = app().user();
+  if (user.GetUserLoveCount() <= 0) {
+    manager().OpenUI<BuyLovePanelUI>();
+    return;
+  }
+  user.DelLoveCount(1);
+  EnterGame();
+  if (user.QmbIsInCrownActiveIng() && user.DB_QmbCrownNumber() > 0) {
+    app().state().play.playCrown = true;
+  }
+}
+
+void PlayPanel::ClickPlay_Ads() {
+  app().audio().Bt();
+  if (Leaving()) return;
+  app().pay().ShowVideoAd(kPlacementPLay);
+}
+
+void PlayPanel::AdEnterGame() {
+  if (!isOpenIng || Leaving()) return;
+  app().state().dataManager.adPlay = true;
+  EnterGame();
+}
+
+void PlayPanel::EnterGame() {
+  RunState& state = app().state();
+  state.SetLevel(selectLevel);
+  app().transition().LoadLevel(SceneType::norvikgamein);
+  state.dataManager.playUsePropsList.clear();
+  Close();
+}
+
+void PlayPanel::ClickBack() {
+  if (!Leaving() && app().transition().currentSceneType == SceneType::norvikgamein) {
+    app().transition().LoadLevel(SceneType::vqmap);
+    const DataManager& played = app().state().dataManager;
+    app().bridge().candylogs(played.alreadyMoveStep, played.moveStep(), played.gameTime);
+    app().bridge().ShowInterstitialAd(kInterstitialClose);
+  }
+  Close();
+}
+
+}  // namespace sweetfall
