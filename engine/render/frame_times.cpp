@@ -27,13 +27,18 @@ double Milliseconds(Ticks ticks) { return static_cast<double>(ticks) / 1000.0; }
 
 }  // namespace
 
-FrameTimes::FrameTimes(std::size_t capacity) : capacity_(capacity) {
+FrameTimes::FrameTimes(std::size_t capacity, std::size_t startUpFrames)
+    : capacity_(capacity), startUpFrames_(startUpFrames) {
   if (capacity_ == 0) throw std::invalid_argument("FrameTimes: the capacity must be positive");
   logic_.reserve(capacity_);
   draw_.reserve(capacity_);
 }
 
 void FrameTimes::Add(Ticks logic, Ticks draw) {
+  if (skipped_ < startUpFrames_) {
+    ++skipped_;
+    return;
+  }
   if (logic_.size() < capacity_) {
     logic_.push_back(logic);
     draw_.push_back(draw);
@@ -45,16 +50,22 @@ void FrameTimes::Add(Ticks logic, Ticks draw) {
 }
 
 FrameTimes::Summary FrameTimes::Summarize() const {
-  return {logic_.size(), SpreadOf(logic_), SpreadOf(draw_)};
+  std::vector<Ticks> whole(logic_.size());
+  for (std::size_t i = 0; i < whole.size(); ++i) whole[i] = logic_[i] + draw_[i];
+  return {logic_.size(), skipped_, SpreadOf(logic_), SpreadOf(draw_), SpreadOf(whole)};
 }
 
 std::string FrameTimes::Report() const {
   const Summary summary = Summarize();
+  const auto spread = [](const Spread& times) {
+    return fmt::format("median {:.2f} ms, p99 {:.2f} ms", Milliseconds(times.median),
+                       Milliseconds(times.p99));
+  };
   return fmt::format(
-      "frame times over {} frames: logic median {:.2f} ms, p99 {:.2f} ms; draw median {:.2f} ms, "
-      "p99 {:.2f} ms",
-      summary.frames, Milliseconds(summary.logic.median), Milliseconds(summary.logic.p99),
-      Milliseconds(summary.draw.median), Milliseconds(summary.draw.p99));
+      "frame times over {} frames ({} start-up frames left out): logic {}; draw with present {}; "
+      "whole frame {}",
+      summary.frames, summary.startUpFrames, spread(summary.logic), spread(summary.draw),
+      spread(summary.frame));
 }
 
 }  // namespace sf

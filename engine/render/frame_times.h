@@ -1,8 +1,10 @@
 #pragma once
 // How long the frames of the window took, split into logic (the fixed steps run for a frame)
-// and drawing (building the picture and presenting it). The newest `capacity` frames are kept in
-// a ring; older ones are overwritten, so a long run keeps a fixed footprint and the summary
-// speaks of recent play.
+// and drawing (building the picture and presenting it), and the whole frame (both). The newest
+// `capacity` frames are kept in a ring; older ones are overwritten, so a long run keeps a fixed
+// footprint and the summary speaks of recent play. The first `startUpFrames` frames are left
+// out: they pay one-off costs (the renderer compiling its shaders, first uploads) that say
+// nothing about how the game plays.
 
 #include <cstddef>
 #include <string>
@@ -14,31 +16,39 @@ namespace sf {
 
 class FrameTimes {
  public:
+  static constexpr std::size_t kDefaultCapacity = 3600;
+
   struct Spread {
     Ticks median = 0;
     Ticks p99 = 0;
   };
   struct Summary {
-    std::size_t frames = 0;
+    std::size_t frames = 0;         // frames summarised
+    std::size_t startUpFrames = 0;  // frames left out at the start
     Spread logic;
     Spread draw;
+    Spread frame;  // logic and drawing of the same frame together
   };
 
   // Throws std::invalid_argument for a capacity of 0.
-  explicit FrameTimes(std::size_t capacity = 3600);
+  explicit FrameTimes(std::size_t capacity = kDefaultCapacity, std::size_t startUpFrames = 0);
 
   // One frame's times in ticks (microseconds).
   void Add(Ticks logic, Ticks draw);
+  // Frames kept (start-up frames are not).
   std::size_t size() const { return logic_.size(); }
 
   // Percentiles by nearest rank: the smallest sample with at least that share of the samples at
   // or below it (the median of an even count is the lower middle). All zero when empty.
   Summary Summarize() const;
-  // One line: "frame times over N frames: logic median 0.21 ms, p99 0.40 ms; draw median ...".
+  // One line: "frame times over N frames (M start-up frames left out): logic median 0.21 ms,
+  // p99 0.40 ms; draw with present median ...; whole frame median ..., p99 ...".
   std::string Report() const;
 
  private:
   std::size_t capacity_;
+  std::size_t startUpFrames_;
+  std::size_t skipped_ = 0;
   std::size_t next_ = 0;  // where the next sample goes once the ring is full
   std::vector<Ticks> logic_;
   std::vector<Ticks> draw_;

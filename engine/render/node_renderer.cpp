@@ -35,13 +35,21 @@ bool HasShear(const Transform2D& world) {
 // Lays the texture on the rectangle of `half` size carried through `world` and the view. Each
 // triangle is its own call: SDL's software renderer guesses rectangles from pairs of triangles
 // within one call and draws some sheared pairs wrongly.
-void DrawSheared(SDL_Renderer* renderer, SDL_Texture* texture, Vec2 half, const Transform2D& world,
-                 const View& view, SDL_Color colour) {
+void DrawSheared(SDL_Renderer* renderer, const Texture& picture, Vec2 half,
+                 const Transform2D& world, const View& view, SDL_Color colour) {
   const Vec2 corners[4] = {{-half.x, half.y},    // top left (y is up in the node)
                            {half.x, half.y},     // top right
                            {half.x, -half.y},    // bottom right
                            {-half.x, -half.y}};  // bottom left
-  const SDL_FPoint texels[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+  int textureWidth = 0;
+  int textureHeight = 0;
+  SDL_QueryTexture(picture.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  const float left = static_cast<float>(picture.x) / static_cast<float>(textureWidth);
+  const float top = static_cast<float>(picture.y) / static_cast<float>(textureHeight);
+  const float right = static_cast<float>(picture.x + picture.width) / static_cast<float>(textureWidth);
+  const float bottom =
+      static_cast<float>(picture.y + picture.height) / static_cast<float>(textureHeight);
+  const SDL_FPoint texels[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 screen = view.WorldToScreen(world.Apply(corners[i]));
@@ -49,7 +57,7 @@ void DrawSheared(SDL_Renderer* renderer, SDL_Texture* texture, Vec2 half, const 
   }
   static constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
   for (const auto& triangle : kTriangles)
-    SDL_RenderGeometry(renderer, texture, vertices, 4, triangle, 3);
+    SDL_RenderGeometry(renderer, picture.texture, vertices, 4, triangle, 3);
 }
 
 }  // namespace
@@ -97,7 +105,7 @@ void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPe
 
   const std::uint8_t shownAlpha = static_cast<std::uint8_t>(std::fmin(alpha, 255.0f));
   if (HasShear(item.world)) {
-    DrawSheared(window_.renderer(), quad.texture->texture, quad.half, item.world, view,
+    DrawSheared(window_.renderer(), *quad.texture, quad.half, item.world, view,
                 {colour.r, colour.g, colour.b, shownAlpha});
     return;
   }
@@ -113,7 +121,9 @@ void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPe
   SDL_Texture* texture = quad.texture->texture;
   SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(texture, shownAlpha);
-  SDL_RenderCopyExF(window_.renderer(), texture, nullptr, &target, angle, nullptr,
+  const SDL_Rect source{quad.texture->x, quad.texture->y, quad.texture->width,
+                        quad.texture->height};
+  SDL_RenderCopyExF(window_.renderer(), texture, &source, &target, angle, nullptr,
                     axes.y < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 

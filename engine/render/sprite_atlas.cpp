@@ -6,9 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/data_error.h"
+#include "engine/render/atlas_layout.h"
 
 namespace sf {
 namespace {
@@ -56,9 +60,47 @@ StringMap<std::string> ReadAliases(const nlohmann::json& manifest, const std::st
   return result;
 }
 
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The pixel format of every picture and page: the one SDL_image gives an RGBA PNG, so textures
+// of pages draw exactly as textures loaded one by one (SDL's software blitters round differently
+// for other formats); 32 bits, so pictures copy row by row.
+constexpr std::uint32_t kFormat = SDL_PIXELFORMAT_ABGR8888;
+
+std::uint32_t* Row(SDL_Surface& surface, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+
+// Copies `picture` onto `page` with its top left at (x, y), and repeats its edge pixels over
+// the `gutter` around it.
+void CopyWithGutter(SDL_Surface& picture, SDL_Surface& page, int x, int y, int gutter) {
+  const int width = picture.w;
+  for (int row = -gutter; row < picture.h + gutter; ++row) {
+    const std::uint32_t* from = Row(picture, std::clamp(row, 0, picture.h - 1));
+    std::uint32_t* to = Row(page, y + row) + x;
+    std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    std::fill(to - gutter, to, from[0]);
+    std::fill(to + width, to + width + gutter, from[width - 1]);
+  }
+}
+
+// The largest page side the renderer takes, up to `wanted`.
+int PageSideFor(SDL_Renderer* renderer, int wanted) {
+  SDL_RendererInfo info;
+  if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0) return wanted;
+  if (info.max_texture_width > 0) wanted = std::min(wanted, info.max_texture_width);
+  if (info.max_texture_height > 0) wanted = std::min(wanted, info.max_texture_height);
+  return wanted;
+}
+
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder, Log& log)
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder, Log& log,
+                         int pageSide)
     : renderer_(renderer), folder_(std::move(artFolder)), log_(log) {
   const std::string source = (folder_ / kManifest).string();
   const nlohmann::json manifest = ReadManifest(folder_ / kManifest);
@@ -87,11 +129,75 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder
     listed_.insert(name->get<std::string>());
   }
   aliases_ = ReadAliases(manifest, source, listed_);
+  LoadAll(PageSideFor(renderer_, pageSide));
 }
 
 SpriteAtlas::~SpriteAtlas() {
-  for (auto& [key, texture] : loaded_) {
-    if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
+  for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
+}
+
+void SpriteAtlas::LoadAll(int pageSide) {
+  // Sorted, so the same art always gives the same pages.
+  std::vector<std::string> names(listed_.begin(), listed_.end());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> loadedNames;
+  std::vector<Surface> surfaces;
+  std::vector<PictureSize> sizes;
+  for (const std::string& name : names) {
+    const std::string file = (folder_ / (name + ".png")).string();
+    Surface read(IMG_Load(file.c_str()));
+    Surface picture(read != nullptr ? SDL_ConvertSurfaceFormat(read.get(), kFormat, 0) : nullptr);
+    if (picture == nullptr) {
+      problems_[name] = fmt::format("from {}: {}", file, IMG_GetError());
+      continue;
+    }
+    sizes.push_back({picture->w, picture->h});
+    surfaces.push_back(std::move(picture));
+    loadedNames.push_back(name);
+  }
+
+  const AtlasLayout layout = LayOutAtlas(sizes, pageSide, kGutter);
+  // Each page (and each picture too large for one) becomes one texture; pictures on a texture
+  // that cannot be made are logged like unreadable files.
+  const auto upload = [&](SDL_Surface& surface, const std::vector<std::size_t>& pictures) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &surface);
+    if (texture == nullptr) {
+      for (const std::size_t i : pictures) {
+        problems_[loadedNames[i]] = fmt::format("onto a texture of {} x {} pixels: {}", surface.w,
+                                                surface.h, SDL_GetError());
+      }
+      return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures_.push_back(texture);
+    for (const std::size_t i : pictures) {
+      const AtlasLayout::Place& place = layout.places[i];
+      const bool alone = place.page < 0;
+      pictures_[loadedNames[i]] = {texture, alone ? 0 : place.x, alone ? 0 : place.y, sizes[i].width,
+                                   sizes[i].height};
+    }
+  };
+  for (std::size_t page = 0; page < layout.pageSizes.size(); ++page) {
+    const PictureSize size = layout.pageSizes[page];
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kFormat));
+    std::vector<std::size_t> onPage;
+    for (std::size_t i = 0; i < surfaces.size(); ++i) {
+      if (layout.places[i].page == static_cast<int>(page)) onPage.push_back(i);
+    }
+    if (surface == nullptr) {
+      for (const std::size_t i : onPage) {
+        problems_[loadedNames[i]] = fmt::format("onto a page of {} x {} pixels: {}", size.width,
+                                                size.height, SDL_GetError());
+      }
+      continue;
+    }
+    for (const std::size_t i : onPage) {
+      CopyWithGutter(*surfaces[i], *surface, layout.places[i].x, layout.places[i].y, kGutter);
+    }
+    upload(*surface, onPage);
+  }
+  for (std::size_t i = 0; i < surfaces.size(); ++i) {
+    if (layout.places[i].page < 0) upload(*surfaces[i], {i});
   }
 }
 
@@ -104,30 +210,24 @@ std::string_view SpriteAtlas::Resolve(std::string_view key) const {
 
 const Texture* SpriteAtlas::Find(std::string_view key) {
   const std::string_view name = Resolve(key);
-  const auto found = loaded_.find(name);
-  if (found != loaded_.end()) return found->second.texture != nullptr ? &found->second : nullptr;
-  return Load(key, std::string(name));
+  const auto found = pictures_.find(name);
+  if (found != pictures_.end()) return &found->second;
+  ReportMissing(key, name);
+  return nullptr;
 }
 
-const Texture* SpriteAtlas::Load(std::string_view asked, const std::string& name) {
-  Texture& entry = loaded_[name];
-  if (!listed_.contains(name)) {
+void SpriteAtlas::ReportMissing(std::string_view asked, std::string_view name) {
+  const auto problem = problems_.find(name);
+  if (problem != problems_.end()) {
+    if (problem->second.empty()) return;
+    log_.Error(fmt::format("sprite \"{}\" cannot be loaded {}; it is not drawn", asked,
+                           problem->second));
+    problem->second.clear();
+    return;
+  }
+  if (reportedUnknown_.emplace(name).second) {
     log_.Error(fmt::format("sprite \"{}\" is not in the art; it is not drawn", asked));
-    return nullptr;
   }
-  const std::filesystem::path file = folder_ / (name + ".png");
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, file.string().c_str());
-  if (texture == nullptr) {
-    log_.Error(fmt::format("sprite \"{}\" cannot be loaded from {}: {}; it is not drawn", asked,
-                           file.string(), IMG_GetError()));
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  entry = {texture, width, height};
-  return &entry;
 }
 
 }  // namespace sf

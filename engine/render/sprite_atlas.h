@@ -6,9 +6,11 @@
 // or an alias of one; only names the manifest lists are loaded, so a key can never reach
 // outside the folder. An aliased key shares its sprite's texture.
 //
-// A texture is loaded on the first Find of its key and kept until the atlas is destroyed. A key
-// the manifest does not list, or whose picture cannot be loaded, gives null and one log line
-// the first time; the caller then draws nothing.
+// Every listed picture is loaded when the atlas is made, so no frame waits for a file, and the
+// pictures share a few large pages (see atlas_layout.h) so that consecutive sprites draw from one
+// texture; a picture too large for a page gets a texture of its own. A key the manifest does not
+// list, or whose picture could not be loaded, gives null and one log line the first time it is
+// asked for; the caller then draws nothing.
 //
 // Lifetime: the renderer must outlive the atlas; the Log must outlive it too. Pointers returned
 // by Find stay valid as long as the atlas. Main thread only.
@@ -20,6 +22,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -40,16 +43,28 @@ template <class Value>
 using StringMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
 using StringSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
+// A picture on a texture: the rectangle at (x, y) of width x height pixels in `texture`, which
+// may hold other pictures around it.
 struct Texture {
   SDL_Texture* texture = nullptr;
+  int x = 0;
+  int y = 0;
   int width = 0;
   int height = 0;
 };
 
 class SpriteAtlas {
  public:
-  // Reads `artFolder`/manifest.json; throws DataError naming it when it is missing or malformed.
-  SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder, Log& log);
+  // The side of a page when the renderer allows it; every renderer the game meets takes 2048.
+  static constexpr int kPageSide = 2048;
+  // The edge pixels copied around each picture on a page; linear filtering reads one beyond.
+  static constexpr int kGutter = 2;
+
+  // Reads `artFolder`/manifest.json and loads every sprite it lists; throws DataError naming the
+  // manifest when it is missing or malformed. Pages are at most `pageSide` pixels (and never more
+  // than the renderer takes).
+  SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder, Log& log,
+              int pageSide = kPageSide);
   ~SpriteAtlas();
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -58,13 +73,17 @@ class SpriteAtlas {
   int pixelsPerCell() const { return pixelsPerCell_; }
   // Whether `key` names a listed sprite or an alias of one.
   bool Lists(std::string_view key) const;
-  // The texture of `key`, or null (see above).
+  // The picture of `key`, or null (see above).
   const Texture* Find(std::string_view key);
+  // How many textures hold the pictures (pages and pictures of their own).
+  std::size_t textureCount() const { return textures_.size(); }
 
  private:
   // The sprite name `key` stands for: itself or its alias's sprite.
   std::string_view Resolve(std::string_view key) const;
-  const Texture* Load(std::string_view asked, const std::string& name);
+  void LoadAll(int pageSide);
+  // The log line for a key that gives no picture, the first time.
+  void ReportMissing(std::string_view asked, std::string_view name);
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
@@ -73,8 +92,12 @@ class SpriteAtlas {
   StringSet listed_;
   // Alias key -> listed sprite name.
   StringMap<std::string> aliases_;
-  // Every sprite name asked for so far; a null texture marks one that could not be had.
-  StringMap<Texture> loaded_;
+  std::vector<SDL_Texture*> textures_;  // owned
+  StringMap<Texture> pictures_;         // by sprite name
+  // Why a listed sprite has no picture; emptied once it has been logged.
+  StringMap<std::string> problems_;
+  // Keys that are not in the art and have been logged.
+  StringSet reportedUnknown_;
 };
 
 }  // namespace sf

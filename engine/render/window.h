@@ -39,8 +39,10 @@ struct WindowOptions {
   Vec2 contentSize{720.0f, 1280.0f};
   bool resizable = true;
   bool hidden = false;
-  // Wait for the display's refresh when presenting.
-  bool vsync = true;
+  // Wait for the display's refresh when presenting. Off by default: the main loop paces itself
+  // (FramePacer), and where there is no real refresh (Xvfb) a waiting present blocks for up to
+  // a made-up 60 Hz tick. SDL's SDL_RENDER_VSYNC environment variable overrides this choice.
+  bool vsync = false;
   // An SDL render driver by name ("opengl", "software", ...); empty lets SDL choose.
   std::string renderDriver;
   // The colour behind everything drawn in the content area.

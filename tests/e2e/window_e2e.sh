@@ -127,7 +127,8 @@ wait_until_still() {
   fail "the board kept changing for 10 seconds"
 }
 
-"$binary" --profile "$work/profile.db" --level 1 --seed "$SEED" >"$artifacts/game.log" 2>&1 &
+"$binary" --profile "$work/profile.db" --level 1 --seed "$SEED" --frame-times \
+  >"$artifacts/game.log" 2>&1 &
 game_pid=$!
 
 # Polls for the window for up to a minute (slow on a loaded machine), giving up early if the
@@ -208,4 +209,6 @@ done
 if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not quit when asked to"; fi
 wait "$game_pid" || fail "the game exited with $? when asked to quit"
 game_pid=""
+# The frame times of the whole session (the scripted level, the panels, the transition).
+grep -E '^frame times' "$artifacts/game.log" || fail "the game printed no frame times"
 echo "PASSED"

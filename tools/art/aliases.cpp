@@ -22,7 +22,16 @@ AliasList AllAliases() {
       // Domes of every strength share one animation; it shows the whole dome.
       {"glass_dome/animation", "glass_dome_3"},
       {"toffee/animation", fmt::format("toffee_{}", kToffeeLayers)},
+      // One-shot effects: a burst of sparkles or a glow where the effect plays.
+      {"Fx_Swap", "fx_sparkle"},
+      {"Fx_WinRangeChange", "fx_star"},
+      {"C_ChangeAnimObj", "fx_glow"},
+      {"ice_break/animation", "fx_sparkle"},
   };
+  // The praise words are drawn as text; their animation shows a glow behind the word.
+  for (const char* word : {"Good", "Great", "Perfect", "Unbelievable"}) {
+    aliases.push_back({fmt::format("praise/{}", word), "fx_glow"});
+  }
   for (int layers = 1; layers <= kToffeeLayers; ++layers) {
     aliases.push_back({fmt::format("toffee/b{}", layers + 1), fmt::format("toffee_{}", layers)});
   }

@@ -38,6 +38,8 @@ TEST(FrameTimesTest, MedianAndP99ByNearestRank) {
     EXPECT_EQ(summary.logic.p99, c.p99);
     EXPECT_EQ(summary.draw.median, c.median * 2);
     EXPECT_EQ(summary.draw.p99, c.p99 * 2);
+    EXPECT_EQ(summary.frame.median, c.median * 3);
+    EXPECT_EQ(summary.frame.p99, c.p99 * 3);
   }
 }
 
@@ -52,13 +54,34 @@ TEST(FrameTimesTest, KeepsOnlyTheNewestFrames) {
   EXPECT_EQ(times.Summarize().logic.p99, 4);
 }
 
-TEST(FrameTimesTest, ReportsMilliseconds) {
-  FrameTimes times;
+// The whole frame's spread is of each frame's sum, not the sum of the two spreads: one frame slow
+// in logic and another slow in drawing are each too rare for their part's p99, but together
+// they are 2 % of the whole frames.
+TEST(FrameTimesTest, WholeFramesAddLogicAndDrawingOfTheSameFrame) {
+  FrameTimes times(100);
+  for (int i = 0; i < 98; ++i) times.Add(1, 1);
+  times.Add(50, 1);
+  times.Add(1, 50);
+  const FrameTimes::Summary summary = times.Summarize();
+  EXPECT_EQ(summary.logic.p99, 1);
+  EXPECT_EQ(summary.draw.p99, 1);
+  EXPECT_EQ(summary.frame.p99, 51);
+  EXPECT_EQ(summary.frame.median, 2);
+}
+
+TEST(FrameTimesTest, LeavesTheStartUpFramesOutAndSaysSo) {
+  FrameTimes times(10, 2);
+  times.Add(9000, 9000);
+  times.Add(8000, 8000);
+  EXPECT_EQ(times.size(), 0u);
   times.Add(1500, 4250);
-  EXPECT_EQ(
-      times.Report(),
-      "frame times over 1 frames: logic median 1.50 ms, p99 1.50 ms; draw median 4.25 ms, p99 "
-      "4.25 ms");
+  const FrameTimes::Summary summary = times.Summarize();
+  EXPECT_EQ(summary.frames, 1u);
+  EXPECT_EQ(summary.startUpFrames, 2u);
+  EXPECT_EQ(times.Report(),
+            "frame times over 1 frames (2 start-up frames left out): logic median 1.50 ms, p99 "
+            "1.50 ms; draw with present median 4.25 ms, p99 4.25 ms; whole frame median 5.75 ms, "
+            "p99 5.75 ms");
 }
 
 TEST(FrameTimesTest, RejectsAnEmptyRing) { EXPECT_THROW(FrameTimes(0), std::invalid_argument); }

@@ -242,6 +242,35 @@ TEST_F(NodeRendererTest, TextLabelsDrawCentredInTheirColour) {
   EXPECT_GT(reddest, 200);
 }
 
+// How many columns hold ink in the rows within `half` of `cy`.
+int InkColumns(const PixelImage& image, int cy, int half) {
+  int columns = 0;
+  for (int x = 0; x < image.width; ++x) {
+    bool ink = false;
+    for (int y = cy - half; y <= cy + half && !ink; ++y) ink = InkIn(image, x, y, 0) > 0;
+    columns += ink;
+  }
+  return columns;
+}
+
+// The text renderer keeps strings across frames; a label whose text changes must show the new
+// text, and going back shows the first text as it was.
+TEST_F(NodeRendererTest, AChangedLabelShowsItsNewTextAndAnEarlierTextAgainTheSame) {
+  Node& label = root_.CreateChild("label");
+  label.SetLabel({"1", 16, kWhite});
+  Draw();
+  const PixelImage first = image_;
+  const int narrow = InkColumns(image_, 100, 10);
+  label.SetLabel({"1111", 16, kWhite});
+  Draw();
+  const int wide = InkColumns(image_, 100, 10);
+  EXPECT_GT(narrow, 0);
+  EXPECT_GT(wide, 3 * narrow);
+  label.SetLabel({"1", 16, kWhite});
+  Draw();
+  EXPECT_EQ(image_.pixels, first.pixels);
+}
+
 TEST_F(NodeRendererTest, ScreenshotsAreThePixelsAsDrawn) {
   AddSprite("blue", {0, 0});
   window_->BeginFrame();

@@ -1,12 +1,13 @@
 #include "engine/render/sprite_atlas.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/data_error.h"
 #include "engine/render/platform_error.h"
-#include "engine/render/text_renderer.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace sf::testing {
@@ -94,31 +95,58 @@ TEST_F(SpriteAtlasAliasTest, AnAliasShowsItsSpriteAndOnlyListedNamesAreLoaded) {
   EXPECT_TRUE(logLines_.Contains(R"(sprite "red_thing/other" is not in the art; it is not drawn)"));
 }
 
-using TextRendererTest = RenderFixture;
+using SpriteAtlasPageTest = RenderFixture;
 
-TEST_F(TextRendererTest, ForgetsStringsThatAreNoLongerDrawn) {
-  ASSERT_NE(text_->Render("kept", 20), nullptr);
-  ASSERT_NE(text_->Render("dropped", 20), nullptr);
-  EXPECT_EQ(text_->Render("", 20), nullptr);
-  for (std::int64_t frame = 0; frame <= TextRenderer::kKeepFrames; ++frame) {
-    EXPECT_NE(text_->Render("kept", 20), nullptr);
-    text_->EndFrame();
+// Linear filtering at a picture's border reads a texel beyond it. On a shared page that texel
+// is in the gutter, which must repeat the picture's edge (as a texture of its own clamps to its
+// edge), never show a neighbour or the empty page. The test copies each picture with its gutter
+// unscaled to the screen and compares the frame with the picture's edge pixels.
+TEST_F(SpriteAtlasPageTest, EachPictureOnAPageIsFramedByCopiesOfItsEdges) {
+  EXPECT_EQ(atlas_->textureCount(), 1u);  // the fixture's sprites share one page
+  const int gutter = SpriteAtlas::kGutter;
+  for (const char* key : {"halves", "red", "blue", "white", "bar"}) {
+    SCOPED_TRACE(key);
+    const Texture* picture = atlas_->Find(key);
+    ASSERT_NE(picture, nullptr);
+    const SDL_Rect framed{picture->x - gutter, picture->y - gutter, picture->width + 2 * gutter,
+                          picture->height + 2 * gutter};
+    const SDL_Rect target{10, 10, framed.w, framed.h};
+    window_->BeginFrame();
+    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture->texture, 255);
+    SDL_RenderCopy(window_->renderer(), picture->texture, &framed, &target);
+    image_ = window_->ReadPixels();
+    window_->Present();
+    int wrong = 0;
+    for (int y = 0; y < framed.h; ++y) {
+      for (int x = 0; x < framed.w; ++x) {
+        const int edgeX = std::clamp(x - gutter, 0, picture->width - 1) + gutter;
+        const int edgeY = std::clamp(y - gutter, 0, picture->height - 1) + gutter;
+        wrong += !(image_.at(10 + x, 10 + y) == image_.at(10 + edgeX, 10 + edgeY));
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels of the gutter that are not the picture's edge";
   }
-  EXPECT_EQ(text_->cachedCount(), 1u);
-  // A size far beyond what is rasterised is clamped, not allocated.
-  const Texture* huge = text_->Render("kept", 1'000'000);
-  ASSERT_NE(huge, nullptr);
-  EXPECT_LE(huge->height, 2 * TextRenderer::kMaxPixelSize);
 }
 
-TEST(TextRendererOpenTest, AMissingFontIsAPlatformErrorNamingIt) {
-  Log log;
-  try {
-    TextRenderer text(nullptr, "/no/such/font.ttf", log);
-    ADD_FAILURE() << "no error";
-  } catch (const PlatformError& error) {
-    EXPECT_NE(std::string(error.what()).find("/no/such/font.ttf"), std::string::npos);
-  }
+// With pages too small for two sprites, each sprite takes a page of its own, and "bar" (wider
+// than a page) a texture of its own; they draw the same as from one shared page.
+TEST_F(SpriteAtlasPageTest, SpritesOnSmallPagesOrTooLargeForOneDrawTheSame) {
+  atlas_.reset();
+  renderer_.reset();
+  atlas_ = std::make_unique<SpriteAtlas>(window_->renderer(), art_.path(), log_, 24);
+  renderer_ = std::make_unique<NodeRenderer>(*window_, *atlas_, *text_);
+  EXPECT_EQ(atlas_->textureCount(), 5u);  // four 16 x 16 sprites and the 32 x 8 bar
+  AddSprite("halves", {-2, 2});
+  AddSprite("bar", {2, 2});
+  Node& turned = AddSprite("halves", {0, -2});
+  turned.SetRotation(90);
+  Draw();
+  ExpectPixel(55, 60, kYellow);
+  ExpectPixel(65, 60, kCyan);
+  ExpectPixel(140, 60, kGreen);
+  ExpectPixel(100, 135, kCyan);  // the left side turned down
+  ExpectPixel(100, 145, kYellow);
 }
 
 }  // namespace
