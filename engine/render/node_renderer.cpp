@@ -46,7 +46,8 @@ void DrawSheared(SDL_Renderer* renderer, const Texture& picture, Vec2 half,
   SDL_QueryTexture(picture.texture, nullptr, nullptr, &textureWidth, &textureHeight);
   const float left = static_cast<float>(picture.x) / static_cast<float>(textureWidth);
   const float top = static_cast<float>(picture.y) / static_cast<float>(textureHeight);
-  const float right = static_cast<float>(picture.x + picture.width) / static_cast<float>(textureWidth);
+  const float right =
+      static_cast<float>(picture.x + picture.width) / static_cast<float>(textureWidth);
   const float bottom =
       static_cast<float>(picture.y + picture.height) / static_cast<float>(textureHeight);
   const SDL_FPoint texels[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};

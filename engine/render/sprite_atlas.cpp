@@ -173,8 +173,8 @@ void SpriteAtlas::LoadAll(int pageSide) {
     for (const std::size_t i : pictures) {
       const AtlasLayout::Place& place = layout.places[i];
       const bool alone = place.page < 0;
-      pictures_[loadedNames[i]] = {texture, alone ? 0 : place.x, alone ? 0 : place.y, sizes[i].width,
-                                   sizes[i].height};
+      pictures_[loadedNames[i]] = {texture, alone ? 0 : place.x, alone ? 0 : place.y,
+                                   sizes[i].width, sizes[i].height};
     }
   };
   for (std::size_t page = 0; page < layout.pageSizes.size(); ++page) {
