@@ -80,6 +80,8 @@ void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPe
   Color colour = item.node->tint().value_or(Color{});
   Quad quad;
   if (const Sprite* sprite = item.node->sprite()) {
+    // A sprite without a key (a picture not chosen yet) draws nothing and is no error.
+    if (sprite->key.empty()) return;
     quad.texture = atlas_.Find(sprite->key);
     if (quad.texture == nullptr) return;
     quad.half = {static_cast<float>(quad.texture->width) * unitsPerSpritePixel * 0.5f,

@@ -6,7 +6,8 @@
 //     its centre, mirroring, and the shear a rotated parent with an uneven scale gives);
 //   - a text label the same way, its fontSize counted in picture pixels, in its colour;
 //   - opacity (the node's times its ancestors') as alpha, the tint as a colour multiplier.
-// Nodes whose sprite the atlas lacks draw nothing (the atlas logs them once).
+// Nodes whose sprite the atlas lacks draw nothing (the atlas logs them once); a sprite without a
+// key draws nothing silently.
 //
 // Each layer of a frame is one Draw call with its own root and camera: the board under the
 // board's camera, interface panels under Camera2D::Pixels, and so on; later calls draw on top.
