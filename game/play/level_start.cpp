@@ -2,6 +2,8 @@
 // 2.4 s after the start the first pieces fall; once they have settled the level-start gifts are
 // placed and input opens (still_watch.cpp).
 
+#include <string>
+
 #include "engine/core/frame_loop.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
@@ -30,6 +32,9 @@ constexpr double kOpeningPlaySeconds = 0.5;  // into the slide, when play starts
 constexpr double kOpeningDropSeconds = 1.0;  // after play started, the animation goes
 constexpr float kOpeningSlideToX = 3.0f;
 constexpr float kOpeningStartX = -3.0f;
+// The ribbon names the level; its text is counted in picture pixels like the ribbon itself.
+constexpr int kOpeningFontSize = 60;
+constexpr int kOpeningTextOrder = 200;
 
 }  // namespace
 
@@ -57,7 +62,11 @@ sf::Task GameManager::Opening() {
   sf::Scheduler& scheduler = scene_.scheduler();
   sf::Node& opening = scene_.root().CreateChild("vqwin02");
   PlaySpineRow(scene_, opening, "vqwin02");
+  opening.SetSortingOrder(kOpeningTextOrder - 1);
   opening.SetPosition({kOpeningStartX, 0.0f, 0.0f});
+  sf::Node& title = opening.CreateChild("Text");
+  title.SetLabel({"Level " + std::to_string(scene_.state().level()), kOpeningFontSize, {}});
+  title.SetSortingOrder(kOpeningTextOrder);
   const sf::NodeRef ref = opening.Ref();
   co_await scheduler.Seconds(kOpeningCentreSeconds);
   if (ref) ref->SetPosition({});
