@@ -6,7 +6,7 @@
 
 #include "game/app.h"
 #include "game/data/data_shop.h"
-#include "game/meta/interface_nodes.h"
+#include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
 namespace {

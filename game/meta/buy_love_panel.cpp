@@ -4,7 +4,7 @@
 
 #include "engine/core/scheduler.h"
 #include "game/app.h"
-#include "game/meta/interface_nodes.h"
+#include "game/shell/interface_nodes.h"
 #include "game/profile/bridge_ad_routes.h"
 #include "game/profile/top_bar_model.h"
 

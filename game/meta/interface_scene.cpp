@@ -4,7 +4,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
 #include "game/app.h"
-#include "game/meta/interface_nodes.h"
+#include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
 

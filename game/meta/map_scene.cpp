@@ -7,7 +7,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/scheduler.h"
 #include "game/app.h"
-#include "game/meta/interface_nodes.h"
+#include "game/shell/interface_nodes.h"
 #include "game/meta/level_end_payout.h"
 #include "game/meta/map_levels.h"
 #include "game/meta/map_top_bar.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/meta/interface_nodes.h"
+#include "game/shell/interface_nodes.h"
 #include "game/profile/user_data.h"
 
 namespace sweetfall {

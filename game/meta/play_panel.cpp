@@ -4,7 +4,7 @@
 
 #include "game/app.h"
 #include "game/meta/buy_love_panel.h"
-#include "game/meta/interface_nodes.h"
+#include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/meta/start_screen.h"
 
 #include "game/app.h"
-#include "game/meta/interface_nodes.h"
+#include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
 

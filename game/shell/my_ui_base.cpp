@@ -114,23 +114,6 @@ sf::Node& MyUIBase::AddBody(std::string sprite) {
   return body;
 }
 
-sf::Node& MyUIBase::AddPicture(sf::Node& parent, std::string name, std::string sprite,
-                               sf::Vec2 at, float scale) {
-  sf::Node& picture = parent.CreateChild(std::move(name));
-  picture.SetSprite(std::move(sprite));
-  picture.SetPosition({at.x, at.y, 0.0f});
-  picture.SetScale({scale, scale, 1.0f});
-  return picture;
-}
-
-sf::Node& MyUIBase::AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec2 at,
-                             int fontSize, sf::Color color) {
-  sf::Node& label = parent.CreateChild(std::move(name));
-  label.SetLabel({std::move(text), fontSize, color});
-  label.SetPosition({at.x, at.y, 0.0f});
-  return label;
-}
-
 sf::Node& MyUIBase::AddButton(sf::Node& parent, std::string name, std::string sprite, sf::Vec2 at,
                               sf::Vec2 size, std::function<void()> action, std::string text,
                               int fontSize) {

@@ -27,6 +27,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/vec.h"
+#include "game/shell/interface_nodes.h"
 #include "game/shell/my_ui_layer.h"
 #include "game/shell/ui_args.h"
 
@@ -88,15 +89,12 @@ class MyUIBase {
   App& app() const { return app_; }
   MyUiManager& manager() const { return *manager_; }
 
-  // --- Building helpers (content pixels, relative to `parent`) ---
+  // --- Building helpers (content pixels, relative to `parent`; pictures and labels are the
+  // free functions of game/shell/interface_nodes.h) ---
   // A full-screen dimming background as the first child of node(), stored in `bg`.
   sf::Node& AddDim();
   // The panel body (an empty group at the centre, or a picture), stored in `rect`.
   sf::Node& AddBody(std::string sprite = {});
-  sf::Node& AddPicture(sf::Node& parent, std::string name, std::string sprite, sf::Vec2 at,
-                       float scale = 1.0f);
-  sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec2 at,
-                     int fontSize, sf::Color color = {});
   // A picture that runs `action` when tapped; its touch rectangle is `size`. With a text, a
   // label child named "Text" carries it.
   sf::Node& AddButton(sf::Node& parent, std::string name, std::string sprite, sf::Vec2 at,

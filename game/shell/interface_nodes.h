@@ -1,7 +1,7 @@
 #pragma once
-// Node helpers of the map side's scenes: pictures and labels laid out in content pixels
-// relative to their parent, and the text of a label. Interface nodes keep sortingOrder 0, so the
-// tree order is the drawing order.
+// Node helpers of everything laid out in content pixels (panels, the start screen, the map):
+// pictures and labels placed relative to their parent, and the text of a label. Interface nodes
+// keep sortingOrder 0, so the tree order is the drawing order.
 
 #include <string>
 
@@ -13,7 +13,8 @@ namespace sweetfall {
 
 sf::Node& AddPicture(sf::Node& parent, std::string name, std::string sprite, sf::Vec2 at,
                      float scale = 1.0f);
-sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec2 at, int fontSize);
+sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec2 at, int fontSize,
+                   sf::Color colour = {});
 // The text of a label node; nothing for an empty reference or a node that is no label.
 void SetLabelText(const sf::NodeRef& label, std::string text);
 std::string LabelText(const sf::NodeRef& label);

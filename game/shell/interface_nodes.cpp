@@ -1,4 +1,4 @@
-#include "game/meta/interface_nodes.h"
+#include "game/shell/interface_nodes.h"
 
 #include <utility>
 
@@ -14,9 +14,9 @@ sf::Node& AddPicture(sf::Node& parent, std::string name, std::string sprite, sf:
 }
 
 sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec2 at,
-                   int fontSize) {
+                   int fontSize, sf::Color colour) {
   sf::Node& label = parent.CreateChild(std::move(name));
-  label.SetLabel({std::move(text), fontSize, {}});
+  label.SetLabel({std::move(text), fontSize, colour});
   label.SetPosition({at.x, at.y, 0.0f});
   return label;
 }
