@@ -75,6 +75,14 @@ void NodeRenderer::Draw(const Node& root, const Camera2D& camera, float unitsPer
 
 void NodeRenderer::EndFrame() { text_.EndFrame(); }
 
+const Texture* NodeRenderer::PictureOf(const Sprite& sprite) {
+  if (!sprite.variant.empty()) {
+    skinKey_.assign(sprite.key).append("@").append(sprite.variant);
+    if (atlas_.Lists(skinKey_)) return atlas_.Find(skinKey_);
+  }
+  return atlas_.Find(sprite.key);
+}
+
 void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPerSpritePixel) {
   if (!item.world.IsInvertible()) return;  // scaled to nothing
   Color colour = item.node->tint().value_or(Color{});
@@ -82,7 +90,7 @@ void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPe
   if (const Sprite* sprite = item.node->sprite()) {
     // A sprite without a key (a picture not chosen yet) draws nothing and is no error.
     if (sprite->key.empty()) return;
-    quad.texture = atlas_.Find(sprite->key);
+    quad.texture = PictureOf(*sprite);
     if (quad.texture == nullptr) return;
     quad.half = {static_cast<float>(quad.texture->width) * unitsPerSpritePixel * 0.5f,
                  static_cast<float>(quad.texture->height) * unitsPerSpritePixel * 0.5f};

@@ -7,7 +7,8 @@
 //   - a text label the same way, its fontSize counted in picture pixels, in its colour;
 //   - opacity (the node's times its ancestors') as alpha, the tint as a colour multiplier.
 // Nodes whose sprite the atlas lacks draw nothing (the atlas logs them once); a sprite without a
-// key draws nothing silently.
+// key draws nothing silently. A sprite with a variant (an animation's skin) draws the picture
+// "<key>@<variant>" when the art lists one, and its key's picture otherwise.
 //
 // Each layer of a frame is one Draw call with its own root and camera: the board under the
 // board's camera, interface panels under Camera2D::Pixels, and so on; later calls draw on top.
@@ -15,6 +16,7 @@
 // Lifetime: the window, atlas and text renderer must outlive the NodeRenderer. The tree is only
 // read, during Draw. Main thread only.
 
+#include <string>
 #include <vector>
 
 #include "engine/render/sprite_atlas.h"
@@ -36,11 +38,13 @@ class NodeRenderer {
 
  private:
   void DrawOne(const DrawItem& item, const View& view, float unitsPerSpritePixel);
+  const Texture* PictureOf(const Sprite& sprite);
 
   Window& window_;
   SpriteAtlas& atlas_;
   TextRenderer& text_;
   std::vector<DrawItem> items_;  // kept across frames to save reallocating
+  std::string skinKey_;          // the "<key>@<variant>" being looked up
 };
 
 }  // namespace sf

@@ -350,6 +350,9 @@ void TopGeneration::PlayTypeAnimation(TopObj& top) {
   node.SetSortingOrder(board_look::kTopOrder);
   top.currentAnim.emplace(node.Ref(), scene_.resources().GetTop_Anim(TypeOf(top)));
   top.currentAnim->Play(std::string(kTypeAnimation), true);
+  // Blockers of several strengths share one animation; the strength's key is its skin, so the
+  // picture can show how much is left (a dome of strength 2 looks cracked).
+  node.sprite()->variant = top.top.Key;
 }
 
 void TopGeneration::PlayOneShot(TopObj& top) {

@@ -19,8 +19,11 @@ AliasList AllAliases() {
       {"props_lock", "icon_lock"},
       {"props_add", "hud_plus"},
       {"vqwin02/animation", "panel_title"},
-      // Domes of every strength share one animation; it shows the whole dome.
+      // Domes of every strength share one animation; its skin is the dome's strength key.
       {"glass_dome/animation", "glass_dome_3"},
+      {"glass_dome/animation@A1", "glass_dome_1"},
+      {"glass_dome/animation@A2", "glass_dome_2"},
+      {"glass_dome/animation@A3", "glass_dome_3"},
       {"toffee/animation", fmt::format("toffee_{}", kToffeeLayers)},
       // One-shot effects: a burst of sparkles or a glow where the effect plays.
       {"Fx_Swap", "fx_sparkle"},

@@ -210,6 +210,23 @@ TEST_F(NodeRendererTest, InactiveSubtreesAndUnknownSpritesDrawNothingAndUnknownK
   EXPECT_EQ(unloadable, 1);
 }
 
+TEST_F(NodeRendererTest, ASkinDrawsItsOwnPictureWhereTheArtHasOneAndTheKeysOtherwise) {
+  struct SkinCase {
+    const char* variant;
+    Color shown;
+  };
+  for (const SkinCase& c : {SkinCase{"cold", kBlue}, SkinCase{"warm", kRed}, SkinCase{"", kRed}}) {
+    SCOPED_TRACE(c.variant);
+    root_.DestroyChildren();
+    AddSprite("red", {0, 0}).sprite()->variant = c.variant;
+    Draw();
+    ExpectPixel(100, 100, c.shown);
+  }
+  for (const auto& entry : logLines_.entries()) {
+    EXPECT_EQ(entry.line.find("red@"), std::string::npos) << entry.line;
+  }
+}
+
 // Pixels in the box around (cx, cy) that differ clearly from the backdrop.
 int InkIn(const PixelImage& image, int cx, int cy, int half) {
   int ink = 0;

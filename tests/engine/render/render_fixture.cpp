@@ -19,7 +19,8 @@ constexpr const char* kManifest = R"({
     {"name": "bar", "width": 32, "height": 8},
     {"name": "halves", "width": 16, "height": 16},
     {"name": "missing", "width": 16, "height": 16}
-  ]
+  ],
+  "aliases": {"red@cold": "blue"}
 })";
 
 std::uint32_t Pixel(const SDL_PixelFormat* format, Color c) {

@@ -41,7 +41,8 @@ void WriteSprite(const std::filesystem::path& file, int width, int height, Color
 class RenderFixture : public ::testing::Test {
  protected:
   // Sprites: "red", "blue", "white" (16 x 16), "bar" (32 x 8, green), "halves" (16 x 16, left
-  // half yellow, right half cyan), and "missing", which the manifest lists without a file.
+  // half yellow, right half cyan), and "missing", which the manifest lists without a file;
+  // "red@cold" (red's "cold" skin) is an alias of "blue".
   void SetUp() override;
   void TearDown() override;
 
