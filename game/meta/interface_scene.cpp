@@ -31,11 +31,8 @@ bool InterfaceScene::Touch(const sf::TouchEvent& touch, sf::Vec2 point) {
 sf::Node& InterfaceScene::AddButton(sf::Node& parent, std::string name, std::string sprite,
                                     sf::Vec2 at, sf::Vec2 size, std::function<void()> action,
                                     std::string text, int fontSize) {
-  sf::Node& button = AddPicture(parent, std::move(name), std::move(sprite), at);
-  button.SetSize(size);
-  if (!text.empty()) AddLabel(button, "Text", std::move(text), {0.0f, 4.0f}, fontSize);
-  buttons_.Add(button, std::move(action));
-  return button;
+  return sweetfall::AddButton(buttons_, parent, std::move(name), std::move(sprite), at, size,
+                              std::move(action), std::move(text), fontSize);
 }
 
 }  // namespace sweetfall

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/shell/my_ui_manager.h"
+
 namespace sweetfall {
 
 sf::Node& AddPicture(sf::Node& parent, std::string name, std::string sprite, sf::Vec2 at,
@@ -19,6 +21,30 @@ sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec
   label.SetLabel({std::move(text), fontSize, colour});
   label.SetPosition({at.x, at.y, 0.0f});
   return label;
+}
+
+sf::Node& AddButton(sf::ButtonSet& buttons, sf::Node& parent, std::string name, std::string sprite,
+                    sf::Vec2 at, sf::Vec2 size, std::function<void()> action, std::string text,
+                    int fontSize) {
+  sf::Node& button = AddPicture(parent, std::move(name), std::move(sprite), at);
+  button.SetSize(size);
+  if (!text.empty()) AddLabel(button, "Text", std::move(text), {0.0f, 4.0f}, fontSize);
+  buttons.Add(button, std::move(action));
+  return button;
+}
+
+sf::Node& AddScreenDim(sf::Node& parent, std::string name, float opacity) {
+  // The dim picture is 16 x 16 white pixels; a little more than the screen covers every edge.
+  constexpr float kDimPixels = 16.0f;
+  constexpr float kOverscan = 1.1f;
+  const sf::Vec2 screen = MyUiManager::kContentSize;
+  sf::Node& dim = parent.CreateChild(std::move(name));
+  dim.SetSprite("ui_dim");
+  dim.SetTint(sf::Color{0, 0, 0, 255});
+  dim.SetScale({screen.x * kOverscan / kDimPixels, screen.y * kOverscan / kDimPixels, 1.0f});
+  dim.SetSize({kDimPixels, kDimPixels});
+  dim.SetOpacity(opacity);
+  return dim;
 }
 
 void SetLabelText(const sf::NodeRef& label, std::string text) {

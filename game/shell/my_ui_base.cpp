@@ -6,12 +6,6 @@
 #include "game/shell/my_ui_manager.h"
 
 namespace sweetfall {
-namespace {
-
-constexpr sf::Color kDimColour{0, 0, 0, 255};
-
-}  // namespace
-
 MyUIBase::MyUIBase(App& app) : app_(app) {}
 
 MyUIBase::~MyUIBase() = default;
@@ -93,16 +87,8 @@ sf::Task MyUIBase::HideLater() {
 // --- Building helpers ---
 
 sf::Node& MyUIBase::AddDim() {
-  sf::Node& dim = node().CreateChild("Bg");
+  sf::Node& dim = AddScreenDim(node(), "Bg", kBgOpacity);
   dim.SetSiblingIndex(0);
-  dim.SetSprite("ui_dim");
-  dim.SetTint(kDimColour);
-  // The dim picture is 16 x 16 pixels; a little more than the screen covers every edge.
-  constexpr float kDimPixels = 16.0f;
-  const sf::Vec2 screen = MyUiManager::kContentSize;
-  dim.SetScale({screen.x * 1.1f / kDimPixels, screen.y * 1.1f / kDimPixels, 1.0f});
-  dim.SetSize({kDimPixels, kDimPixels});
-  dim.SetOpacity(kBgOpacity);
   bg = dim.Ref();
   return dim;
 }
@@ -117,11 +103,8 @@ sf::Node& MyUIBase::AddBody(std::string sprite) {
 sf::Node& MyUIBase::AddButton(sf::Node& parent, std::string name, std::string sprite, sf::Vec2 at,
                               sf::Vec2 size, std::function<void()> action, std::string text,
                               int fontSize) {
-  sf::Node& button = AddPicture(parent, std::move(name), std::move(sprite), at);
-  button.SetSize(size);
-  if (!text.empty()) AddLabel(button, "Text", std::move(text), {0.0f, 4.0f}, fontSize);
-  manager().buttons().Add(button, std::move(action));
-  return button;
+  return sweetfall::AddButton(manager().buttons(), parent, std::move(name), std::move(sprite), at,
+                              size, std::move(action), std::move(text), fontSize);
 }
 
 void MyUIBase::SetText(sf::Node& label, std::string text) {
