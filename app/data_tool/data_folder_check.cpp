@@ -13,6 +13,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "game/data/all_tables.h"
+#include "game/data/board_keys.h"
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
 #include "game/level/cell_text.h"
@@ -182,8 +183,8 @@ class Run {
       return;
     }
     const std::string_view key = CellKey(obj);
-    if (key != "@") RequireRow<DataGameObj>(key, file, "obj", row, column);
-    if (*alternative != "@" && *alternative != "G" && !alternative->empty()) {
+    if (key != kRandomKey) RequireRow<DataGameObj>(key, file, "obj", row, column);
+    if (*alternative != kRandomKey && *alternative != kNoPieceMark && !alternative->empty()) {
       RequireRow<DataGameObj>(*alternative, file, "obj (part 3)", row, column);
     }
 
