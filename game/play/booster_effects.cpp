@@ -69,7 +69,7 @@ void BoosterEffects::SetPropsSkillIng(bool on) { scene_.flags().propsSkillIng = 
 // --- Hammer ---
 
 void BoosterEffects::Skill_PointRemove(Obj& piece) {
-  scene_.scheduler().Start(PointRemoveIE(&piece));
+  scene_.scheduler().Start(PointRemoveIE(&piece).Named("PointRemoveIE"));
 }
 
 sf::Task BoosterEffects::PointRemoveIE(Obj* piece) {
@@ -87,7 +87,7 @@ sf::Task BoosterEffects::PointRemoveIE(Obj* piece) {
 // --- Brush ---
 
 void BoosterEffects::Skill_LittleHV_PropsSkillUse(Obj& piece) {
-  scene_.scheduler().Start(LittleHVIE(&piece));
+  scene_.scheduler().Start(LittleHVIE(&piece).Named("LittleHVIE"));
 }
 
 void BoosterEffects::ShowBrushLine(int row, int col, bool column) {
@@ -140,7 +140,7 @@ sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
 // --- Glove ---
 
 void BoosterEffects::PropsSwitch(Obj& first, Obj& second) {
-  scene_.scheduler().Start(PropsSwitchIE(&first, &second));
+  scene_.scheduler().Start(PropsSwitchIE(&first, &second).Named("PropsSwitchIE"));
 }
 
 sf::Task BoosterEffects::PropsSwitchIE(Obj* first, Obj* second) {
