@@ -8,7 +8,7 @@
 
 #include "game/data/board_keys.h"
 #include "game/level/level_manager.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
 
 namespace sweetfall::app {
 namespace {
