@@ -21,7 +21,7 @@
 #include "engine/nrbf/nrbf.h"
 #include "game/data/my_data.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall::sim {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "game/board/collect_shape.h"
+#include "game/level/collect_shape.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_collect.h"
 #include "game/data/data_game_down.h"

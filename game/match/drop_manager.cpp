@@ -4,14 +4,13 @@
 
 #include "engine/core/scheduler.h"
 #include "game/board/grid_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/obj_anim_manager.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -32,7 +31,7 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 }
 
 sf::Task DropManager::DetectDrop(bool isPdBz) {
-  if (scene_.gameManager().isSkip) co_return;
+  if (scene_.flags().isSkip) co_return;
   --dropCount;
 
   std::vector<Obj*> moved;

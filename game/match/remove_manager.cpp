@@ -15,18 +15,17 @@
 #include "game/data/config_tables.h"
 #include "game/data/data_game_down.h"
 #include "game/data/data_game_obj.h"
+#include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/match/pool_manager.h"
-#include "game/match/skill_handoff.h"
 #include "game/match/obj_mq.h"
 #include "game/match/obj_strawberry.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
-#include "game/skills/ulti.h"
+#include "game/match/pool_manager.h"
+#include "game/match/skill_handoff.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -383,7 +382,7 @@ sf::Task RemoveManager::RemoveDes() {
   const PassRunning running(removeDesRunning_);
   sf::Scheduler& scheduler = scene_.scheduler();
   do {
-    if (scene_.gameManager().isSkip) co_return;
+    if (scene_.flags().isSkip) co_return;
     --removeDesCountPool;
     const Grid<Obj*>& grid = scene_.objGeneration().objArray;
     for (int col = 0; col < grid.columns(); ++col) {

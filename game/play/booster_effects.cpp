@@ -9,15 +9,15 @@
 #include "engine/tween/tween_runner.h"
 #include "game/board/board_effects.h"
 #include "game/level/level_manager.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
+#include "game/match/ulti.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/skills/claimed_piece.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
-#include "game/skills/ulti.h"
 
 namespace sweetfall {
 
@@ -64,7 +64,7 @@ void CloseGlove(GameScene& scene, const sf::NodeRef& glove) {
 
 }  // namespace
 
-void BoosterEffects::SetPropsSkillIng(bool on) { scene_.gameManager().propsSkillIng = on; }
+void BoosterEffects::SetPropsSkillIng(bool on) { scene_.flags().propsSkillIng = on; }
 
 // --- Hammer ---
 

@@ -1,8 +1,8 @@
 #include "game/shell/transition.h"
 
 #include "engine/core/scheduler.h"
-#include "game/app.h"
 #include "game/profile/bridge_ad_routes.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 

@@ -84,9 +84,9 @@ bool BoardFixture::Swap(Cell from, Cell to) {
 void BoardFixture::Step(int frames) { scene_->frames().StepFrames(frames); }
 
 bool BoardFixture::IsStill() const {
-  const GameManager& game = scene_->gameManager();
+  const PlayFlags& flags = scene_->flags();
   if (scene_->dropManager().dropCount > 0 || scene_->removeManager().removeDesCountPool > 0 ||
-      game.skillPlayIng || game.shufflePlayIng || game.propsSkillIng) {
+      flags.skillPlayIng || flags.shufflePlayIng || flags.propsSkillIng) {
     return false;
   }
   const auto& grid = scene_->objGeneration().objArray;

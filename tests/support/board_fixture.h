@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/goal_sink.h"
 #include "game/match/skill_handoff.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "tests/support/test_app.h"
 
 namespace sweetfall {

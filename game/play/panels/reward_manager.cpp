@@ -7,9 +7,9 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
 #include "game/play/boosters.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 #include "game/ui/sprite_naming.h"
 
 namespace sweetfall {

@@ -14,7 +14,7 @@
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
 #include "tests/support/level_fixture.h"
 
 namespace sweetfall::testing {

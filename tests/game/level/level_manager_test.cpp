@@ -13,7 +13,7 @@
 #include "engine/core/data_error.h"
 #include "engine/core/random.h"
 #include "game/data/my_data.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
 #include "tests/game/level/level_loader_fixture.h"
 #include "tests/support/level_fixture.h"
 
