@@ -23,7 +23,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/level/create_skill_type.h"
 #include "game/match/obj_anim_manager.h"
 #include "game/match/skill_types.h"

@@ -23,7 +23,7 @@
 #include "engine/core/task.h"
 #include "engine/scene/vec.h"
 #include "game/board/board_pieces.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/level/create_skill_type.h"
 #include "game/level/grid.h"
 #include "game/match/skill_types.h"

@@ -322,7 +322,7 @@ void RemoveManager::SetDownAffect(const std::vector<Cell>& vsPos,
   comboCount = std::min(comboCount + 1, kMaxCombo);
   PlayBoardSound(scene_, fmt::format("combo_sound{}", comboCount));
   const int cells = static_cast<int>(vsPos.size());
-  scene_.state().dataManager.score += 50 + 50 * std::max(0, cells - 3);
+  scene_.state().dataManager.AddScore(50 + 50 * std::max(0, cells - 3));
 
   if (!scene_.state()._affect) return;
   DownGeneration& down = scene_.downGeneration();

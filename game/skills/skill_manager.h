@@ -34,7 +34,7 @@
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/match/skill_handoff.h"
 #include "game/match/skill_removal.h"
 #include "game/match/skill_types.h"
