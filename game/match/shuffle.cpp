@@ -114,9 +114,8 @@ std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Cell>& 
 }
 
 sf::Task ObjGeneration::ShuffleIE() {
-  PlayFlags& flags = scene_.flags();
   sf::Scheduler& scheduler = scene_.scheduler();
-  flags.shufflePlayIng = true;
+  BusyFlag shuffling(scene_.flags().shufflePlayIng);
 
   // Candies, specials and colour bombs not under a top blocker, in any state, in board order.
   std::vector<Obj*> pieces;
@@ -147,7 +146,8 @@ sf::Task ObjGeneration::ShuffleIE() {
     const int colour = chosen == groups.end() ? -1 : chosen->front()->data.type;
     scene_.log().Debug("!!!Lose  " + std::to_string(colour));
     Lose();
-    co_return;  // the level is over: the shuffle flag stays set
+    shuffling.Keep();  // the level is over: the shuffle flag stays set
+    co_return;
   }
   shuffleData = *plan;
 
@@ -195,7 +195,6 @@ sf::Task ObjGeneration::ShuffleIE() {
 
   co_await scheduler.Seconds(kSettleSeconds);
   scene_.removeManager().RefreshRemoveObj();
-  flags.shufflePlayIng = false;
 }
 
 void ObjGeneration::Lose() {
