@@ -197,7 +197,7 @@ void SkillManager::TriggerLTXSkillTwo(Obj& piece) {
 
 int SkillManager::FireSecondBlasts() {
   std::vector<Obj*> pending;
-  const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+  const Grid<Obj*>& grid = scene_.objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       Obj* piece = grid.at(row, col);
