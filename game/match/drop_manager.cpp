@@ -27,7 +27,9 @@ DropManager::DropManager(GameScene& scene) : scene_(scene) {}
 
 void DropManager::StartDetectDrop(bool isPdBz) {
   dropCount = kPassesPerRequest;
-  if (!dropCor.IsRunning()) dropCor = scene_.scheduler().Start(DetectDrop(isPdBz));
+  if (!dropCor.IsRunning()) {
+    dropCor = scene_.scheduler().Start(DetectDrop(isPdBz).Named("DetectDrop"));
+  }
 }
 
 sf::Task DropManager::DetectDrop(bool isPdBz) {
@@ -55,7 +57,7 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
   co_await scheduler.EndOfFrame();
 
   if (dropCount > 0) {
-    dropCor = scheduler.Start(DetectDrop(false));
+    dropCor = scheduler.Start(DetectDrop(false).Named("DetectDrop"));
     if (isPdBz && levelFlow_ != nullptr) levelFlow_->StartWait(true);
   }
 }

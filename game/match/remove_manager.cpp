@@ -375,7 +375,7 @@ void RemoveManager::CollectIfClear(Cell cell) {
 void RemoveManager::AddRemobeDes() {
   removeDesCountPool = 1;
   if (removeDesRunning_) return;
-  removeDesCor = scene_.scheduler().Start(RemoveDes());
+  removeDesCor = scene_.scheduler().Start(RemoveDes().Named("RemoveDes"));
 }
 
 sf::Task RemoveManager::RemoveDes() {
@@ -457,7 +457,7 @@ void RemoveManager::DesObjGame(Obj& obj) {
   } else if (key == "SJ5" || key == "SJ10") {
     std::vector<Obj*> family = scene_.objGeneration().GetGroundObjs_SJ(obj);
     for (Obj* member : family) member->data.key.clear();  // nothing matches or hits them again
-    scene_.scheduler().Start(SjRemoveIE(std::move(family)));
+    scene_.scheduler().Start(SjRemoveIE(std::move(family)).Named("SjRemoveIE"));
     return;
   } else if (key == "MFG1") {
     RemoveMFG(obj);
@@ -483,7 +483,7 @@ void RemoveManager::RemoveMFG(Obj& obj) {
   const Cell cell = obj.data.cell();
   scene_.downGeneration().Affect(cell.row, cell.column, kSpreadingKey, true);
   sf::Scheduler& scheduler = scene_.scheduler();
-  scheduler.Start(RemoveMFGIE(std::move(pieces)));
+  scheduler.Start(RemoveMFGIE(std::move(pieces)).Named("RemoveMFGIE"));
   scheduler.Start(AffectIE(rowCells));
   scheduler.Start(AffectIE(columnCells));
 }

@@ -102,7 +102,7 @@ bool ObjGeneration::PD_CanRemoveAndSkill(Obj& obj1, Obj& obj2, std::vector<Obj*>
 
 // --- The shuffle ---
 
-void ObjGeneration::Shuffle() { scene_.scheduler().Start(ShuffleIE()); }
+void ObjGeneration::Shuffle() { scene_.scheduler().Start(ShuffleIE().Named("ShuffleIE")); }
 
 std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Cell>& pos_List) const {
   for (const Cell& start : pos_List) {

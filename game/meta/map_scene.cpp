@@ -64,7 +64,7 @@ void MapScene::Start() {
 
   topBar_->Start();
   frames().AddPerFrame([this] { topBar_->Refresh(); });
-  scheduler().Start(PayoutIE());
+  scheduler().Start(PayoutIE().Named("PayoutIE"));
 }
 
 void MapScene::BuildLevelButtons(sf::Node& parent) {

@@ -67,7 +67,7 @@ void CloseGlove(GameScene& scene, const sf::NodeRef& glove) {
 // --- Hammer ---
 
 void BoosterEffects::Skill_PointRemove(Obj& piece) {
-  scene_.scheduler().Start(PointRemoveIE(&piece));
+  scene_.scheduler().Start(PointRemoveIE(&piece).Named("PointRemoveIE"));
 }
 
 sf::Task BoosterEffects::PointRemoveIE(Obj* piece) {
@@ -84,7 +84,7 @@ sf::Task BoosterEffects::PointRemoveIE(Obj* piece) {
 // --- Brush ---
 
 void BoosterEffects::Skill_LittleHV_PropsSkillUse(Obj& piece) {
-  scene_.scheduler().Start(LittleHVIE(&piece));
+  scene_.scheduler().Start(LittleHVIE(&piece).Named("LittleHVIE"));
 }
 
 void BoosterEffects::ShowBrushLine(int row, int col, bool column) {
@@ -136,7 +136,7 @@ sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
 // --- Glove ---
 
 void BoosterEffects::PropsSwitch(Obj& first, Obj& second) {
-  scene_.scheduler().Start(PropsSwitchIE(&first, &second));
+  scene_.scheduler().Start(PropsSwitchIE(&first, &second).Named("PropsSwitchIE"));
 }
 
 sf::Task BoosterEffects::PropsSwitchIE(Obj* first, Obj* second) {

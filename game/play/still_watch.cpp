@@ -23,7 +23,7 @@ void GameManager::StartWait(bool levelStart) {
   scene_.flags().wait = true;
   ClearSelect();
   endCor.Stop();
-  scene_.scheduler().Start(WaitMoveEndIE(levelStart));
+  scene_.scheduler().Start(WaitMoveEndIE(levelStart).Named("WaitMoveEndIE"));
 }
 
 void GameManager::LoseWithoutShuffle() {
@@ -77,14 +77,14 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
         ClearAllData();
       }
       endCor.Stop();
-      endCor = scheduler.Start(ENDiE());
+      endCor = scheduler.Start(ENDiE().Named("ENDiE"));
       co_return;
     }
     scene_.objGeneration().Shuffle();
   }
   // Second blasts or a reshuffle are followed by a fresh wait. It keeps the level-start flag, so
   // a level whose first board needed a reshuffle still gets its gifts.
-  scheduler.Start(WaitMoveEndIE(levelStart));
+  scheduler.Start(WaitMoveEndIE(levelStart).Named("WaitMoveEndIE"));
 }
 
 bool GameManager::PD_GameMoveEnd() {

@@ -44,7 +44,7 @@ void GameUI::Win() {
   winSkill = true;
   scene_.audio().StopAllMg();
   scene_.audio().PlayME("ui_win");
-  winCor = scene_.scheduler().Start(WinSkillingIE());
+  winCor = scene_.scheduler().Start(WinSkillingIE().Named("WinSkillingIE"));
   SetUserData();
   HideAdFreeC_SkillObj();
 }

@@ -83,11 +83,11 @@ void SkillManager::Skill_Trigger(Obj& piece) {
   sf::Scheduler& scheduler = scene_.scheduler();
   if (IsAreaSkill(type)) {
     // The task marks the special as waiting for its second blast in its first step, at once.
-    scheduler.Start(SkillRemoveIE_LTX(&piece, std::move(targets), type));
+    scheduler.Start(SkillRemoveIE_LTX(&piece, std::move(targets), type).Named("SkillRemoveIE_LTX"));
   } else if (IsLineSkill(type)) {
-    scheduler.Start(SkillRemoveIE_HV(&piece, std::move(targets), type));
+    scheduler.Start(SkillRemoveIE_HV(&piece, std::move(targets), type).Named("SkillRemoveIE_HV"));
   } else {
-    scheduler.Start(Skill_TriggerIE2(std::move(targets), &piece));
+    scheduler.Start(Skill_TriggerIE2(std::move(targets), &piece).Named("Skill_TriggerIE2"));
   }
 }
 

@@ -112,7 +112,19 @@ bool BoardFixture::Settle(double maxSeconds) {
     if (stillChecks >= kChecks) return true;
     Step(kFramesBetweenChecks);
   }
+  PrintStillRunning(maxSeconds);
   return false;
+}
+
+void BoardFixture::PrintStillRunning(double maxSeconds) {
+  fmt::print(stderr, "BoardFixture: the board was not still within {} s; still running:\n",
+             maxSeconds);
+  for (const std::string& task : scene_->scheduler().DescribeTasks()) {
+    fmt::print(stderr, "  scene: {}\n", task);
+  }
+  for (const std::string& task : app_.app().runScheduler().DescribeTasks()) {
+    fmt::print(stderr, "  run: {}\n", task);
+  }
 }
 
 }  // namespace sweetfall::testing
