@@ -23,6 +23,7 @@ class RunState {
   DataManager dataManager;
   PlayRunState play;  // how the last level ended, gifts owed, loss counts
   bool isLoadInThis = false;  // the map was entered from the start screen
+  bool isOpenPlayUI = false;  // a box panel opens the level-start panel when it closes
 
  private:
   int level_ = 1;

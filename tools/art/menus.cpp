@@ -82,10 +82,10 @@ void DrawAdvertIcon(cairo_t* cr, Box area) {
   FillVertical(cr, play, g, colours::kWhite, Hex(0xE4E0F4));
 }
 
-// The reward box the stars fill: a pink gift box with a gold ribbon, a bow and a star.
-void DrawStarBox(cairo_t* cr, Box area) {
+// A reward box: a gift box of `paper` with a gold ribbon, a bow and a star (pink for the star
+// box, blue for the key box, green for the level box).
+void DrawRewardBox(cairo_t* cr, Box area, const Material& paper) {
   const double s = area.size();
-  const Material& paper = materials::kFrame;
   const Material& gold = materials::kGold;
   const Box box{area.x + s * 0.16, area.y + s * 0.44, s * 0.68, s * 0.46};
   const Box lid{area.x + s * 0.11, area.y + s * 0.33, s * 0.78, s * 0.17};
@@ -137,7 +137,9 @@ void AddMenuSprites(SpriteList& list) {
       {"coin", 96, 96, DrawCoin},
       {"icon_life", 96, 96, DrawLife},
       {"icon_advert", 64, 64, DrawAdvertIcon},
-      {"star_box", 200, 200, DrawStarBox},
+      {"star_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kFrame); }},
+      {"key_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kButtonBlue); }},
+      {"level_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kButtonGreen); }},
       {"level_button_open", 140, 140,
        [](cairo_t* cr, Box a) { DrawLevelButton(cr, a, materials::kButtonBlue, materials::kCream); }},
       {"level_button_locked", 140, 140, DrawLockedLevel},
