@@ -8,7 +8,9 @@
 #include "game/app.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/map_top_bar.h"
+#include "game/meta/hao_ping_panel.h"
 #include "game/meta/play_panel.h"
+#include "game/meta/setting_panel.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -58,6 +60,7 @@ LevelSceneUI::LevelSceneUI(App& app, MapSceneParts scene) : app_(app), scene_(sc
 LevelSceneUI::~LevelSceneUI() {
   start_.Stop();
   flight_.Stop();
+  rating_.Stop();
 }
 
 void LevelSceneUI::Build() {
@@ -292,7 +295,17 @@ void LevelSceneUI::OpenPlayUI() {
 void LevelSceneUI::SettingClick() {
   app_.audio().Bt();
   if (isAnimIng) return;
-  if (app_.ui().HasTemplate("SettingPanel")) app_.ui().OpenUI("SettingPanel");
+  app_.ui().OpenUI<SettingPanel>();
+}
+
+void LevelSceneUI::HaoPing(int SignCount) {
+  if (SignCount != 1 || app_.user().DB_qmbHaoPing1Pane2()) return;
+  rating_ = scene_.scheduler.Start(HaoPingIE());
+}
+
+sf::Task LevelSceneUI::HaoPingIE() {
+  co_await scene_.scheduler.Seconds(kRatingDelaySeconds);
+  app_.ui().OpenUI<HaoPing1Pane>();
 }
 
 void LevelSceneUI::ClickSignUI() {

@@ -50,6 +50,7 @@ class LevelSceneUI {
   static constexpr double kTabLabelSeconds = 0.5;
   static constexpr double kPageTurnSeconds = 0.3;
   static constexpr int kTabs = 3;
+  static constexpr double kRatingDelaySeconds = 1.7;
 
   LevelSceneUI(App& app, MapSceneParts scene);
   ~LevelSceneUI();
@@ -67,6 +68,9 @@ class LevelSceneUI {
   // Opens the level-start panel unless a loading screen shows; clears isOpenPlayUI.
   void OpenPlayUI();
   void SettingClick();
+  // The rating prompt 1.7 s after a sign-in claim of day slot 1, until the second request was
+  // answered.
+  void HaoPing(int SignCount);
   void ClickSignUI();
   // Bottom tab i: ignored while icons fly or the highlight is up.
   void DownBtClick(int i);
@@ -112,7 +116,9 @@ class LevelSceneUI {
   std::unique_ptr<BoxWidget> starBox_, levelBox_, keyBox_;
   sf::NodeRef levelText, levelBtAnim, redPoint_SignObj, mask, fingerObj;
   std::array<sf::NodeRef, kTabs> tabIcons_, tabLabels_;
-  sf::TaskHandle start_, flight_;
+  sf::Task HaoPingIE();
+
+  sf::TaskHandle start_, flight_, rating_;
 };
 
 }  // namespace sweetfall
