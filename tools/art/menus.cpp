@@ -125,6 +125,20 @@ void DrawRewardBox(cairo_t* cr, Box area, const Material& paper) {
   DrawSparkle(cr, area.At(0.88, 0.3), s * 0.07, colours::kWhite);
 }
 
+// A chosen booster's mark: a green disc with a white tick.
+void DrawInUseMark(cairo_t* cr, Box area) {
+  const double s = area.size();
+  const Box disc = area.Inset(s * 0.06);
+  PaintGlossy(cr, [disc](cairo_t* c) { EllipsePath(c, disc); }, materials::kButtonGreen, disc,
+              {.outline = s * 0.06, .rim = 0.3, .highlight = 0.4});
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, area.x + s * 0.28, area.y + s * 0.52);
+  cairo_line_to(cr, area.x + s * 0.44, area.y + s * 0.68);
+  cairo_line_to(cr, area.x + s * 0.73, area.y + s * 0.35);
+  StrokeLine(cr, colours::kWhite, s * 0.12);
+}
+
 }  // namespace
 
 void AddMenuSprites(SpriteList& list) {
@@ -134,6 +148,7 @@ void AddMenuSprites(SpriteList& list) {
       {"button_big_blue", 340, 120, [](cairo_t* cr, Box a) { DrawBigButton(cr, a, materials::kButtonBlue); }},
       {"star_mark_empty", 160, 160, [](cairo_t* cr, Box a) { DrawStar(cr, a, false); }},
       {"star_mark_full", 160, 160, [](cairo_t* cr, Box a) { DrawStar(cr, a, true); }},
+      {"mark_in_use", 64, 64, DrawInUseMark},
       {"coin", 96, 96, DrawCoin},
       {"icon_life", 96, 96, DrawLife},
       {"icon_advert", 64, 64, DrawAdvertIcon},
