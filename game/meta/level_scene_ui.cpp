@@ -55,9 +55,13 @@ int CoinIcons(int coins) {
 
 }  // namespace
 
-LevelSceneUI::LevelSceneUI(App& app, MapSceneParts scene) : app_(app), scene_(scene) { Build(); }
+LevelSceneUI::LevelSceneUI(App& app, MapSceneParts scene) : app_(app), scene_(scene) {
+  Build();
+  app_.state().levelSceneUI = this;
+}
 
 LevelSceneUI::~LevelSceneUI() {
+  if (app_.state().levelSceneUI == this) app_.state().levelSceneUI = nullptr;
   start_.Stop();
   flight_.Stop();
   rating_.Stop();
@@ -173,7 +177,7 @@ sf::Task LevelSceneUI::PayoutFlightIE(LevelEndPayout paid, int starsBefore, int 
     FlyIcon("coin", topBar_->GetCoinTargetPos(), [&, this] {
       ++coinsLanded;
       topBar_->HoldCoins(paid.coinsBefore + paid.coin * coinsLanded / coinIcons);
-      app_.audio().PlayME("ui_coin");
+      app_.audio().PlayME("ui_coin_reward");
     });
     co_await waits.Seconds(kCoinEverySeconds);
   }
@@ -181,7 +185,7 @@ sf::Task LevelSceneUI::PayoutFlightIE(LevelEndPayout paid, int starsBefore, int 
     FlyIcon("star_full", starBox_->targetTr(), [&, this] {
       ++starsLanded;
       starBox_->Refresh(starsBefore + starsLanded);
-      app_.audio().PlayME("ui_star");
+      app_.audio().PlayME("ui_star_fly");
     });
     co_await waits.Seconds(kStarEverySeconds);
   }
@@ -193,7 +197,7 @@ sf::Task LevelSceneUI::PayoutFlightIE(LevelEndPayout paid, int starsBefore, int 
     FlyIcon("reward_9", keyBox_->targetTr(), [&, this] {
       ++keysLanded;
       keyBox_->Refresh(keysBefore + keysLanded);
-      app_.audio().PlayME("ui_key");
+      app_.audio().PlayME("ui_key_fly");
     });
     co_await waits.Seconds(kKeyEverySeconds);
   }
@@ -275,7 +279,7 @@ void LevelSceneUI::ClickBox(BoxWidget& box, std::string_view panel) {
   app_.audio().Bt();
   if (isAnimIng) return;
   if (box.kind() != BoxKind::Key) CloseMask();
-  if (app_.ui().HasTemplate(panel)) app_.ui().OpenUI(panel);
+  app_.ui().OpenUI(panel);
 }
 
 void LevelSceneUI::ClcikOpenPlayUI() {

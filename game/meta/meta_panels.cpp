@@ -1,5 +1,6 @@
 #include "game/meta/meta_panels.h"
 
+#include "game/meta/box_panels.h"
 #include "game/meta/buy_gold_panel.h"
 #include "game/meta/buy_love_panel.h"
 #include "game/meta/exit_game_panel.h"
@@ -17,6 +18,9 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<BuyGoldPanel>(MyUILayer::_nor);
   ui.Register<SettingPanel>(MyUILayer::_nor);
   ui.Register<HaoPing1Pane>(MyUILayer::_nor);
+  ui.Register<StarBoxPanel>(MyUILayer::_nor);
+  ui.Register<LevelBoxPanel>(MyUILayer::_nor);
+  ui.Register<KeyBoxPanel>(MyUILayer::_nor);
 }
 
 }  // namespace sweetfall
