@@ -11,6 +11,7 @@
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
+#include "game/meta/sign_day_panel.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -315,7 +316,7 @@ sf::Task LevelSceneUI::HaoPingIE() {
 void LevelSceneUI::ClickSignUI() {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
-  if (app_.ui().HasTemplate("SignDayPanel")) app_.ui().OpenUI("SignDayPanel");
+  app_.ui().OpenUI<SignDayPanel>();
 }
 
 void LevelSceneUI::DownBtClick(int i) {
@@ -344,6 +345,24 @@ void LevelSceneUI::SelectBtn(int i) {
                        kTabLabelSeconds);
     tabLabels_[index]->SetActive(selected);
   }
+}
+
+void LevelSceneUI::FlyProp(const RewardControl& rewardControl) {
+  sf::Node& group = ui_->CreateChild("FlyProp");
+  const float middle = static_cast<float>(rewardControl.ltype.size()) / 2.0f - 0.5f;
+  for (std::size_t i = 0; i < rewardControl.ltype.size(); ++i) {
+    AddPicture(group, "Icon_" + std::to_string(i), "reward_" + std::to_string(rewardControl.ltype[i]),
+               {(static_cast<float>(i) - middle) * 110.0f, 0.0f});
+  }
+  const sf::NodeRef flying = group.Ref();
+  scene_.tweens.Move(flying, levelBtAnim->position(), kFlyPropSeconds).SetEase(sf::Ease::InBack);
+  scene_.tweens.Scale(flying, 0.0f, kFlyPropSeconds)
+      .SetEase(sf::Ease::InExpo)
+      .OnComplete([this, flying] {
+        if (flying) flying->Destroy();
+        Payout();
+      });
+  JumpCro();
 }
 
 void LevelSceneUI::RefreshBox() {

@@ -31,6 +31,7 @@
 #include "game/meta/box_widget.h"
 #include "game/meta/level_end_payout.h"
 #include "game/meta/map_scene_parts.h"
+#include "game/profile/rewards.h"
 
 namespace sweetfall {
 
@@ -51,6 +52,7 @@ class LevelSceneUI {
   static constexpr double kPageTurnSeconds = 0.3;
   static constexpr int kTabs = 3;
   static constexpr double kRatingDelaySeconds = 1.7;
+  static constexpr double kFlyPropSeconds = 0.8;
 
   LevelSceneUI(App& app, MapSceneParts scene);
   ~LevelSceneUI();
@@ -76,6 +78,9 @@ class LevelSceneUI {
   void DownBtClick(int i);
   // Highlights tab i (the paged view reports a swipe through it).
   void SelectBtn(int i);
+  // Flies the icons of granted rewards into the play button, then runs the payout step (which
+  // pays only after a won level).
+  void FlyProp(const RewardControl& rewardControl);
   void RefreshBox();
   void RefreshSignRedPoint();
   // Removes the first-time box highlight.

@@ -7,6 +7,7 @@
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
+#include "game/meta/sign_day_panel.h"
 #include "game/shell/my_ui_manager.h"
 
 namespace sweetfall {
@@ -21,6 +22,7 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<StarBoxPanel>(MyUILayer::_nor);
   ui.Register<LevelBoxPanel>(MyUILayer::_nor);
   ui.Register<KeyBoxPanel>(MyUILayer::_nor);
+  ui.Register<SignDayPanel>(MyUILayer::_nor);
 }
 
 }  // namespace sweetfall
