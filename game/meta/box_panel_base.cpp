@@ -5,7 +5,7 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/meta/level_scene_ui.h"
 #include "game/meta/map_top_bar.h"
 #include "game/meta/play_panel.h"
@@ -132,7 +132,7 @@ void BoxPanelBase::ClickOpenBox() {
   claimBt_->SetActive(false);
   freeAdsBt_->SetActive(false);
   app().audio().PlayME("ui_unlocking");
-  reveal_ = manager().scheduler().Start(RevealIE(false));
+  reveal_ = manager().scheduler().Start(RevealIE(false).Named("BoxPanelBase::RevealIE"));
   ResetCounter();
 }
 
@@ -208,7 +208,7 @@ void BoxPanelBase::FreeReward() {
   closeBt_->SetActive(false);
   freeAdsBt_->SetActive(false);
   app().audio().PlayME("ui_unlocking");
-  reveal_ = manager().scheduler().Start(RevealIE(true));
+  reveal_ = manager().scheduler().Start(RevealIE(true).Named("BoxPanelBase::RevealIE"));
 }
 
 void BoxPanelBase::Close() {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/scheduler.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/data/data_key_box.h"
 #include "game/data/data_level_box.h"
 #include "game/data/data_star_box.h"
@@ -97,7 +97,7 @@ void KeyBoxPanel::ShowProgress() {
            std::to_string(keys) + "/" + std::to_string(BoxWidget::openKeyCount));
   if (keys >= BoxWidget::openKeyCount) ShowOpenView();
   countDown_.Stop();
-  countDown_ = manager().scheduler().Start(CountDownIE());
+  countDown_ = manager().scheduler().Start(CountDownIE().Named("KeyBoxPanel::CountDownIE"));
 }
 
 sf::Task KeyBoxPanel::CountDownIE() {

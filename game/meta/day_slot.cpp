@@ -7,7 +7,7 @@
 #include "engine/core/data_error.h"
 #include "engine/tween/sequence_handle.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/data/data_sign.h"
 #include "game/data/table_int.h"
 #include "game/shell/interface_nodes.h"

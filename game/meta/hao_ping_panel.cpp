@@ -1,6 +1,6 @@
 #include "game/meta/hao_ping_panel.h"
 
-#include "game/app.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/meta/map_levels.h"
 #include "game/shell/interface_nodes.h"
 
@@ -59,7 +59,7 @@ void LevelMapManager::Start(bool won) {
   // The first layout, so the map is never shown without pages while it glides to the level.
   RefreshMapPos();
   MoveLevelBtPos(passLevel, false);
-  if (isWin) marker_ = scene_.scheduler.Start(MarkerIE());
+  if (isWin) marker_ = scene_.scheduler.Start(MarkerIE().Named("LevelMapManager::MarkerIE"));
 }
 
 void LevelMapManager::BuildPages() {

@@ -5,7 +5,7 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/map_top_bar.h"
 #include "game/meta/hao_ping_panel.h"
@@ -127,7 +127,7 @@ void LevelSceneUI::BuildTabs(sf::Node& ui) {
 void LevelSceneUI::Start(LevelMapManager& map) {
   map_ = &map;
   map.openPlayUI = [this] { OpenPlayUI(); };
-  start_ = scene_.scheduler.Start(StartIE());
+  start_ = scene_.scheduler.Start(StartIE().Named("LevelSceneUI::StartIE"));
 }
 
 sf::Task LevelSceneUI::StartIE() {
@@ -158,7 +158,8 @@ void LevelSceneUI::Payout() {
   const int keysBefore = user.DB_QmbKeyBoxCount();
   const std::optional<LevelEndPayout> paid = PayLevelEnd(play, user);
   if (paid && paid->paysAnything()) {
-    flight_ = scene_.scheduler.Start(PayoutFlightIE(*paid, starsBefore, keysBefore));
+    flight_ = scene_.scheduler.Start(
+        PayoutFlightIE(*paid, starsBefore, keysBefore).Named("LevelSceneUI::PayoutFlightIE"));
     return;
   }
   keyBox_->Refresh();
@@ -305,7 +306,7 @@ void LevelSceneUI::SettingClick() {
 
 void LevelSceneUI::HaoPing(int SignCount) {
   if (SignCount != 1 || app_.user().DB_qmbHaoPing1Pane2()) return;
-  rating_ = scene_.scheduler.Start(HaoPingIE());
+  rating_ = scene_.scheduler.Start(HaoPingIE().Named("LevelSceneUI::HaoPingIE"));
 }
 
 sf::Task LevelSceneUI::HaoPingIE() {

@@ -2,10 +2,10 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"
-#include "game/app.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/level_scene_ui.h"
 #include "game/meta/map_top_bar.h"
+#include "game/shell/app.h"
 #include "game/shell/my_ui_manager.h"
 
 namespace sweetfall {

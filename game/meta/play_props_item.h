@@ -16,7 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/node_ref.h"
 #include "engine/tween/tween_handle.h"
-#include "game/play/props_types.h"
+#include "game/profile/props_types.h"
 #include "game/profile/rewards.h"
 
 namespace sf {

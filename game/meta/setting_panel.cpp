@@ -1,6 +1,6 @@
 #include "game/meta/setting_panel.h"
 
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/meta/contact_mail.h"
 #include "game/shell/interface_nodes.h"
 

@@ -1,6 +1,6 @@
 #include "game/meta/sign_day_panel.h"
 
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/meta/level_scene_ui.h"
 #include "game/shell/interface_nodes.h"
 
