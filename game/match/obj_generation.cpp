@@ -70,10 +70,6 @@ ObjGeneration::ObjGeneration(GameScene& scene)
 
 ObjGeneration::~ObjGeneration() = default;
 
-Obj* ObjGeneration::GetObj(int row, int col) const {
-  return objArray.Contains(row, col) ? objArray.at(row, col) : nullptr;
-}
-
 std::string ObjGeneration::LevelSource() const {
   return MyData::LevelFileName(std::to_string(scene_.state().level()));
 }

@@ -68,7 +68,9 @@ class ObjGeneration {
   PoolManager& poolManager() { return *poolManager_; }
 
   // The piece at (row, col), or null when the cell is empty or off the board.
-  Obj* GetObj(int row, int col) const;
+  Obj* GetObj(int row, int col) const {
+    return objArray.Contains(row, col) ? objArray.at(row, col) : nullptr;
+  }
   bool OnBoard(int row, int col) const { return objArray.Contains(row, col); }
 
   // --- Initial fill ---
