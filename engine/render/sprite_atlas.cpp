@@ -10,9 +10,12 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "engine/core/data_error.h"
 #include "engine/render/atlas_layout.h"
+#include "engine/render/png_size.h"
 
 namespace sf {
 namespace {
@@ -88,6 +91,48 @@ void CopyWithGutter(SDL_Surface& picture, SDL_Surface& page, int x, int y, int g
   }
 }
 
+// The picture in `file` in kFormat, or null with `problem` saying why.
+Surface DecodePicture(const std::filesystem::path& file, std::string& problem) {
+  Surface read(IMG_Load(file.string().c_str()));
+  if (read != nullptr && read->format->format == kFormat) return read;
+  Surface picture(read != nullptr ? SDL_ConvertSurfaceFormat(read.get(), kFormat, 0) : nullptr);
+  if (picture == nullptr) problem = fmt::format("from {}: {}", file.string(), IMG_GetError());
+  return picture;
+}
+
+// The format SDL_CreateTextureFromSurface would give a kFormat surface: kFormat itself when the
+// renderer takes it, else its first format with alpha; so pages draw as pictures of their own.
+std::uint32_t PageFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+      info.num_texture_formats == 0) {
+    return kFormat;
+  }
+  const std::span<const std::uint32_t> formats(info.texture_formats, info.num_texture_formats);
+  if (std::find(formats.begin(), formats.end(), kFormat) != formats.end()) return kFormat;
+  const auto withAlpha = std::find_if(formats.begin(), formats.end(), [](std::uint32_t format) {
+    return !SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_ALPHA(format);
+  });
+  return withAlpha != formats.end() ? *withAlpha : formats.front();
+}
+
+// Puts `picture` framed by its gutter onto `page` (of `pageFormat`) with the picture's top left
+// at (x, y); false when SDL cannot.
+bool UploadFramed(SDL_Surface& picture, SDL_Texture* page, std::uint32_t pageFormat, int x,
+                  int y) {
+  const int gutter = SpriteAtlas::kGutter;
+  Surface framed(SDL_CreateRGBSurfaceWithFormat(0, picture.w + 2 * gutter,
+                                                picture.h + 2 * gutter, 32, kFormat));
+  if (framed == nullptr) return false;
+  CopyWithGutter(picture, *framed, gutter, gutter, gutter);
+  if (pageFormat != kFormat) {
+    framed.reset(SDL_ConvertSurfaceFormat(framed.get(), pageFormat, 0));
+    if (framed == nullptr) return false;
+  }
+  const SDL_Rect area{x - gutter, y - gutter, framed->w, framed->h};
+  return SDL_UpdateTexture(page, &area, framed->pixels, framed->pitch) == 0;
+}
+
 // The largest page side the renderer takes, up to `wanted`.
 int PageSideFor(SDL_Renderer* renderer, int wanted) {
   SDL_RendererInfo info;
@@ -140,64 +185,89 @@ void SpriteAtlas::LoadAll(int pageSide) {
   // Sorted, so the same art always gives the same pages.
   std::vector<std::string> names(listed_.begin(), listed_.end());
   std::sort(names.begin(), names.end());
+  // The layout needs only sizes, which PNG headers give; each picture is decoded when its page
+  // is filled and freed right after, so the pictures are never all in memory at once. A file
+  // whose header says nothing is decoded here to learn its size (or why it cannot be loaded).
+  const auto decode = [&](const std::string& name) {
+    std::string problem;
+    Surface picture = DecodePicture(folder_ / (name + ".png"), problem);
+    if (picture == nullptr) problems_[name] = std::move(problem);
+    return picture;
+  };
   std::vector<std::string> loadedNames;
-  std::vector<Surface> surfaces;
   std::vector<PictureSize> sizes;
+  std::vector<Surface> decoded;
   for (const std::string& name : names) {
-    const std::string file = (folder_ / (name + ".png")).string();
-    Surface read(IMG_Load(file.c_str()));
-    Surface picture(read != nullptr ? SDL_ConvertSurfaceFormat(read.get(), kFormat, 0) : nullptr);
-    if (picture == nullptr) {
-      problems_[name] = fmt::format("from {}: {}", file, IMG_GetError());
-      continue;
+    if (const std::optional<PictureSize> size = ReadPngSize(folder_ / (name + ".png"))) {
+      sizes.push_back(*size);
+      decoded.emplace_back();
+    } else {
+      Surface picture = decode(name);
+      if (picture == nullptr) continue;
+      sizes.push_back({picture->w, picture->h});
+      decoded.push_back(std::move(picture));
     }
-    sizes.push_back({picture->w, picture->h});
-    surfaces.push_back(std::move(picture));
     loadedNames.push_back(name);
   }
 
   const AtlasLayout layout = LayOutAtlas(sizes, pageSide, kGutter);
-  // Each page (and each picture too large for one) becomes one texture; pictures on a texture
-  // that cannot be made are logged like unreadable files.
-  const auto upload = [&](SDL_Surface& surface, const std::vector<std::size_t>& pictures) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &surface);
-    if (texture == nullptr) {
-      for (const std::size_t i : pictures) {
-        problems_[loadedNames[i]] = fmt::format("onto a texture of {} x {} pixels: {}", surface.w,
-                                                surface.h, SDL_GetError());
+  // The picture of `i`, decoded now unless it was already, or null (with its problem noted) when
+  // it cannot be decoded or is not the size its header gave.
+  const auto picture = [&](std::size_t i) -> Surface {
+    Surface surface = decoded[i] != nullptr ? std::move(decoded[i]) : decode(loadedNames[i]);
+    if (surface != nullptr && (surface->w != sizes[i].width || surface->h != sizes[i].height)) {
+      problems_[loadedNames[i]] =
+          fmt::format("from {}: it is {} x {} pixels, its header said {} x {}",
+                      (folder_ / (loadedNames[i] + ".png")).string(), surface->w, surface->h,
+                      sizes[i].width, sizes[i].height);
+      return nullptr;
+    }
+    return surface;
+  };
+  const auto failed = [&](std::size_t i, PictureSize size) {
+    problems_[loadedNames[i]] = fmt::format("onto a texture of {} x {} pixels: {}", size.width,
+                                            size.height, SDL_GetError());
+  };
+
+  // Each page is one texture; every picture goes onto it with its gutter, one at a time.
+  const std::uint32_t pageFormat = PageFormat(renderer_);
+  for (std::size_t page = 0; page < layout.pageSizes.size(); ++page) {
+    const PictureSize size = layout.pageSizes[page];
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, pageFormat, SDL_TEXTUREACCESS_STATIC,
+                                             size.width, size.height);
+    for (std::size_t i = 0; i < loadedNames.size(); ++i) {
+      const AtlasLayout::Place& at = layout.places[i];
+      if (at.page != static_cast<int>(page)) continue;
+      if (texture == nullptr) {
+        failed(i, size);
+        continue;
       }
-      return;
+      const Surface surface = picture(i);
+      if (surface == nullptr) continue;
+      if (!UploadFramed(*surface, texture, pageFormat, at.x, at.y)) {
+        failed(i, size);
+        continue;
+      }
+      pictures_[loadedNames[i]] = {texture, at.x, at.y, sizes[i].width, sizes[i].height};
+    }
+    if (texture != nullptr) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      textures_.push_back(texture);
+    }
+  }
+  // A picture too large for a page gets a texture of its own.
+  for (std::size_t i = 0; i < loadedNames.size(); ++i) {
+    if (layout.places[i].page >= 0) continue;
+    const Surface surface = picture(i);
+    if (surface == nullptr) continue;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    if (texture == nullptr) {
+      failed(i, sizes[i]);
+      continue;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures_.push_back(texture);
-    for (const std::size_t i : pictures) {
-      const AtlasLayout::Place& place = layout.places[i];
-      const bool alone = place.page < 0;
-      pictures_[loadedNames[i]] = {texture, alone ? 0 : place.x, alone ? 0 : place.y,
-                                   sizes[i].width, sizes[i].height};
-    }
-  };
-  for (std::size_t page = 0; page < layout.pageSizes.size(); ++page) {
-    const PictureSize size = layout.pageSizes[page];
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kFormat));
-    std::vector<std::size_t> onPage;
-    for (std::size_t i = 0; i < surfaces.size(); ++i) {
-      if (layout.places[i].page == static_cast<int>(page)) onPage.push_back(i);
-    }
-    if (surface == nullptr) {
-      for (const std::size_t i : onPage) {
-        problems_[loadedNames[i]] = fmt::format("onto a page of {} x {} pixels: {}", size.width,
-                                                size.height, SDL_GetError());
-      }
-      continue;
-    }
-    for (const std::size_t i : onPage) {
-      CopyWithGutter(*surfaces[i], *surface, layout.places[i].x, layout.places[i].y, kGutter);
-    }
-    upload(*surface, onPage);
-  }
-  for (std::size_t i = 0; i < surfaces.size(); ++i) {
-    if (layout.places[i].page < 0) upload(*surfaces[i], {i});
+    pictures_[loadedNames[i]] = {texture, 0, 0, sizes[i].width, sizes[i].height};
   }
 }
 
