@@ -124,10 +124,17 @@ class Busy:
             spinner.wait()
 
 
+# A new profile's first runs open a level at once; the start screen comes after these.
+PROFILE_OPENING_RUNS = 3
+
+
 def window_run(game, arguments):
     with tempfile.TemporaryDirectory() as profile_folder:
-        profile = str(Path(profile_folder) / "profile.db")
-        return timed(XVFB + [str(game), "--profile", profile, "--seed", "1"] + arguments)
+        profile = ["--profile", str(Path(profile_folder) / "profile.db")]
+        for _ in range(PROFILE_OPENING_RUNS):
+            subprocess.run(XVFB + [str(game), "--frames", "1"] + profile,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return timed(XVFB + [str(game), "--seed", "1"] + profile + arguments)
 
 
 def report_figure(pattern, text):

@@ -37,8 +37,9 @@ float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 // The opened device and which player last started each channel. Clips and players share it, so
 // the device closes only after the last chunk is freed and the last player has stopped.
 struct SdlMixerAudio::Mixer {
-  explicit Mixer(Log& log) {
-    open = InitAndOpen();
+  // `openedDefault`: whether the default driver opened.
+  Mixer(Log& log, bool openedDefault) {
+    open = openedDefault;
     if (!open) {
       log.Debug(std::string("Audio: no output device (") + SDL_GetError() +
                 "); using the silent \"dummy\" driver");
@@ -179,9 +180,25 @@ class SdlMixerAudio::Player final : public AudioPlayer {
   int channel_ = -1;
 };
 
+AudioDeviceOpening::AudioDeviceOpening() : opened_(std::async(std::launch::async, InitAndOpen)) {}
+
+AudioDeviceOpening::~AudioDeviceOpening() {
+  if (opened_.valid() && opened_.get()) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool AudioDeviceOpening::Take() { return opened_.get(); }
+
 SdlMixerAudio::SdlMixerAudio(Resources& resources, Log& log)
     : resources_(resources),
-      mixer_(std::make_shared<Mixer>(log)),
+      mixer_(std::make_shared<Mixer>(log, InitAndOpen())),
+      music_(std::make_unique<Player>(mixer_, true)) {}
+
+SdlMixerAudio::SdlMixerAudio(Resources& resources, Log& log, AudioDeviceOpening& opening)
+    : resources_(resources),
+      mixer_(std::make_shared<Mixer>(log, opening.Take())),
       music_(std::make_unique<Player>(mixer_, true)) {}
 
 SdlMixerAudio::~SdlMixerAudio() = default;

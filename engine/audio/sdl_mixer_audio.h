@@ -16,6 +16,7 @@
 // while constructing. Clips and players may outlive it: the device closes when the last of them
 // is gone. Main thread only.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,9 +27,31 @@
 
 namespace sf {
 
+// Opens the audio device with SDL's default driver on a thread of its own. Finding a driver
+// probes the sound servers and devices (about 0.1 s on a machine without a sound card), so this
+// lets it overlap the rest of the start-up. Until the opening is handed to SdlMixerAudio, which
+// waits for it, nothing else may start or stop an SDL subsystem or set an SDL hint. Destroying
+// an opening that was never handed over waits for it and closes the device again.
+class AudioDeviceOpening {
+ public:
+  AudioDeviceOpening();
+  ~AudioDeviceOpening();
+  AudioDeviceOpening(const AudioDeviceOpening&) = delete;
+  AudioDeviceOpening& operator=(const AudioDeviceOpening&) = delete;
+
+ private:
+  friend class SdlMixerAudio;
+  // Whether the default driver opened; the caller then owns the open device. Once only.
+  bool Take();
+
+  std::future<bool> opened_;
+};
+
 class SdlMixerAudio final : public Audio {
  public:
   SdlMixerAudio(Resources& resources, Log& log);
+  // The same, with the default driver's opening already under way.
+  SdlMixerAudio(Resources& resources, Log& log, AudioDeviceOpening& opening);
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;

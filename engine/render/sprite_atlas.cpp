@@ -6,12 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include "engine/core/data_error.h"
 #include "engine/render/atlas_layout.h"
@@ -21,6 +24,8 @@ namespace sf {
 namespace {
 
 constexpr std::string_view kManifest = "manifest.json";
+// Threads that decode pictures at once.
+constexpr std::size_t kDecodeThreads = 4;
 
 // A sprite name is one plain file name: letters, digits, "_", "-" and ".", not starting with ".".
 bool IsPlainName(std::string_view name) {
@@ -100,6 +105,20 @@ Surface DecodePicture(const std::filesystem::path& file, std::string& problem) {
   return picture;
 }
 
+// Runs body(0) .. body(count - 1) on up to kDecodeThreads threads, this one among them.
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t k = next++; k < count; k = next++) body(k);
+  };
+  const std::size_t threads =
+      std::min<std::size_t>({kDecodeThreads, std::max(1u, std::thread::hardware_concurrency()), count});
+  std::vector<std::thread> helpers;
+  for (std::size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
 // The format SDL_CreateTextureFromSurface would give a kFormat surface: kFormat itself when the
 // renderer takes it, else its first format with alpha; so pages draw as pictures of their own.
 std::uint32_t PageFormat(SDL_Renderer* renderer) {
@@ -116,21 +135,15 @@ std::uint32_t PageFormat(SDL_Renderer* renderer) {
   return withAlpha != formats.end() ? *withAlpha : formats.front();
 }
 
-// Puts `picture` framed by its gutter onto `page` (of `pageFormat`) with the picture's top left
-// at (x, y); false when SDL cannot.
-bool UploadFramed(SDL_Surface& picture, SDL_Texture* page, std::uint32_t pageFormat, int x,
-                  int y) {
+// `picture` framed by its gutter (see CopyWithGutter) in `format`, or null when SDL cannot.
+Surface Framed(SDL_Surface& picture, std::uint32_t format) {
   const int gutter = SpriteAtlas::kGutter;
   Surface framed(SDL_CreateRGBSurfaceWithFormat(0, picture.w + 2 * gutter,
                                                 picture.h + 2 * gutter, 32, kFormat));
-  if (framed == nullptr) return false;
+  if (framed == nullptr) return nullptr;
   CopyWithGutter(picture, *framed, gutter, gutter, gutter);
-  if (pageFormat != kFormat) {
-    framed.reset(SDL_ConvertSurfaceFormat(framed.get(), pageFormat, 0));
-    if (framed == nullptr) return false;
-  }
-  const SDL_Rect area{x - gutter, y - gutter, framed->w, framed->h};
-  return SDL_UpdateTexture(page, &area, framed->pixels, framed->pitch) == 0;
+  if (format != kFormat) framed.reset(SDL_ConvertSurfaceFormat(framed.get(), format, 0));
+  return framed;
 }
 
 // The largest page side the renderer takes, up to `wanted`.
@@ -182,92 +195,114 @@ SpriteAtlas::~SpriteAtlas() {
 }
 
 void SpriteAtlas::LoadAll(int pageSide) {
+  // SDL_image starts its PNG support on first use; start it here, before threads race to it.
+  IMG_Init(IMG_INIT_PNG);
   // Sorted, so the same art always gives the same pages.
   std::vector<std::string> names(listed_.begin(), listed_.end());
   std::sort(names.begin(), names.end());
-  // The layout needs only sizes, which PNG headers give; each picture is decoded when its page
-  // is filled and freed right after, so the pictures are never all in memory at once. A file
-  // whose header says nothing is decoded here to learn its size (or why it cannot be loaded).
-  const auto decode = [&](const std::string& name) {
+
+  // The layout needs only sizes, which PNG headers give; the pictures are decoded a page at a
+  // time and freed once on their texture, so they are never all in memory at once. A file whose
+  // header says nothing is decoded here to learn its size (or why it cannot be loaded).
+  struct Picture {
+    std::string name;
+    PictureSize size;
+    Surface surface;
     std::string problem;
-    Surface picture = DecodePicture(folder_ / (name + ".png"), problem);
-    if (picture == nullptr) problems_[name] = std::move(problem);
-    return picture;
   };
-  std::vector<std::string> loadedNames;
-  std::vector<PictureSize> sizes;
-  std::vector<Surface> decoded;
+  std::vector<Picture> pictures;
   for (const std::string& name : names) {
-    if (const std::optional<PictureSize> size = ReadPngSize(folder_ / (name + ".png"))) {
-      sizes.push_back(*size);
-      decoded.emplace_back();
-    } else {
-      Surface picture = decode(name);
-      if (picture == nullptr) continue;
-      sizes.push_back({picture->w, picture->h});
-      decoded.push_back(std::move(picture));
-    }
-    loadedNames.push_back(name);
-  }
-
-  const AtlasLayout layout = LayOutAtlas(sizes, pageSide, kGutter);
-  // The picture of `i`, decoded now unless it was already, or null (with its problem noted) when
-  // it cannot be decoded or is not the size its header gave.
-  const auto picture = [&](std::size_t i) -> Surface {
-    Surface surface = decoded[i] != nullptr ? std::move(decoded[i]) : decode(loadedNames[i]);
-    if (surface != nullptr && (surface->w != sizes[i].width || surface->h != sizes[i].height)) {
-      problems_[loadedNames[i]] =
-          fmt::format("from {}: it is {} x {} pixels, its header said {} x {}",
-                      (folder_ / (loadedNames[i] + ".png")).string(), surface->w, surface->h,
-                      sizes[i].width, sizes[i].height);
-      return nullptr;
-    }
-    return surface;
-  };
-  const auto failed = [&](std::size_t i, PictureSize size) {
-    problems_[loadedNames[i]] = fmt::format("onto a texture of {} x {} pixels: {}", size.width,
-                                            size.height, SDL_GetError());
-  };
-
-  // Each page is one texture; every picture goes onto it with its gutter, one at a time.
-  const std::uint32_t pageFormat = PageFormat(renderer_);
-  for (std::size_t page = 0; page < layout.pageSizes.size(); ++page) {
-    const PictureSize size = layout.pageSizes[page];
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, pageFormat, SDL_TEXTUREACCESS_STATIC,
-                                             size.width, size.height);
-    for (std::size_t i = 0; i < loadedNames.size(); ++i) {
-      const AtlasLayout::Place& at = layout.places[i];
-      if (at.page != static_cast<int>(page)) continue;
-      if (texture == nullptr) {
-        failed(i, size);
-        continue;
-      }
-      const Surface surface = picture(i);
-      if (surface == nullptr) continue;
-      if (!UploadFramed(*surface, texture, pageFormat, at.x, at.y)) {
-        failed(i, size);
-        continue;
-      }
-      pictures_[loadedNames[i]] = {texture, at.x, at.y, sizes[i].width, sizes[i].height};
-    }
-    if (texture != nullptr) {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      textures_.push_back(texture);
-    }
-  }
-  // A picture too large for a page gets a texture of its own.
-  for (std::size_t i = 0; i < loadedNames.size(); ++i) {
-    if (layout.places[i].page >= 0) continue;
-    const Surface surface = picture(i);
-    if (surface == nullptr) continue;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-    if (texture == nullptr) {
-      failed(i, sizes[i]);
+    const std::filesystem::path file = folder_ / (name + ".png");
+    if (const std::optional<PictureSize> size = ReadPngSize(file)) {
+      pictures.push_back({name, *size, nullptr, {}});
       continue;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_.push_back(texture);
-    pictures_[loadedNames[i]] = {texture, 0, 0, sizes[i].width, sizes[i].height};
+    std::string problem;
+    Surface surface = DecodePicture(file, problem);
+    if (surface == nullptr) {
+      problems_[name] = std::move(problem);
+      continue;
+    }
+    const PictureSize size{surface->w, surface->h};
+    pictures.push_back({name, size, std::move(surface), {}});
+  }
+  std::vector<PictureSize> sizes;
+  for (const Picture& picture : pictures) sizes.push_back(picture.size);
+  const AtlasLayout layout = LayOutAtlas(sizes, pageSide, kGutter);
+
+  // Makes a picture ready for its texture, on a decoding thread (decoding is most of the
+  // start-up): decoded, checked against its header's size, and for a page framed by its gutter
+  // in the page's format. Textures are made on this thread only.
+  const std::uint32_t pageFormat = PageFormat(renderer_);
+  const auto prepare = [&](Picture& picture, bool onPage) {
+    const std::filesystem::path file = folder_ / (picture.name + ".png");
+    if (picture.surface == nullptr) picture.surface = DecodePicture(file, picture.problem);
+    if (picture.surface == nullptr) return;
+    if (picture.surface->w != picture.size.width || picture.surface->h != picture.size.height) {
+      picture.problem = fmt::format("from {}: it is {} x {} pixels, its header said {} x {}",
+                                    file.string(), picture.surface->w, picture.surface->h,
+                                    picture.size.width, picture.size.height);
+      picture.surface.reset();
+      return;
+    }
+    if (!onPage) return;
+    picture.surface = Framed(*picture.surface, pageFormat);
+    if (picture.surface == nullptr) picture.problem = fmt::format("onto a page: {}", SDL_GetError());
+  };
+  const auto failed = [&](Picture& picture, PictureSize size) {
+    problems_[picture.name] = fmt::format("onto a texture of {} x {} pixels: {}", size.width,
+                                          size.height, SDL_GetError());
+  };
+
+  // Each page is one texture (page -1 stands for the pictures too large for a page, each of
+  // which gets a texture of its own).
+  for (int page = 0; page <= static_cast<int>(layout.pageSizes.size()); ++page) {
+    const bool shared = page < static_cast<int>(layout.pageSizes.size());
+    const int placePage = shared ? page : -1;
+    std::vector<std::size_t> here;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      if (layout.places[i].page == placePage) here.push_back(i);
+    }
+    SDL_Texture* pageTexture = nullptr;
+    if (shared) {
+      const PictureSize size = layout.pageSizes[static_cast<std::size_t>(page)];
+      pageTexture = SDL_CreateTexture(renderer_, pageFormat, SDL_TEXTUREACCESS_STATIC, size.width,
+                                      size.height);
+      if (pageTexture == nullptr) {
+        for (const std::size_t i : here) failed(pictures[i], size);
+        continue;
+      }
+      SDL_SetTextureBlendMode(pageTexture, SDL_BLENDMODE_BLEND);
+      textures_.push_back(pageTexture);
+    }
+    ParallelFor(here.size(), [&](std::size_t k) { prepare(pictures[here[k]], shared); });
+    for (const std::size_t i : here) {
+      Picture& picture = pictures[i];
+      const Surface surface = std::move(picture.surface);
+      if (surface == nullptr) {
+        problems_[picture.name] = std::move(picture.problem);
+        continue;
+      }
+      const AtlasLayout::Place& at = layout.places[i];
+      if (shared) {
+        const SDL_Rect area{at.x - kGutter, at.y - kGutter, surface->w, surface->h};
+        if (SDL_UpdateTexture(pageTexture, &area, surface->pixels, surface->pitch) != 0) {
+          failed(picture, layout.pageSizes[static_cast<std::size_t>(page)]);
+          continue;
+        }
+        pictures_[picture.name] = {pageTexture, at.x, at.y, picture.size.width,
+                                   picture.size.height};
+        continue;
+      }
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+      if (texture == nullptr) {
+        failed(picture, picture.size);
+        continue;
+      }
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      textures_.push_back(texture);
+      pictures_[picture.name] = {texture, 0, 0, picture.size.width, picture.size.height};
+    }
   }
 }
 

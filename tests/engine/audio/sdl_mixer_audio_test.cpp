@@ -4,6 +4,7 @@
 
 #include "engine/audio/sdl_mixer_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -39,6 +40,22 @@ TEST_F(SdlMixerAudioTest, OpensSomeDeviceEvenWithoutASoundCard) {
   SdlMixerAudio audio(resources_, log_);
   ASSERT_TRUE(audio.hasDevice());
   EXPECT_FALSE(audio.driverName().empty());
+  const auto clip = audio.LoadClip("qmbAudio/long");
+  ASSERT_NE(clip, nullptr);
+  audio.MusicPlayer().SetClip(clip);
+  audio.MusicPlayer().Play();
+  EXPECT_TRUE(audio.MusicPlayer().isPlaying());
+}
+
+// The default driver may be opened on a thread while other start-up work runs; handed over, it
+// gives the same audio. An opening nobody takes closes what it opened.
+TEST_F(SdlMixerAudioTest, AnOpeningStartedEarlyGivesTheDeviceAndOneNotTakenClosesIt) {
+  unsetenv("SDL_AUDIODRIVER");
+  { const AudioDeviceOpening notTaken; }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  AudioDeviceOpening opening;
+  SdlMixerAudio audio(resources_, log_, opening);
+  ASSERT_TRUE(audio.hasDevice());
   const auto clip = audio.LoadClip("qmbAudio/long");
   ASSERT_NE(clip, nullptr);
   audio.MusicPlayer().SetClip(clip);
