@@ -18,8 +18,8 @@
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
 #include "game/level/levels_type.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 #include "tests/support/data_key_fixture.h"
 
 namespace {

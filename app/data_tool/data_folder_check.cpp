@@ -17,8 +17,8 @@
 #include "game/data/my_data.h"
 #include "game/level/cell_text.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 
 namespace sweetfall::data_tool {
 namespace {

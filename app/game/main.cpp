@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/common/command_line.h"
 #include "app/common/data_root.h"
 #include "app/game/board_printout.h"
 #include "app/window/game_window.h"
@@ -24,8 +25,8 @@
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 
 namespace {
 
@@ -93,9 +94,10 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--profile", options.profile, "Profile file to use instead of the user's");
   app.add_option("--level", options.level, "Level to load")->check(CLI::Range(1, 1'000'000));
-  app.add_option("--seed", options.seed, "Seed of the random source");
+  app.add_option("--seed", options.seed, "Seed of the random source")
+      ->check(sweetfall::app::SeedValue());
   auto* frames = app.add_option("--frames", options.frames, "Run this many frames, then exit")
-                     ->check(CLI::PositiveNumber);
+                     ->check(sweetfall::app::FrameCount());
   auto* screenshot = app.add_option("--screenshot", options.screenshot,
                                     "Save the last frame as a PNG file (with --frames)")
                          ->needs(frames);

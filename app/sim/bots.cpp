@@ -11,8 +11,8 @@
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall::sim {
 namespace {

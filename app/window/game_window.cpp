@@ -17,11 +17,11 @@
 #include "engine/render/text_renderer.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
-#include "game/app.h"
+#include "game/level/run_state.h"
 #include "game/meta/meta_panels.h"
 #include "game/play/panels/level_panels.h"
 #include "game/play/panels/reward_manager.h"
-#include "game/run_state.h"
+#include "game/shell/app.h"
 
 namespace sweetfall::app {
 namespace {

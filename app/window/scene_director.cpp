@@ -5,9 +5,9 @@
 
 #include "app/window/level_view.h"
 #include "app/window/pixel_scene_view.h"
-#include "game/app.h"
 #include "game/meta/map_scene.h"
 #include "game/meta/start_screen.h"
+#include "game/shell/app.h"
 
 namespace sweetfall::app {
 

@@ -11,8 +11,8 @@
 #include "game/data/config_tables.h"
 #include "game/data/data_game_collect.h"
 #include "game/data/my_data.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/my_resources.h"
 
 namespace sweetfall {

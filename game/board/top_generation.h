@@ -87,9 +87,6 @@ class TopGeneration {
   // The head of the curtain that the "CL" blocker at `cell` belongs to, or null.
   TopObj* FindCurtainHead(Cell cell) const;
   void Retract(TopObj& head);
-  // What happens to the piece under a cell whose blocker has gone.
-  void FreePiece(int row, int column);
-  void TestPieceForMatch(int row, int column);
 
   void ShowChangedLook(TopObj& top);
   void ShowImage(TopObj& top, bool shown);

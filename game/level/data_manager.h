@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_time.h"
-#include "game/play/props_types.h"
+#include "game/profile/props_types.h"
 
 namespace sweetfall {
 

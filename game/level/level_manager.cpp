@@ -12,8 +12,8 @@
 #include "game/level/level_flags.h"
 #include "game/level/level_goal.h"
 #include "game/level/level_number.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 
 namespace sweetfall {
 

@@ -11,10 +11,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/level/create_skill_type.h"
 #include "game/level/level_model.h"
 #include "game/level/levels_type.h"
 #include "game/level/size.h"
-#include "game/match/create_skill_type.h"
 
 namespace sweetfall {
 

@@ -3,7 +3,7 @@
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/match/skill_types.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 namespace {

@@ -4,14 +4,13 @@
 
 #include "engine/core/scheduler.h"
 #include "game/board/grid_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/obj_anim_manager.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -28,11 +27,13 @@ DropManager::DropManager(GameScene& scene) : scene_(scene) {}
 
 void DropManager::StartDetectDrop(bool isPdBz) {
   dropCount = kPassesPerRequest;
-  if (!dropCor.IsRunning()) dropCor = scene_.scheduler().Start(DetectDrop(isPdBz));
+  if (!dropCor.IsRunning()) {
+    dropCor = scene_.scheduler().Start(DetectDrop(isPdBz).Named("DetectDrop"));
+  }
 }
 
 sf::Task DropManager::DetectDrop(bool isPdBz) {
-  if (scene_.gameManager().isSkip) co_return;
+  if (scene_.flags().isSkip) co_return;
   --dropCount;
 
   std::vector<Obj*> moved;
@@ -56,7 +57,7 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
   co_await scheduler.EndOfFrame();
 
   if (dropCount > 0) {
-    dropCor = scheduler.Start(DetectDrop(false));
+    dropCor = scheduler.Start(DetectDrop(false).Named("DetectDrop"));
     if (isPdBz && levelFlow_ != nullptr) levelFlow_->StartWait(true);
   }
 }

@@ -10,11 +10,11 @@
 #include "game/level/level_manager.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj_board.h"
+#include "game/match/obj_generation.h"
 #include "game/match/obj_mq.h"
 #include "game/match/obj_strawberry.h"
-#include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/my_resources.h"
 
 namespace sweetfall {

@@ -24,7 +24,7 @@
 #include "engine/scene/node_ref.h"
 #include "engine/scene/vec.h"
 #include "game/board/cell.h"
-#include "game/match/create_skill_type.h"
+#include "game/level/create_skill_type.h"
 #include "game/match/obj_anim_manager.h"
 #include "game/match/skill_types.h"
 

@@ -12,14 +12,13 @@
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
 #include "game/level/levels_type.h"
+#include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -187,7 +186,7 @@ sf::Task TriggerHLater(GameScene& scene, Obj* piece) {
 // --- The search ---
 
 bool Obj::FindAllDropPath() {
-  if (data.portalDropIng || !data.drop || scene_.gameManager().isSkip) return false;
+  if (data.portalDropIng || !data.drop || scene_.flags().isSkip) return false;
   if (HasTop(scene_, data.row(), data.col())) return false;
   const ObjState state = data.objState();
   if (state == ObjState::ReMoveIng || state == ObjState::WaitRemove) return false;
@@ -215,8 +214,8 @@ std::optional<Cell> Obj::FindDownObj() const {
 
 bool Obj::FindDrop() {
   // Straight falls wait while a special plays or the board is being shuffled; slides do not.
-  const GameManager& controller = scene_.gameManager();
-  if (controller.skillPlayIng || controller.shufflePlayIng) return false;
+  const PlayFlags& flags = scene_.flags();
+  if (flags.skillPlayIng || flags.shufflePlayIng) return false;
   const std::optional<Cell> target = FindDownObj();
   if (!target) return false;
   RefreshPos(target->row, target->column);

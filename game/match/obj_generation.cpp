@@ -14,14 +14,14 @@
 #include "engine/scene/node.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/pool_manager.h"
 #include "game/match/remove_manager.h"
 #include "game/match/skill_handoff.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 

@@ -22,9 +22,10 @@
 
 #include "engine/core/task.h"
 #include "engine/scene/vec.h"
+#include "game/board/board_pieces.h"
 #include "game/board/cell.h"
+#include "game/level/create_skill_type.h"
 #include "game/level/grid.h"
-#include "game/match/create_skill_type.h"
 #include "game/match/skill_types.h"
 
 namespace sweetfall {
@@ -41,7 +42,7 @@ struct ShuffleData {
   Cell changePos;
 };
 
-class ObjGeneration {
+class ObjGeneration : public BoardPieces {
  public:
   // Draws, fills and refills try this many times.
   static constexpr int kCreateTries = 1001;
@@ -51,7 +52,7 @@ class ObjGeneration {
   static constexpr std::string_view kError = "ERROR";
 
   explicit ObjGeneration(GameScene& scene);
-  ~ObjGeneration();
+  ~ObjGeneration() override;
   ObjGeneration(const ObjGeneration&) = delete;
   ObjGeneration& operator=(const ObjGeneration&) = delete;
 
@@ -72,6 +73,15 @@ class ObjGeneration {
     return objArray.Contains(row, col) ? objArray.at(row, col) : nullptr;
   }
   bool OnBoard(int row, int col) const { return objArray.Contains(row, col); }
+
+  // --- The pieces as the blocker layers see them (game/match/obj_board_pieces.cpp) ---
+  bool HasPieceAt(int row, int column) const override;
+  bool PieceKeyIs(int row, int column, std::string_view key) const override;
+  bool PassedPortalExit(int row, int column, Cell exit) const override;
+  // A freed goal piece "J" of a goal-type-3 level is collected; any other piece's state is
+  // cleared. Then the piece is tested for a match.
+  void FreePiece(int row, int column) override;
+  void TestPieceForMatch(int row, int column) override;
 
   // --- Initial fill ---
   // Fills the board (ObjInit until it succeeds), then makes buildColLastGameDic. Throws

@@ -14,9 +14,8 @@
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -103,7 +102,7 @@ bool ObjGeneration::PD_CanRemoveAndSkill(Obj& obj1, Obj& obj2, std::vector<Obj*>
 
 // --- The shuffle ---
 
-void ObjGeneration::Shuffle() { scene_.scheduler().Start(ShuffleIE()); }
+void ObjGeneration::Shuffle() { scene_.scheduler().Start(ShuffleIE().Named("ShuffleIE")); }
 
 std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Cell>& pos_List) const {
   for (const Cell& start : pos_List) {
@@ -115,9 +114,9 @@ std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Cell>& 
 }
 
 sf::Task ObjGeneration::ShuffleIE() {
-  GameManager& controller = scene_.gameManager();
+  PlayFlags& flags = scene_.flags();
   sf::Scheduler& scheduler = scene_.scheduler();
-  controller.shufflePlayIng = true;
+  flags.shufflePlayIng = true;
 
   // Candies, specials and colour bombs not under a top blocker, in any state, in board order.
   std::vector<Obj*> pieces;
@@ -196,11 +195,11 @@ sf::Task ObjGeneration::ShuffleIE() {
 
   co_await scheduler.Seconds(kSettleSeconds);
   scene_.removeManager().RefreshRemoveObj();
-  controller.shufflePlayIng = false;
+  flags.shufflePlayIng = false;
 }
 
 void ObjGeneration::Lose() {
-  scene_.gameManager().wait = true;
+  scene_.flags().wait = true;
   if (LevelFlow* flow = scene_.dropManager().levelFlow()) flow->LoseWithoutShuffle();
 }
 

@@ -6,12 +6,12 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scheduler.h"
-#include "game/app.h"
-#include "game/shell/interface_nodes.h"
 #include "game/meta/level_end_payout.h"
 #include "game/meta/map_levels.h"
 #include "game/meta/map_top_bar.h"
 #include "game/meta/play_panel.h"
+#include "game/shell/app.h"
+#include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
 namespace {
@@ -64,7 +64,7 @@ void MapScene::Start() {
 
   topBar_->Start();
   frames().AddPerFrame([this] { topBar_->Refresh(); });
-  scheduler().Start(PayoutIE());
+  scheduler().Start(PayoutIE().Named("PayoutIE"));
 }
 
 void MapScene::BuildLevelButtons(sf::Node& parent) {

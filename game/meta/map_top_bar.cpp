@@ -35,7 +35,7 @@ void MapTopBar::Start() {
   model_.InitUI();
   Show();
   liveTask_.Stop();
-  liveTask_ = scheduler_.Start(LiveTask());
+  liveTask_ = scheduler_.Start(LiveTask().Named("LiveTask"));
 }
 
 sf::Task MapTopBar::LiveTask() {

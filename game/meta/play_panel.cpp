@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/app.h"
 #include "game/meta/buy_love_panel.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {

@@ -9,15 +9,15 @@
 #include "engine/tween/tween_runner.h"
 #include "game/board/board_effects.h"
 #include "game/level/level_manager.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
+#include "game/match/ulti.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/skills/claimed_piece.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
-#include "game/skills/ulti.h"
 
 namespace sweetfall {
 
@@ -64,12 +64,12 @@ void CloseGlove(GameScene& scene, const sf::NodeRef& glove) {
 
 }  // namespace
 
-void BoosterEffects::SetPropsSkillIng(bool on) { scene_.gameManager().propsSkillIng = on; }
+void BoosterEffects::SetPropsSkillIng(bool on) { scene_.flags().propsSkillIng = on; }
 
 // --- Hammer ---
 
 void BoosterEffects::Skill_PointRemove(Obj& piece) {
-  scene_.scheduler().Start(PointRemoveIE(&piece));
+  scene_.scheduler().Start(PointRemoveIE(&piece).Named("PointRemoveIE"));
 }
 
 sf::Task BoosterEffects::PointRemoveIE(Obj* piece) {
@@ -87,7 +87,7 @@ sf::Task BoosterEffects::PointRemoveIE(Obj* piece) {
 // --- Brush ---
 
 void BoosterEffects::Skill_LittleHV_PropsSkillUse(Obj& piece) {
-  scene_.scheduler().Start(LittleHVIE(&piece));
+  scene_.scheduler().Start(LittleHVIE(&piece).Named("LittleHVIE"));
 }
 
 void BoosterEffects::ShowBrushLine(int row, int col, bool column) {
@@ -140,7 +140,7 @@ sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
 // --- Glove ---
 
 void BoosterEffects::PropsSwitch(Obj& first, Obj& second) {
-  scene_.scheduler().Start(PropsSwitchIE(&first, &second));
+  scene_.scheduler().Start(PropsSwitchIE(&first, &second).Named("PropsSwitchIE"));
 }
 
 sf::Task BoosterEffects::PropsSwitchIE(Obj* first, Obj* second) {

@@ -15,8 +15,8 @@
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/match/pool_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 namespace {

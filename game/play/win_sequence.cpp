@@ -8,6 +8,9 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
+#include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
@@ -15,12 +18,9 @@
 #include "game/match/remove_manager.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/play/play_run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
-#include "game/skills/claimed_piece.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/audio_manage.h"
 
@@ -44,7 +44,7 @@ void GameUI::Win() {
   winSkill = true;
   scene_.audio().StopAllMg();
   scene_.audio().PlayME("ui_win");
-  winCor = scene_.scheduler().Start(WinSkillingIE());
+  winCor = scene_.scheduler().Start(WinSkillingIE().Named("WinSkillingIE"));
   SetUserData();
   HideAdFreeC_SkillObj();
 }
@@ -89,7 +89,7 @@ sf::Task GameUI::WinSkillingIE() {
   int turned = 0;
   for (int i = 0; i < winLeftStep; ++i) {
     co_await scheduler.Seconds(kBonusStepSeconds);
-    if (scene_.gameManager().isSkip) co_return;
+    if (scene_.flags().isSkip) co_return;
     const SkillType skill = scene_.random().Range(2, 4) == 2 ? SkillType::H_SKILL : SkillType::V_SKILL;
     Obj* piece = scene_.objGeneration().WinRangeChangeSkill(skill);
     if (piece == nullptr) continue;
@@ -116,7 +116,7 @@ sf::Task GameUI::WinSkillingIE() {
 sf::Task GameUI::FireBonusLater(Obj* piece, SkillType skill) {
   co_await scene_.scheduler().Seconds(kBonusFireSeconds);
   // A skipped bonus is paid at once; its specials no longer fire.
-  if (scene_.gameManager().isSkip) co_return;
+  if (scene_.flags().isSkip) co_return;
   if (StandsOnBoard(scene_, *piece) && piece->data.objState() == ObjState::None &&
       piece->data.skillType == skill) {
     scene_.gameManager().specials().RemoveObj(*piece, nullptr);
@@ -125,7 +125,7 @@ sf::Task GameUI::FireBonusLater(Obj* piece, SkillType skill) {
 
 void GameUI::ClickSkip() {
   if (!skipShown_ || winUi) return;
-  scene_.gameManager().isSkip = true;
+  scene_.flags().isSkip = true;
   winCor.Stop();
   AddLeftStepBonus();
   SetWinData();

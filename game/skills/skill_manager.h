@@ -36,6 +36,7 @@
 #include "engine/scene/vec.h"
 #include "game/board/cell.h"
 #include "game/match/skill_handoff.h"
+#include "game/match/skill_removal.h"
 #include "game/match/skill_types.h"
 #include "game/skills/camera_triggers.h"
 
@@ -44,7 +45,7 @@ namespace sweetfall {
 class GameScene;
 class Obj;
 
-class SkillManager final : public SkillHandoff {
+class SkillManager final : public SkillHandoff, public SkillRemoval {
  public:
   explicit SkillManager(GameScene& scene);
   ~SkillManager() override;
@@ -79,7 +80,7 @@ class SkillManager final : public SkillHandoff {
   // One target of an effect whose source is `source` (null for boosters and the magic ball): a
   // target that carries a special, is not the source, not ReMoveIng and not under a top blocker
   // fires (a colour bomb is queued, once); any other target is removed with neighbour damage.
-  void RemoveObj(Obj& target, const Obj* source);
+  void RemoveObj(Obj& target, const Obj* source) override;
   // Registers one removal event: a new tag on every piece, then the removal manager's combo,
   // score and down-layer spreading over the pieces' cells followed by the `positions` not among
   // them, spreading from `positions`. Nothing when `pieces` is empty.

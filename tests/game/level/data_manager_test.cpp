@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 
 namespace sweetfall {
 namespace {

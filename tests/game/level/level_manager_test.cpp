@@ -17,8 +17,8 @@
 #include "engine/prefs/memory_prefs_store.h"
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 #include "tests/support/level_fixture.h"
 
 namespace sweetfall {

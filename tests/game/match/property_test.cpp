@@ -30,7 +30,7 @@
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/pool_manager.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "tests/support/board_fixture.h"
 #include "tests/support/move_player.h"
 #include "tests/support/shipped_levels.h"

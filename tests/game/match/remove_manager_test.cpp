@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/board/down_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/play/game_manager.h"
-#include "game/run_state.h"
 #include "game/skills/skill_manager.h"
 #include "tests/game/match/piece_level.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/app.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 #include "tests/game/panels/panel_play.h"
 
 namespace sweetfall::testing {

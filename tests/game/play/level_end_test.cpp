@@ -7,11 +7,11 @@
 
 #include "engine/scene/node.h"
 #include "game/board/grid_generation.h"
+#include "game/level/run_state.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "tests/game/play/level_play.h"
 #include "tests/game/play/play_levels.h"
 
@@ -145,7 +145,7 @@ TEST(LevelEndTest, ABoardThatCannotBeReshuffledLosesAndTheSecondTimeIsGranted) {
   ASSERT_TRUE(play.StepUntil([&] { return play.flow().Count("LosePanel") > 0; }));
   EXPECT_EQ(play.flow().Count("clog(败1,1)"), 1);
   EXPECT_EQ(play.flow().Count("clog(lose_1,1)"), 1);
-  EXPECT_TRUE(play.controller().wait);
+  EXPECT_TRUE(play.flags().wait);
   EXPECT_TRUE(play.run().isLose);
 
   play.StartAttempt();

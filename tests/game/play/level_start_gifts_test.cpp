@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
-#include "game/play/play_run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/game/play/boosters_board.h"
 #include "tests/game/skills/skill_board.h"

@@ -15,7 +15,7 @@
 #include "engine/core/game_time.h"
 #include "game/board/cell.h"
 #include "game/match/obj.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/support/board_fixture.h"

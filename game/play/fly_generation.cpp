@@ -1,4 +1,4 @@
-#include "game/presentation/fly_generation.h"
+#include "game/play/fly_generation.h"
 
 #include <cmath>
 #include <utility>
@@ -6,9 +6,9 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
-#include "game/play/game_scene.h"
+#include "game/level/run_state.h"
 #include "game/play/game_ui.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 #include "game/ui/my_resources.h"
 

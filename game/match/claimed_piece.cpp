@@ -1,8 +1,8 @@
-#include "game/skills/claimed_piece.h"
+#include "game/match/claimed_piece.h"
 
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 

@@ -1,4 +1,4 @@
-#include "game/skills/skill_area.h"
+#include "game/match/skill_area.h"
 
 namespace sweetfall {
 

@@ -1,4 +1,5 @@
-#include "game/play/game_scene.h"
+// The scene's construction: it creates every manager of the level, so it sits above them all.
+#include "game/scene/game_scene.h"
 
 #include "engine/anim/animation_runner.h"
 #include "engine/core/frame_loop.h"
@@ -6,7 +7,6 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
 #include "game/board/down_generation.h"
 #include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
@@ -15,9 +15,10 @@
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
 #include "game/play/boosters.h"
+#include "game/play/fly_generation.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
-#include "game/presentation/fly_generation.h"
+#include "game/shell/app.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/my_resources.h"
 #include "game/ui/sprite_naming.h"
@@ -71,6 +72,8 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   gameManager_->SetBoosters(boosters_.get());
   dropManager_->SetLevelFlow(gameManager_.get());
   goalSink_ = flyGeneration_.get();
+  boardPieces_ = objGeneration_.get();
+  skillRemoval_ = skillManager_.get();
   app.SetGameScene(this);
 }
 
@@ -80,12 +83,6 @@ GameScene::~GameScene() {
   frames_.reset();
   scheduler_.reset();
 }
-
-ConfigTables& GameScene::tables() { return app_.tables(); }
-UserData& GameScene::user() { return app_.user(); }
-RunState& GameScene::state() { return app_.state(); }
-AudioManage& GameScene::audio() { return app_.audio(); }
-sf::Log& GameScene::log() { return app_.log(); }
 
 void GameScene::BuildBoard() {
   levelManager_->Init();

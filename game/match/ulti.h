@@ -89,7 +89,7 @@ class Ulti {
   static std::vector<Obj*> ListPlus(const std::vector<Obj*>& a, const std::vector<Obj*>& b,
                                     Obj* piece);
 
-  // --- Shuffle planning (game/skills/ulti_shuffle.cpp) ---
+  // --- Shuffle planning (game/match/ulti_shuffle.cpp) ---
   // The guaranteed move of a shuffle starting at (x = row, y = column): the first of the
   // sixteen templates whose change cell and two line cells all lie in `pos_List` (the
   // shufflable cells); nothing when none fits.

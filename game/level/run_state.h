@@ -5,7 +5,7 @@
 
 #include "game/level/data_manager.h"
 #include "game/level/levels_type.h"
-#include "game/play/play_run_state.h"
+#include "game/level/play_run_state.h"
 
 namespace sweetfall {
 

@@ -10,11 +10,16 @@
 // Managers are created by the constructor in dependency order and destroyed in reverse; each
 // holds a reference to its scene. Timed behaviour runs as tasks on scheduler(), which dies
 // first, so no task outlives the managers it uses.
+//
+// This header names the managers without their definitions, so every folder of the level can
+// reach the scene; the constructor, which creates them all, lives above them
+// (game/play/scene_managers.cpp).
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/input/button_set.h"
+#include "game/scene/play_flags.h"
 
 namespace sf {
 class AnimationRunner;
@@ -30,6 +35,7 @@ namespace sweetfall {
 
 class App;
 class AudioManage;
+class BoardPieces;
 class Boosters;
 class GoalSink;
 class MyResources;
@@ -48,6 +54,7 @@ class FlyGeneration;
 class GameManager;
 class GameUI;
 class SkillManager;
+class SkillRemoval;
 
 class GameScene {
  public:
@@ -86,6 +93,16 @@ class GameScene {
   void SetGoalSink(GoalSink* sink) { goalSink_ = sink; }
   GoalSink& goals() { return *goalSink_; }
 
+  // The level's busy flags.
+  PlayFlags& flags() { return flags_; }
+  const PlayFlags& flags() const { return flags_; }
+
+  // The pieces as the blocker layers below them see them (the piece generator).
+  BoardPieces& boardPieces() { return *boardPieces_; }
+
+  // How a piece's own effect removes its targets (the specials manager).
+  SkillRemoval& skillRemoval() { return *skillRemoval_; }
+
   // Builds the board from the run's level (the level controller's set-up task does this as part
   // of starting the level: GameManager::Start): the level model, floors and portals, the blocker
   // layers, the initial fill and the blockers' looks over the pieces. Throws sf::DataError when
@@ -116,6 +133,9 @@ class GameScene {
   std::unique_ptr<sf::AnimationRunner> animations_;
   std::unique_ptr<MyResources> resources_;
   GoalSink* goalSink_ = nullptr;
+  BoardPieces* boardPieces_ = nullptr;
+  SkillRemoval* skillRemoval_ = nullptr;
+  PlayFlags flags_;
   sf::ButtonSet buttons_;
   std::unique_ptr<LevelManager> levelManager_;
   std::unique_ptr<GameManager> gameManager_;

@@ -7,7 +7,7 @@
 
 #include "engine/core/random.h"
 #include "game/match/obj_generation.h"
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
 
 namespace sweetfall {
 

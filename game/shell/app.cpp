@@ -1,4 +1,4 @@
-#include "game/app.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 

@@ -1,4 +1,4 @@
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
-#include "game/skills/skill_area.h"
+#include "game/match/skill_area.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
