@@ -1,8 +1,9 @@
 #pragma once
-// Sound through SDL_mixer. Clips are WAV files decoded into memory; the music player has a
-// channel of its own and loops by default; each effect player plays on one of 31 effect
-// channels, and a player that plays again cuts its own previous play. When every effect channel
-// is busy, a new play cuts the sound that started longest ago.
+// Sound through SDL_mixer. Clips are WAV files, decoded into memory the first time an effect
+// plays them (a clip that cannot be decoded then stays silent); the music player streams its
+// clip from the file (music is megabytes decoded) and loops by default; each effect player
+// plays on one of 31 effect channels, and a player that plays again cuts its own previous play.
+// When every effect channel is busy, a new play cuts the sound that started longest ago.
 //
 // Without a sound card the default driver fails to open; the audio subsystem is then restarted
 // with SDL's "dummy" driver (silent, clips run in real time), and the choice stays for the rest
@@ -56,7 +57,7 @@ class SdlMixerAudio final : public Audio {
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
-  // DataError when the file exists but is not a WAV that can be decoded.
+  // DataError when the file exists but its WAV header is not well formed.
   std::shared_ptr<AudioClip> LoadClip(std::string_view resourcePath) override;
   AudioPlayer& MusicPlayer() override;
   std::unique_ptr<AudioPlayer> NewEffectPlayer() override;

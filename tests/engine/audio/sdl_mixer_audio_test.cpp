@@ -91,18 +91,20 @@ TEST_F(SdlMixerAudioDummyTest, MusicPlaysPausesAndKeepsItsVolume) {
   music.SetVolume(0.0f);
   music.Play();
   EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "the music streams apart from the effect channels";
   music.SetVolume(0.5f);
   EXPECT_EQ(music.volume(), 0.5f);
   music.SetVolume(2.0f);
   EXPECT_EQ(music.volume(), 1.0f);
   music.Pause();
   EXPECT_FALSE(music.isPlaying());
-  EXPECT_EQ(Mix_Paused(-1), 1);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
   music.Play();
   EXPECT_TRUE(music.isPlaying());
   music.Stop();
   EXPECT_FALSE(music.isPlaying());
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST_F(SdlMixerAudioDummyTest, AReplayCutsThePlayersOwnPreviousPlay) {
@@ -126,7 +128,7 @@ TEST_F(SdlMixerAudioDummyTest, AReplayCutsThePlayersOwnPreviousPlay) {
 }
 
 // More players than channels: the newest play takes the channel of the oldest sound, and the
-// music channel is never taken.
+// music is never cut.
 TEST_F(SdlMixerAudioDummyTest, BusyChannelsCutTheOldestEffectNeverTheMusic) {
   SdlMixerAudio audio(resources_, log_);
   const auto clip = audio.LoadClip("qmbAudio/long");
