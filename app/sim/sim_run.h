@@ -27,7 +27,7 @@
 
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sweetfall {
 class GameScene;

@@ -46,7 +46,12 @@ void SceneDirector::SwapPending() {
     ShowLevel();
     return;
   }
+  ShowMap();
+}
+
+void SceneDirector::ShowMap() {
   current_.reset();
+  app_.transition().currentSceneType = SceneType::vqmap;
   current_ = std::make_unique<PixelSceneView<MapScene>>(app_);
 }
 

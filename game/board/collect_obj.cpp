@@ -5,7 +5,7 @@
 #include "engine/core/data_error.h"
 #include "engine/scene/node.h"
 #include "game/board/board_look.h"
-#include "game/board/collect_shape.h"
+#include "game/level/collect_shape.h"
 #include "game/board/down_generation.h"
 #include "game/board/grid_generation.h"
 #include "game/data/config_tables.h"

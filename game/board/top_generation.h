@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/top_obj.h"
 #include "game/level/grid.h"
 

@@ -98,7 +98,7 @@ bool RemoveManager::CheckObj(Obj* mObj) {
 }
 
 bool RemoveManager::RefreshRemoveObj() {
-  const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+  const Grid<Obj*>& grid = scene_.objGeneration().objArray();
   bool any = false;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
@@ -322,7 +322,7 @@ void RemoveManager::SetDownAffect(const std::vector<Cell>& vsPos,
   comboCount = std::min(comboCount + 1, kMaxCombo);
   PlayBoardSound(scene_, fmt::format("combo_sound{}", comboCount));
   const int cells = static_cast<int>(vsPos.size());
-  scene_.state().dataManager.score += 50 + 50 * std::max(0, cells - 3);
+  scene_.state().dataManager.AddScore(50 + 50 * std::max(0, cells - 3));
 
   if (!scene_.state()._affect) return;
   DownGeneration& down = scene_.downGeneration();
@@ -384,7 +384,7 @@ sf::Task RemoveManager::RemoveDes() {
   do {
     if (scene_.flags().isSkip) co_return;
     --removeDesCountPool;
-    const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+    const Grid<Obj*>& grid = scene_.objGeneration().objArray();
     for (int col = 0; col < grid.columns(); ++col) {
       for (int row = 0; row < grid.rows(); ++row) Remove(grid.at(row, col), true);
     }
@@ -539,10 +539,7 @@ sf::Task RemoveManager::SendIconLater(double seconds, LevelsType goal, sf::Vec3 
 
 void RemoveManager::EmptyCellOf(Obj& piece) {
   ObjGeneration& generation = scene_.objGeneration();
-  const Cell cell = piece.data.cell();
-  if (generation.GetObj(cell.row, cell.column) == &piece) {
-    generation.objArray.at(cell.row, cell.column) = nullptr;
-  }
+  generation.ClearObj(piece);
   // The tags that hit this piece must not follow its object into its next life.
   generation.removeStr_List.erase(&piece);
 }

@@ -1,6 +1,6 @@
 // The cells a collectible covers and where its picture sits, for every shape.
 
-#include "game/board/collect_shape.h"
+#include "game/level/collect_shape.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

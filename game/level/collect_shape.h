@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sweetfall {
 

@@ -1,4 +1,4 @@
-#include "game/board/collect_shape.h"
+#include "game/level/collect_shape.h"
 
 namespace sweetfall {
 namespace {
