@@ -1,7 +1,7 @@
 #include "game/match/obj_board.h"
 
 #include "game/board/board_effects.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
 #include "game/data/config_tables.h"
