@@ -5,7 +5,7 @@
 //
 // The scene's level controller installs one on the scene's DropManager (SetLevelFlow); it must
 // outlive every gravity pass and shuffle of the scene. Without one, gravity starts no settle
-// wait and a lost shuffle only blocks input and logs (tests of the engine alone).
+// wait and a lost shuffle only blocks input, logs and ends the level (tests of the engine alone).
 
 namespace sweetfall {
 
@@ -16,8 +16,9 @@ class LevelFlow {
   // request of a level.
   virtual void StartWait(bool levelStart) = 0;
   // The rest of a lost shuffle: the loss events for the bridge ("败1" with the level number,
-  // "lose_" with the level's loss count) and the lose flow of the goal display.
-  virtual void LoseWithoutShuffle() = 0;
+  // "lose_" with the level's loss count) and the lose flow of the goal display. False when the
+  // level was already won: the win goes on and needs the board to settle.
+  [[nodiscard]] virtual bool LoseWithoutShuffle() = 0;
 };
 
 }  // namespace sweetfall

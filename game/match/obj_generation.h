@@ -174,8 +174,9 @@ class ObjGeneration : public BoardPieces {
   sf::Task ShuffleIE();
   // The first cell of `pos_List` (in order) from which a guaranteed move can be built.
   std::optional<ShuffleData> FindJunction(const std::vector<Cell>& pos_List) const;
-  // The level is lost because no shuffle is possible.
-  void Lose();
+  // The level is lost because no shuffle is possible. False when the level was already won and
+  // the board must still settle.
+  bool Lose();
 
  private:
   Obj* ConvertRandomCandy(SkillType skillType, std::string_view effect);

@@ -145,8 +145,8 @@ sf::Task ObjGeneration::ShuffleIE() {
   if (!plan || chosen == groups.end() || other == groups.end()) {
     const int colour = chosen == groups.end() ? -1 : chosen->front()->data.type;
     scene_.log().Debug("!!!Lose  " + std::to_string(colour));
-    Lose();
-    shuffling.Keep();  // the level is over: the shuffle flag stays set
+    // A lost level keeps the shuffle flag set, so its board never counts as still.
+    if (Lose()) shuffling.Keep();
     co_return;
   }
   shuffleData = *plan;
@@ -194,9 +194,10 @@ sf::Task ObjGeneration::ShuffleIE() {
   scene_.removeManager().RefreshRemoveObj();
 }
 
-void ObjGeneration::Lose() {
-  scene_.flags().wait = true;
-  if (LevelFlow* flow = scene_.dropManager().levelFlow()) flow->LoseWithoutShuffle();
+bool ObjGeneration::Lose() {
+  scene_.flags().BlockInputForGood();
+  LevelFlow* flow = scene_.dropManager().levelFlow();
+  return flow == nullptr || flow->LoseWithoutShuffle();
 }
 
 // --- The pieces' shuffle moves ---

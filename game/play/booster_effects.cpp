@@ -101,6 +101,7 @@ sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
   sf::Scheduler& scheduler = scene_.scheduler();
   SkillManager& specials = scene_.gameManager().specials();
   const BusyFlag running(scene_.flags().propsSkillIng);
+  SkillPlayTask play(scene_.flags());
   piece->data.SetObjState(ObjState::WaitRemove);
   PlayBoardSound(scene_, "skill_combo");
   const Cell cell = piece->data.cell();
@@ -130,7 +131,7 @@ sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
     if (StandsOnBoard(scene_, *target)) specials.RemoveObj(*target, nullptr);
   }
   co_await scheduler.NextFrame();
-  specials.TriggerSkillEnd();
+  specials.TriggerSkillEnd(play);
 }
 
 // --- Glove ---

@@ -12,7 +12,8 @@
 //
 // Flags. The scene's busy flags (GameScene::flags(): wait, skillPlayIng, shufflePlayIng,
 // propsSkillIng, gamePaused, isSkip) coordinate the timed work of a move; the still-board test
-// and the touch step read them.
+// and the touch step read them. The controller holds gamePaused through its set-up and wait
+// through each move's still-board wait, with guards (see PlayFlags).
 //
 // Links. The goal display (SetGameUI) and the specials manager (SetSpecials) must be installed
 // before Start; the boosters (SetBoosters) are optional. Each must outlive the scene's use of it.
@@ -39,6 +40,7 @@
 namespace sweetfall {
 
 class BoosterHandoff;
+class BusyFlag;
 class GameScene;
 class GameUI;
 class Obj;
@@ -106,10 +108,12 @@ class GameManager final : public LevelFlow {
   // The scene start entry: the level music, the per-frame entry, then the set-up task.
   void Start();
   // The set-up task: builds the level (board, counters, removal manager, goal display), plays
-  // the opening animation and calls StartGame 2.4 s after it began.
+  // the opening animation and calls StartGame 2.4 s after it began. It holds gamePaused from its
+  // start until StartGame.
   sf::Task InitAllData();
-  // Lets the first pieces fall (their settle wait follows), opens play and starts the hint.
-  void StartGame();
+  // Lets the first pieces fall (their settle wait follows), opens play (releases the set-up's
+  // hold on gamePaused) and starts the hint.
+  void StartGame(BusyFlag& settingUp);
   // The level-start gifts, once the level's first still board is reached.
   void SendProp();
 
@@ -135,18 +139,22 @@ class GameManager final : public LevelFlow {
   // --- A move (game/play/move_end.cpp) ---
   // Accounts for one accepted swap or booster use and starts waiting for the board.
   void ObjWait();
-  // The end of a move on a still board: combo praise, the out-of-moves check, the five-moves
-  // banner, the goal display's end-of-move task, the piece pool's clean-up.
-  void ClearAllData();
+  // The end of a move on a still board: combo praise, input opened again (`resolving`, the
+  // move's hold on wait, is released), the out-of-moves check, the five-moves banner, the goal
+  // display's end-of-move task, the piece pool's clean-up.
+  void ClearAllData(BusyFlag& resolving);
   // Opens the extra-moves offer unless the level is won.
   void OpenLoseBuyStepPanel();
 
   // --- Waiting for a still board (game/play/still_watch.cpp) ---
   // Sets wait, forgets the selection, stops the post-move sweep and starts WaitMoveEndIE.
   void StartWait(bool levelStart) override;
-  // A reshuffle found no move to build: the goal display's loss flow.
-  void LoseWithoutShuffle() override;
-  sf::Task WaitMoveEndIE(bool levelStart);
+  // A reshuffle found no move to build: the goal display's loss flow. False when the win
+  // sequence has started.
+  bool LoseWithoutShuffle() override;
+  // Tests the board every 0.1 s until it is still. `resolving` holds wait for the move: it
+  // goes on into the next wait, is released when input opens and kept when the level is won.
+  sf::Task WaitMoveEndIE(bool levelStart, BusyFlag resolving);
   // The board is still: no gravity pass owed, no removal pass wanted, no effect, shuffle or
   // booster playing, and every piece at rest or waiting for its second blast (fired during the
   // scan once the level is won).
@@ -174,8 +182,9 @@ class GameManager final : public LevelFlow {
   // or not playable.
   bool InputBlocked() const;
   bool IsWin() const;
-  // The opening animation, from 0.3 s after the set-up began.
-  sf::Task Opening();
+  // The opening animation, from 0.3 s after the set-up began; it holds the set-up's gamePaused
+  // until play opens.
+  sf::Task Opening(BusyFlag settingUp);
   sf::Task OpenOfferLater();
   // The hint frames, made on first use.
   void MakeHintFrames();

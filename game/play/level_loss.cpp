@@ -54,7 +54,7 @@ void GameUI::DeclineExtraMoves() {
 void GameUI::AcceptExtraMoves(int moves) {
   DataManager& data = scene_.state().dataManager;
   data.SetMoveStep(data.moveStep() + moves);
-  scene_.flags().gamePaused = false;
+  scene_.flags().ResumeWithMoreMoves();
   RefreshMoveStep();
   scene_.objGeneration().RangeChangeSkill(SkillType::H_SKILL);
 }

@@ -3,6 +3,7 @@
 // placed and input opens (still_watch.cpp).
 
 #include <string>
+#include <utility>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scheduler.h"
@@ -48,17 +49,17 @@ void GameManager::Start() {
 sf::Task GameManager::InitAllData() {
   GameUI& display = ui();
   display.play().loseBuyStepShowCount = 0;
-  scene_.flags().gamePaused = true;
+  BusyFlag settingUp(scene_.flags().gamePaused);
   scene_.BuildBoard();
   scene_.state().dataManager.GameDataInit(scene_.levelManager().moveStep, scene_.user());
   scene_.removeManager().Clear();
   display.Init();
 
   co_await scene_.scheduler().Seconds(kOpeningShowSeconds);
-  co_await Opening().Named("Opening");
+  co_await Opening(std::move(settingUp)).Named("Opening");
 }
 
-sf::Task GameManager::Opening() {
+sf::Task GameManager::Opening(BusyFlag settingUp) {
   sf::Scheduler& scheduler = scene_.scheduler();
   sf::Node& opening = scene_.root().CreateChild("vqwin02");
   PlaySpineRow(scene_, opening, "vqwin02");
@@ -73,14 +74,14 @@ sf::Task GameManager::Opening() {
   co_await scheduler.Seconds(kOpeningHoldSeconds);
   scene_.tweens().Move(ref, {kOpeningSlideToX, 0.0f, 0.0f}, kOpeningSlideSeconds);
   co_await scheduler.Seconds(kOpeningPlaySeconds);
-  StartGame();
+  StartGame(settingUp);
   co_await scheduler.Seconds(kOpeningDropSeconds);
   if (ref) ref->Destroy();
 }
 
-void GameManager::StartGame() {
+void GameManager::StartGame(BusyFlag& settingUp) {
   scene_.dropManager().StartDetectDrop(true);
-  scene_.flags().gamePaused = false;
+  settingUp.Release();
   GuideWarn();
 }
 

@@ -33,24 +33,24 @@ void GameManager::ObjWait() {
   display.RefreshMoveStep();
   display.PD_AdFreeCSkillIsShow({touchWorld_.x, touchWorld_.y, 0.0f});
   if (data.moveStep() <= 0) {
-    scene_.flags().gamePaused = true;
+    scene_.flags().PauseOutOfMoves();
     scene_.log().Debug(kPausedLine);
   }
 }
 
-void GameManager::ClearAllData() {
+void GameManager::ClearAllData(BusyFlag& resolving) {
   GameUI& display = ui();
   if (const std::optional<ComboPraiseWord> praise =
           ComboPraise(scene_.removeManager().ComboCount())) {
     scene_.audio().PlayME(praise->sound);
     display.PlayGoods(praise->animation);
   }
-  scene_.flags().wait = false;
+  resolving.Release();
 
   const int movesLeft = scene_.state().dataManager.moveStep();
   if (movesLeft <= 0 && !IsWin()) {
     scene_.log().Debug(kPausedLine);
-    scene_.flags().gamePaused = true;
+    scene_.flags().PauseOutOfMoves();
     scene_.scheduler().Start(OpenOfferLater());
   } else if (movesLeft == kBannerMoves && !IsWin()) {
     display.ShowFiveStepsBanner();

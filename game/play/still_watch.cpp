@@ -3,6 +3,7 @@
 // followed by a fresh wait; then the move ends, or at level start the gifts are placed and input
 // opens. After a win the wait drives the last second blasts and hands over to the win's last step.
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -20,22 +21,20 @@
 namespace sweetfall {
 
 void GameManager::StartWait(bool levelStart) {
-  scene_.flags().wait = true;
+  BusyFlag resolving(scene_.flags().wait);
   ClearSelect();
   endCor.Stop();
-  scene_.scheduler().Start(WaitMoveEndIE(levelStart).Named("WaitMoveEndIE"));
+  scene_.scheduler().Start(WaitMoveEndIE(levelStart, std::move(resolving)).Named("WaitMoveEndIE"));
 }
 
-void GameManager::LoseWithoutShuffle() {
+bool GameManager::LoseWithoutShuffle() {
   GameUI& display = ui();
   display.LoseWithoutShuffle();
-  scene_.flags().wait = true;
-  // The given-up reshuffle leaves its flag set, which keeps the board from ever counting as
-  // still; a loss turned into a win must settle to reach its end.
-  if (display.winSkill) scene_.flags().shufflePlayIng = false;
+  // A loss turned into a win must settle to reach its end.
+  return !display.winSkill;
 }
 
-sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
+sf::Task GameManager::WaitMoveEndIE(bool levelStart, BusyFlag resolving) {
   sf::Scheduler& scheduler = scene_.scheduler();
   int counter = kStillChecks;
   while (counter > 0) {
@@ -66,15 +65,16 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
       }
       for (Obj* piece : waiting) specials().TriggerSkill(*piece);
       display.WinNextOpenPlay();
+      resolving.Keep();  // the level is won: input stays closed
       co_return;
     }
     if (PD_DeadEnd() || IsWin()) {
       GuideWarn();
       if (levelStart) {
-        scene_.flags().wait = false;
+        resolving.Release();
         SendProp();
       } else {
-        ClearAllData();
+        ClearAllData(resolving);
       }
       endCor.Stop();
       endCor = scheduler.Start(ENDiE().Named("ENDiE"));
@@ -84,7 +84,7 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
   }
   // Second blasts or a reshuffle are followed by a fresh wait. It keeps the level-start flag, so
   // a level whose first board needed a reshuffle still gets its gifts.
-  scheduler.Start(WaitMoveEndIE(levelStart).Named("WaitMoveEndIE"));
+  scheduler.Start(WaitMoveEndIE(levelStart, std::move(resolving)).Named("WaitMoveEndIE"));
 }
 
 bool GameManager::PD_GameMoveEnd() {

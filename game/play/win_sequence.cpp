@@ -132,7 +132,7 @@ sf::Task GameUI::FireBonusLater(Obj* piece, SkillType skill) {
 
 void GameUI::ClickSkip() {
   if (!skipShown_ || winUi) return;
-  scene_.flags().isSkip = true;
+  scene_.flags().SkipWinBonus();
   winCor.Stop();
   AddLeftStepBonus();
   SetWinData();

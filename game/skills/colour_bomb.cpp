@@ -64,6 +64,7 @@ void SkillManager::AddC_SkillQueue(const SkillQueueData& data) {
 
 sf::Task SkillManager::C_SkillLoopIE() {
   sf::Scheduler& scheduler = scene_.scheduler();
+  SkillPlayTask play(scene_.flags());
   const SkillQueueData data = c_Skill_Queue.front();
   c_Skill_Queue.pop_front();
   scheduler.Start(C_SkillIE(data).Named("C_SkillIE"));
@@ -71,8 +72,9 @@ sf::Task SkillManager::C_SkillLoopIE() {
   if (c_Skill_Queue.empty()) {
     cSkillCor = {};
     co_await scheduler.NextFrame();
-    TriggerSkillEnd();
+    TriggerSkillEnd(play);
   } else {
+    play.HandOver();
     cSkillCor = scheduler.Start(C_SkillLoopIE().Named("C_SkillLoopIE"));
   }
 }

@@ -85,6 +85,7 @@ sf::Task SkillManager::Skill_LittleHV(Obj* first, Obj* second) {
 
 sf::Task SkillManager::Skill_BigHV(Obj* first, Obj* second) {
   sf::Scheduler& scheduler = scene_.scheduler();
+  SkillPlayTask play(scene_.flags());
   const Cell cell1 = first->data.cell();
   const Cell cell2 = second->data.cell();
   const sf::Vec3 start2 = second->worldPosition();
@@ -98,11 +99,12 @@ sf::Task SkillManager::Skill_BigHV(Obj* first, Obj* second) {
   co_await RemoveInThrees(std::move(rows), first);
   co_await RemoveInThrees(std::move(columns), first);
   co_await scheduler.NextFrame();
-  TriggerSkillEnd();
+  TriggerSkillEnd(play);
 }
 
 sf::Task SkillManager::Skill_Big_Tian(Obj* first, Obj* second) {
   sf::Scheduler& scheduler = scene_.scheduler();
+  SkillPlayTask play(scene_.flags());
   const Cell cell1 = first->data.cell();
   const Cell cell2 = second->data.cell();
   PlaySound("skill_combo");
@@ -122,7 +124,7 @@ sf::Task SkillManager::Skill_Big_Tian(Obj* first, Obj* second) {
   }
   co_await scheduler.Seconds(kSquareEndSeconds);
   co_await scheduler.NextFrame();
-  TriggerSkillEnd();
+  TriggerSkillEnd(play);
 }
 
 sf::Task SkillManager::RemoveInThrees(std::vector<Obj*> items, Obj* source) {

@@ -61,15 +61,15 @@ SkillManager::~SkillManager() = default;
 
 // --- Firing ---
 
-void SkillManager::TriggerStateStart() { scene_.flags().skillPlayIng = true; }
+void SkillManager::TriggerStateStart() { scene_.flags().MarkSkillPlaying(); }
 
 void SkillManager::TriggerSkill(Obj& piece) {
   TriggerStateStart();
   Skill_Trigger(piece);
 }
 
-void SkillManager::TriggerSkillEnd() {
-  scene_.flags().skillPlayIng = false;
+void SkillManager::TriggerSkillEnd(SkillPlayTask& task) {
+  task.End();
   scene_.dropManager().StartDetectDrop(false);
 }
 
@@ -137,6 +137,7 @@ void SkillManager::SetDownAffect(const std::vector<Obj*>& pieces,
 
 sf::Task SkillManager::SkillRemoveIE_HV(Obj* special, std::vector<Obj*> targets, SkillType type) {
   sf::Scheduler& scheduler = scene_.scheduler();
+  SkillPlayTask play(scene_.flags());
   // A combo's line starts from a special that has already left the board.
   const bool removesItself = StandsOnBoard(scene_, *special);
   FxAt(*special, static_cast<AllSkillType>(type));
@@ -148,12 +149,13 @@ sf::Task SkillManager::SkillRemoveIE_HV(Obj* special, std::vector<Obj*> targets,
   }
   co_await scheduler.Seconds(kLineEndSeconds);
   co_await scheduler.NextFrame();
-  TriggerSkillEnd();
+  TriggerSkillEnd(play);
 }
 
 sf::Task SkillManager::SkillRemoveIE_LTX(Obj* special, std::vector<Obj*> targets,
                                          SkillType type) {
   sf::Scheduler& scheduler = scene_.scheduler();
+  SkillPlayTask play(scene_.flags());
   special->data.SetObjState(ObjState::WaitSkillTwoRemove);
   special->data.waitSkillTwoRemove = true;
   {
@@ -167,11 +169,12 @@ sf::Task SkillManager::SkillRemoveIE_LTX(Obj* special, std::vector<Obj*> targets
     co_await scheduler.NextFrame();
     co_await scheduler.Seconds(kAreaEndSeconds);
   }
-  TriggerSkillEnd();
+  TriggerSkillEnd(play);
 }
 
 sf::Task SkillManager::Skill_TriggerIE2(std::vector<Obj*> targets, Obj* piece) {
   sf::Scheduler& scheduler = scene_.scheduler();
+  SkillPlayTask play(scene_.flags());
   co_await scheduler.Seconds(kPlainSeconds);
   for (Obj* target : targets) {
     if (StillClaimed(scene_, *target)) RemoveObj(*target, piece);
@@ -179,12 +182,13 @@ sf::Task SkillManager::Skill_TriggerIE2(std::vector<Obj*> targets, Obj* piece) {
   co_await scheduler.NextFrame();
   if (StandsOnBoard(scene_, *piece)) RemoveWithGround(*piece);
   co_await scheduler.NextFrame();
-  TriggerSkillEnd();
+  TriggerSkillEnd(play);
 }
 
 // --- Second blasts ---
 
 void SkillManager::TriggerLTXSkillTwo(Obj& piece) {
+  SkillPlayTask play(scene_.flags());
   TriggerStateStart();
   const std::vector<Obj*> targets = FindSkillRemoveTarget(piece.data.skillType, piece, -1);
   FxAt(piece, static_cast<AllSkillType>(piece.data.skillType));
@@ -192,7 +196,7 @@ void SkillManager::TriggerLTXSkillTwo(Obj& piece) {
     if (StillClaimed(scene_, *target)) RemoveObj(*target, &piece);
   }
   RemoveWithGround(piece);
-  TriggerSkillEnd();
+  TriggerSkillEnd(play);
 }
 
 int SkillManager::FireSecondBlasts() {

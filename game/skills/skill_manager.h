@@ -13,7 +13,8 @@
 //   no special                its targets 0.1 s after firing, then the piece itself.
 // A target that carries a special fires when its turn comes (the chain rule); a colour bomb is
 // queued instead, at most once. A special under a top blocker does not fire: the blocker takes
-// the hit. Every task ends by clearing the scene's skillPlayIng and asking for gravity.
+// the hit. Every task ends by clearing the scene's skillPlayIng and asking for gravity; its
+// SkillPlayTask guard clears the flag too when the task is stopped or dies with its scene.
 //
 // Colour bombs (game/skills/colour_bomb.cpp) go through one first-in first-out queue, started
 // 0.5 s apart; a bomb clears one colour, or with a special partner turns that colour into the
@@ -44,6 +45,7 @@ namespace sweetfall {
 
 class GameScene;
 class Obj;
+class SkillPlayTask;
 
 class SkillManager final : public SkillHandoff, public SkillRemoval {
  public:
@@ -61,7 +63,7 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
   sf::TaskHandle cSkillCor;
 
   // --- Firing (SkillHandoff) ---
-  // Sets the scene's skillPlayIng.
+  // Marks the scene's skillPlayIng.
   void TriggerStateStart() override;
   // Fires one special: a colour bomb is queued; any other piece claims its area and starts the
   // task of its kind.
@@ -70,9 +72,9 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
 
   // TriggerStateStart, then Skill_Trigger.
   void TriggerSkill(Obj& piece);
-  // Clears the scene's skillPlayIng and asks for gravity. The first task to end does it,
-  // whatever else still runs.
-  void TriggerSkillEnd();
+  // The end of a special's task: clears the scene's skillPlayIng through the task's guard and
+  // asks for gravity. The first task to end does it, whatever else still runs.
+  void TriggerSkillEnd(SkillPlayTask& task);
   // The area of `skillType` around `piece` (for C_SKILL the pieces of `colour`, -1 = let the
   // colour finder choose): registers one removal event for the whole area and the piece, with
   // the piece's cell as the head cell, and returns the targets the removal filter claimed.

@@ -43,7 +43,10 @@ LevelSource GravityLevel(const Rows& obj, const Rows& floor = {}, const Rows& to
 class RecordingFlow final : public LevelFlow {
  public:
   void StartWait(bool levelStart) override { waits.push_back(levelStart); }
-  void LoseWithoutShuffle() override { ++losses; }
+  bool LoseWithoutShuffle() override {
+    ++losses;
+    return true;
+  }
   std::vector<bool> waits;
   int losses = 0;
 };

@@ -134,7 +134,10 @@ TEST(HintSearch, SpecialsFirstThenStrongMovesThenAnyMove) {
 class RecordingFlow final : public LevelFlow {
  public:
   void StartWait(bool) override {}
-  void LoseWithoutShuffle() override { ++losses; }
+  bool LoseWithoutShuffle() override {
+    ++losses;
+    return true;
+  }
   int losses = 0;
 };
 
