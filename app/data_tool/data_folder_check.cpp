@@ -1,6 +1,7 @@
 #include "app/data_tool/data_folder_check.h"
 
 #include <algorithm>
+#include <map>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -123,12 +124,32 @@ class Run {
     }
     const std::size_t errorsBefore = summary_.errors.size();
     CheckKeys(level, file);
+    CheckUnique(level, static_cast<int>(run.levelsType), number, file);
     if (summary_.errors.size() != errorsBefore) return;
     ++summary_.levels;
     report_(fmt::format("level {}: {} x {}, goal type {} ({} \"{}\"), {} moves", number,
                         level.GribVisibleSize.width, level.GribVisibleSize.height,
                         static_cast<int>(run.levelsType), level.ObjTarget_Queue.value,
                         level.ObjTarget_Queue.key, level.moveStep));
+  }
+
+  // Two levels that play the same (moves, goal, colours and every layer; the name and star
+  // scores aside) are one level shipped twice.
+  void CheckUnique(const LevelManager& level, int goalType, int number, const std::string& file) {
+    std::string play = fmt::format("{} {} {} {} {}x{}|", level.moveStep,
+                                   goalType, level.ObjTarget_Queue.key,
+                                   level.ObjTarget_Queue.value, level.GribVisibleSize.width,
+                                   level.GribVisibleSize.height);
+    for (const LevelObject& colour : level.gemSpawnChance) play += colour.key + ',';
+    for (const LayerGrid* layer : {&level.floor, &level.top, &level.down, &level.obj,
+                                   &level.collect, &level.chuansong}) {
+      for (int row = 0; row < layer->rows(); ++row) {
+        for (int column = 0; column < layer->columns(); ++column) play += layer->at(row, column) + ' ';
+      }
+      play += '|';
+    }
+    const auto [first, added] = levelsByPlay_.emplace(std::move(play), number);
+    if (!added) Fail(fmt::format("{}: plays exactly as level {}", file, first->second));
   }
 
   template <class Table>
@@ -206,6 +227,7 @@ class Run {
   MyData data_;
   ConfigTables tables_;
   CheckSummary summary_;
+  std::map<std::string, int> levelsByPlay_;
 };
 
 }  // namespace

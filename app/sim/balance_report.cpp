@@ -127,9 +127,15 @@ Json SummaryLine(const std::vector<Json>& levels) {
   int inBand = 0;
   int won = 0;
   std::vector<int> notWon;
+  std::vector<int> below;
+  std::vector<int> above;
   std::map<int, std::vector<const Json*>> blocks;
   for (const Json& level : levels) {
     inBand += level["in_band"].get<bool>() ? 1 : 0;
+    if (!level["in_band"].get<bool>()) {
+      const bool easier = level["win_rate"].get<double>() > level["band"][1].get<double>();
+      (easier ? above : below).push_back(level["level"].get<int>());
+    }
     if (level["win_rate"].get<double>() > 0.0) {
       ++won;
     } else {
@@ -157,8 +163,9 @@ Json SummaryLine(const std::vector<Json>& levels) {
                               {"median_win_rate", Rounded(Median(rates))},
                               {"in_band", hits}});
   }
-  return Json{{"summary", true},    {"levels", levels.size()}, {"in_band", inBand},
-              {"won_by_strong_bot", won}, {"never_won", notWon}, {"blocks", blockLines}};
+  return Json{{"summary", true},      {"levels", levels.size()},   {"in_band", inBand},
+              {"won_by_strong_bot", won}, {"never_won", notWon},     {"above_band", above},
+              {"below_band", below},      {"blocks", blockLines}};
 }
 
 std::string SummaryMarkdown(const Json& summary) {
@@ -182,6 +189,14 @@ std::string SummaryMarkdown(const Json& summary) {
                         block["to"].get<int>(), goals, block["median_win_rate"].get<double>(),
                         block["in_band"].get<int>(), block["levels"].get<int>());
   }
+  const auto list = [](const Json& levels) {
+    std::string numbers;
+    for (const Json& level : levels) numbers += (numbers.empty() ? "" : ", ") + std::to_string(level.get<int>());
+    return numbers.empty() ? std::string("none") : numbers;
+  };
+  text += "\nEasier than their band: " + list(summary["above_band"]) + ".\n\nHarder than their band: " +
+          list(summary["below_band"]) + ".\n\nNever won by the strong bot: " +
+          list(summary["never_won"]) + ".\n";
   text += "\nLevels holding each feature, per block:\n\n| feature |";
   for (const Json& block : summary["blocks"]) text += fmt::format(" {}- |", block["from"].get<int>());
   text += "\n|---|";

@@ -42,8 +42,9 @@ struct StarScores {
 // `headroom` moves were added to the shipped ones for every run.
 Json LevelLine(const LevelRuns& level, const std::vector<std::string>& bots, const Band& band,
                int headroom);
-// The summary over level lines: levels, in band, won by the strong bot, and per block of 100
-// levels the count of each goal type and feature, the median win rate and the band hits.
+// The summary over level lines: levels, in band, won by the strong bot, the levels easier and
+// harder than their band, and per block of 100 levels the count of each goal type and feature,
+// the median win rate and the band hits.
 Json SummaryLine(const std::vector<Json>& levels);
 // The summary as Markdown tables, for docs/.
 std::string SummaryMarkdown(const Json& summary);

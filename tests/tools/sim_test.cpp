@@ -151,6 +151,10 @@ TEST_F(SimTool, AcceptingTheExtraMovesOfferTurnsALossIntoAWin) {
 TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   Write("broken.json", "{ not a level");
   Write("replay.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1})");
+  Write("report.jsonl", "{\"level\":1}\nnot a line\n");
+  const std::string curve = std::string(SWEETFALL_SOURCE_DIR) + "/content/balance_curve.txt";
+  Write("curve.txt", "band|0.1\npoint|1|2.5\n");
+  const std::string out = Path("out.jsonl").string();
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -159,7 +163,13 @@ TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
       {{"play"}, "--level"},
       {{"play", "--level", "1", "--bot", "clever"}, "clever"},
       {{"play", "--levels", "3-1"}, "3-1"},
-      {{"play", "--level", "999999"}, "missing file"},
+      {{"play", "--level", "0"}, "--level"},
+      {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--shard", "3/2"}, "3/2"},
+      {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--bots", "goal,clever"},
+       "clever"},
+      {{"balance", "--levels", "1-2", "--curve", Path("curve.txt").string(), "--out", out},
+       "curve.txt:2"},
+      {{"balance-merge", Path("report.jsonl").string(), "--out", out}, "report.jsonl:2"},
       {{"frobnicate"}, "subcommand"},
       {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0>0,1"}, ""},
       {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0>1,1"},

@@ -3,8 +3,11 @@
 #include "game/level/level_number.h"
 
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/shipped_levels.h"
 
 namespace sweetfall {
 namespace {
@@ -35,6 +38,18 @@ TEST(LevelNumberTest, LevelsPast2000DrawFrom500To1499) {
       EXPECT_EQ(ResolveLevelNumber(level, random),
                 drawn > kLastLevelWithFile ? ResolveLevelNumber(drawn, random) : drawn);
     }
+  }
+}
+
+// Every number the map can show loads a level file that ships.
+TEST(LevelNumberTest, EveryLevelNumberLoadsAShippedFile) {
+  const std::vector<int> shipped = testing::ShippedLevelNumbers();
+  ASSERT_EQ(shipped.size(), static_cast<std::size_t>(kLastLevelWithFile));
+  const std::set<int> files(shipped.begin(), shipped.end());
+  sf::Random random(5);
+  for (int level = 1; level <= kLastMappedLevel + 2000; ++level) {
+    const int loaded = ResolveLevelNumber(level, random);
+    EXPECT_EQ(files.count(loaded), 1u) << "level " << level << " loads " << loaded;
   }
 }
 
