@@ -28,9 +28,9 @@
 #include "app/sim/level_features.h"
 #include "app/sim/sim_run.h"
 #include "game/level/level_manager.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
 
 namespace sweetfall::sim {
 namespace {

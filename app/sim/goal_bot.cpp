@@ -15,8 +15,8 @@
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
+#include "game/level/run_state.h"
 
 namespace sweetfall::sim {
 namespace {
@@ -88,7 +88,7 @@ class GoalBot final : public Bot {
     if (type == LevelsType::_2 && scene.gridGeneration().collectArray().at(cell.row, cell.column)) ++goal;
     if (type == LevelsType::_4) {
       const ObjGeneration& pieces = scene.objGeneration();
-      for (int row = cell.row + 1; row < pieces.objArray.rows(); ++row) {
+      for (int row = cell.row + 1; row < pieces.objArray().rows(); ++row) {
         const Obj* above = pieces.GetObj(row, cell.column);
         if (above != nullptr && above->data.key == "H") ++goal;
       }
@@ -98,8 +98,8 @@ class GoalBot final : public Bot {
   // What removing a piece next to `cell` does to what stands there.
   void NeighbourValue(GameScene& scene, Cell cell, int& goal, int& blockers) {
     const ObjGeneration& pieces = scene.objGeneration();
-    if (cell.row < 0 || cell.column < 0 || cell.row >= pieces.objArray.rows() ||
-        cell.column >= pieces.objArray.columns()) {
+    if (cell.row < 0 || cell.column < 0 || cell.row >= pieces.objArray().rows() ||
+        cell.column >= pieces.objArray().columns()) {
       return;
     }
     const LevelsType type = scene.state().levelsType;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string_view>
 
+#include "game/data/board_keys.h"
 #include "game/level/cell_text.h"
 #include "game/level/level_manager.h"
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/common/command_line.h"
 #include "app/common/data_root.h"
 #include "app/sim/balance_command.h"
 #include "app/sim/bots.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   std::int64_t maxFrames = sim::kDefaultMaxFrames;
   app.add_option("--max-frames", maxFrames, "Frames after which a run counts as unsettled")
-      ->check(CLI::PositiveNumber);
+      ->check(sweetfall::app::FrameCount());
 
   sim::PlayOptions play;
   std::optional<int> playLevel;
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
   playCommand->add_option("--levels", playLevels, "Levels A-B to play")->excludes(levelOption);
   playCommand->add_option("--runs", play.runs, "Runs per level (seeds S, S+1, ...)")
       ->check(CLI::Range(1, 100'000));
-  playCommand->add_option("--seed", play.seed, "Seed of the first run");
+  playCommand->add_option("--seed", play.seed, "Seed of the first run")
+      ->check(sweetfall::app::SeedValue());
   playCommand->add_option("--bot", play.bot, sim::kBotNames)
       ->check(CLI::IsMember({"random", "greedy"}));
   playCommand->add_option("--jobs", play.jobs, "Runs played at once on threads")
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
   recordCommand->add_option("--level", record.level, "Level to play")
       ->required()
       ->check(CLI::Range(1, 1'000'000));
-  recordCommand->add_option("--seed", record.seed, "Seed of the run");
+  recordCommand->add_option("--seed", record.seed, "Seed of the run")
+      ->check(sweetfall::app::SeedValue());
   recordCommand->add_option("--bot", record.bot, sim::kBotNames)
       ->check(CLI::IsMember({"random", "greedy"}));
   recordCommand->add_option("--out", record.out, "Replay file to write")->required();
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
   scriptCommand->add_option("--level-file", script.levelFile, "Level file (JSON source or packed)")
       ->required()
       ->check(CLI::ExistingFile);
-  scriptCommand->add_option("--seed", script.seed, "Seed of the run");
+  scriptCommand->add_option("--seed", script.seed, "Seed of the run")
+      ->check(sweetfall::app::SeedValue());
   scriptCommand->add_option("--moves", script.moves, "Swaps \"r,c>r,c;...\", row 0 at the bottom")
       ->required();
   scriptCommand->add_flag("--dump", script.dump, "Print the board after each move");
@@ -117,6 +121,20 @@ int main(int argc, char** argv) {
   mergeCommand->add_option("--png", merge.png, "Picture of the curve");
   mergeCommand->add_option("--zoom", merge.zoom, "A-B: a second picture of these levels");
 
+  sim::GameOptions game;
+  CLI::App* gameCommand = app.add_subcommand(
+      "game", "Plays the whole game (start screen, map, panels, levels) by a script of steps");
+  gameCommand->add_option("--profile", game.profile, "Profile file (made when missing)")->required();
+  gameCommand->add_option("--clock", game.clock, "Local time to start at, YYYY-MM-DDTHH:MM:SS");
+  gameCommand->add_option("--seed", game.seed, "Seed of the run")->check(sweetfall::app::SeedValue());
+  gameCommand->add_flag("--map", game.map, "Start on the map instead of the start screen");
+  gameCommand->add_option("--steps", game.steps,
+                          "Steps \"tap PATH; level N; swap r,c>r,c; back; frames N; wait Ns; "
+                          "still\" separated by ;")
+      ->required();
+  gameCommand->add_option("--show", game.show, "Stored integers to print after each step")
+      ->delimiter(',');
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -153,6 +171,11 @@ int main(int argc, char** argv) {
       return sim::RunBalance(balance);
     }
     if (*mergeCommand) return sim::RunBalanceMerge(merge);
+
+    if (*gameCommand) {
+      game.dataRoot = dataRoot;
+      return sim::RunGame(game);
+    }
     script.dataRoot = dataRoot;
     script.maxFrames = maxFrames;
     return sim::RunScript(script);

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/draw_list.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 namespace {
@@ -184,6 +184,16 @@ MyUIBase* MyUiManager::GetLastUi(MyUILayer layer) const {
 int MyUiManager::GetUICount() const {
   return static_cast<int>(std::ranges::count_if(
       _1, [](const auto& entry) { return entry.second->isOpenIng; }));
+}
+
+std::vector<std::string> MyUiManager::ShownNames() const {
+  std::vector<std::string> names;
+  for (const Instances* layer : {&_meun, &_1, &_2}) {
+    for (const auto& [name, panel] : *layer) {
+      if (panel->isOpenIng) names.push_back(name);
+    }
+  }
+  return names;
 }
 
 bool MyUiManager::IsShown(std::string_view name) const {
