@@ -2,6 +2,8 @@
 
 #include "app/window/level_view.h"
 #include "app/window/pixel_scene_view.h"
+#include "engine/core/data_error.h"
+#include "game/meta/level_start_failure.h"
 #include "game/meta/map_scene.h"
 #include "game/meta/start_screen.h"
 #include "game/shell/app.h"
@@ -27,7 +29,18 @@ void SceneDirector::ShowLevel() {
   // The old scene ends first: a level scene takes over the run's level state.
   current_.reset();
   app_.transition().currentSceneType = SceneType::norvikgamein;
-  current_ = std::make_unique<LevelView>(app_, seed_ + levelsStarted_++, pixelsPerCell_);
+  try {
+    current_ = std::make_unique<LevelView>(app_, seed_ + levelsStarted_++, pixelsPerCell_);
+  } catch (const sf::DataError& error) {
+    LevelStartFailed(app_, app_.state().level(), error);
+    ShowMap();
+  }
+}
+
+void SceneDirector::ShowMap() {
+  current_.reset();
+  app_.transition().currentSceneType = SceneType::vqmap;
+  current_ = std::make_unique<PixelSceneView<MapScene>>(app_);
 }
 
 void SceneDirector::SwapPending() {
@@ -38,8 +51,7 @@ void SceneDirector::SwapPending() {
     ShowLevel();
     return;
   }
-  current_.reset();
-  current_ = std::make_unique<PixelSceneView<MapScene>>(app_);
+  ShowMap();
 }
 
 }  // namespace sweetfall::app
