@@ -72,8 +72,8 @@ std::vector<Swap> CandidateSwaps(GameScene& scene) {
   ObjGeneration& generation = scene.objGeneration();
   const std::string& goalKey = scene.gameManager().ui().currentTarget().key;
   std::vector<Swap> swaps;
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
       Obj* a = generation.GetObj(row, column);
       if (a == nullptr || !Selectable(scene, *a)) continue;
       for (const Cell& step : kSteps) {

@@ -124,6 +124,11 @@ int RunPlay(const PlayOptions& options) {
     for (const Job& job : jobs) {
       if (job.level != level) continue;
       PrintRun(options, job);
+      if (job.outcome.result == RunResult::Unsettled) {
+        PrintStillRunning(fmt::format("level {} seed {} was not decided within {} frames",
+                                      job.level, job.seed, options.maxFrames),
+                          job.outcome.stillRunning);
+      }
       runs.push_back(&job);
       unsettled = unsettled || job.outcome.result == RunResult::Unsettled;
     }

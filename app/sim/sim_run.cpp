@@ -171,6 +171,15 @@ sf::Vec2 SimRun::ScreenOf(Cell cell) {
   return BoardView(scene()).WorldToScreen({world.x, world.y});
 }
 
+std::vector<std::string> SimRun::RunningTasks() {
+  std::vector<std::string> lines;
+  for (std::string& line : scene().scheduler().DescribeTasks()) lines.push_back("scene: " + line);
+  for (std::string& line : context_->app.runScheduler().DescribeTasks()) {
+    lines.push_back("run: " + line);
+  }
+  return lines;
+}
+
 RunOutcome SimRun::Outcome() {
   const DataManager& record = context_->app.state().dataManager;
   RunOutcome outcome;

@@ -55,6 +55,8 @@ struct RunOutcome {
   int stars = 0;
   int goalLeft = 0;
   std::int64_t frames = 0;
+  // For a run stopped undecided at its frame cap: what each task still waits for.
+  std::vector<std::string> stillRunning;
   double GameSeconds() const;
 };
 
@@ -87,6 +89,9 @@ class SimRun {
   sf::Vec2 ScreenOf(Cell cell);
 
   RunOutcome Outcome();
+  // One line per task still running, the scene's ("scene: ...") and the run's ("run: ..."), as
+  // sf::Scheduler::DescribeTasks words them.
+  std::vector<std::string> RunningTasks();
   // The final board as text rows (top row first, see BoardRows).
   std::vector<std::string> Board();
 

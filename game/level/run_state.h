@@ -9,6 +9,8 @@
 
 namespace sweetfall {
 
+class LevelSceneUI;
+
 class RunState {
  public:
   // Number of the level to load; 1 before any level is chosen.
@@ -23,6 +25,8 @@ class RunState {
   DataManager dataManager;
   PlayRunState play;  // how the last level ended, gifts owed, loss counts
   bool isLoadInThis = false;  // the map was entered from the start screen
+  bool isOpenPlayUI = false;  // a box panel opens the level-start panel when it closes
+  LevelSceneUI* levelSceneUI = nullptr;  // the map screen while the map is shown
 
  private:
   int level_ = 1;

@@ -100,6 +100,7 @@ void Obj::Init(int row, int col, std::string_view key, CreateSkillType iCreateSk
   data.type = type;
   data.key = std::string(key);
   data.SetObjState(ObjState::None);
+  // InitData cleared the whole record; the piece stands in the cell it was placed in.
   data.pos = {static_cast<float>(row), static_cast<float>(col)};
   dropPath.clear();
   if (sf::Node* anim = currentAnim.get()) anim->Destroy();

@@ -65,7 +65,7 @@ bool Obj_MQ::Add() {
   const bool fires = before >= kHitsPerFiring;
   if (fires) {
     number = 1;
-    firing_ = scene_.scheduler().Start(TriggerSkill());
+    firing_ = scene_.scheduler().Start(TriggerSkill().Named("Obj_MQ::TriggerSkill"));
   }
   currentAnim.Play(fmt::format("up{}", number), false);
   currentAnim.Queue(fmt::format("st{}", number), true);
@@ -83,7 +83,7 @@ sf::Task Obj_MQ::TriggerSkill() {
     co_await scheduler.Seconds(kBeamSeconds);
   }
   PlayBoardSound(scene_, "magic_double");
-  co_await End(std::move(targets));
+  co_await End(std::move(targets)).Named("Obj_MQ::End");
 }
 
 sf::Task Obj_MQ::End(std::vector<Obj*> objs) {

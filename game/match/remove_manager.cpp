@@ -98,7 +98,7 @@ bool RemoveManager::CheckObj(Obj* mObj) {
 }
 
 bool RemoveManager::RefreshRemoveObj() {
-  const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+  const Grid<Obj*>& grid = scene_.objGeneration().objArray();
   bool any = false;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
@@ -375,7 +375,7 @@ void RemoveManager::CollectIfClear(Cell cell) {
 void RemoveManager::AddRemobeDes() {
   removeDesCountPool = 1;
   if (removeDesRunning_) return;
-  removeDesCor = scene_.scheduler().Start(RemoveDes());
+  removeDesCor = scene_.scheduler().Start(RemoveDes().Named("RemoveDes"));
 }
 
 sf::Task RemoveManager::RemoveDes() {
@@ -384,7 +384,7 @@ sf::Task RemoveManager::RemoveDes() {
   do {
     if (scene_.flags().isSkip) co_return;
     --removeDesCountPool;
-    const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+    const Grid<Obj*>& grid = scene_.objGeneration().objArray();
     for (int col = 0; col < grid.columns(); ++col) {
       for (int row = 0; row < grid.rows(); ++row) Remove(grid.at(row, col), true);
     }
@@ -457,7 +457,7 @@ void RemoveManager::DesObjGame(Obj& obj) {
   } else if (key == "SJ5" || key == "SJ10") {
     std::vector<Obj*> family = scene_.objGeneration().GetGroundObjs_SJ(obj);
     for (Obj* member : family) member->data.key.clear();  // nothing matches or hits them again
-    scene_.scheduler().Start(SjRemoveIE(std::move(family)));
+    scene_.scheduler().Start(SjRemoveIE(std::move(family)).Named("SjRemoveIE"));
     return;
   } else if (key == "MFG1") {
     RemoveMFG(obj);
@@ -483,7 +483,7 @@ void RemoveManager::RemoveMFG(Obj& obj) {
   const Cell cell = obj.data.cell();
   scene_.downGeneration().Affect(cell.row, cell.column, kSpreadingKey, true);
   sf::Scheduler& scheduler = scene_.scheduler();
-  scheduler.Start(RemoveMFGIE(std::move(pieces)));
+  scheduler.Start(RemoveMFGIE(std::move(pieces)).Named("RemoveMFGIE"));
   scheduler.Start(AffectIE(rowCells));
   scheduler.Start(AffectIE(columnCells));
 }
@@ -539,10 +539,7 @@ sf::Task RemoveManager::SendIconLater(double seconds, LevelsType goal, sf::Vec3 
 
 void RemoveManager::EmptyCellOf(Obj& piece) {
   ObjGeneration& generation = scene_.objGeneration();
-  const Cell cell = piece.data.cell();
-  if (generation.GetObj(cell.row, cell.column) == &piece) {
-    generation.objArray.at(cell.row, cell.column) = nullptr;
-  }
+  generation.ClearObj(piece);
   // The tags that hit this piece must not follow its object into its next life.
   generation.removeStr_List.erase(&piece);
 }

@@ -41,7 +41,7 @@ void BuyLovePanelUI::Build() {
 void BuyLovePanelUI::Show(const UiArgs& args) {
   if (!isOpenIng) {
     refreshTask_.Stop();
-    refreshTask_ = manager().scheduler().Start(RefreshIE());
+    refreshTask_ = manager().scheduler().Start(RefreshIE().Named("BuyLovePanelUI::RefreshIE"));
   }
   MyUIBase::Show(args);
 }

@@ -42,7 +42,7 @@ void GameManager::Start() {
   scene_.audio().BG_PlayGame();
   lastFrameTime_ = scene_.scheduler().Now();
   scene_.frames().AddPerFrame([this] { Update(); });
-  scene_.scheduler().Start(InitAllData());
+  scene_.scheduler().Start(InitAllData().Named("InitAllData"));
 }
 
 sf::Task GameManager::InitAllData() {
@@ -56,7 +56,7 @@ sf::Task GameManager::InitAllData() {
   display.play().lifeTakenAtStart = false;  // the level is playable: the life is spent
 
   co_await scene_.scheduler().Seconds(kOpeningShowSeconds);
-  co_await Opening();
+  co_await Opening().Named("Opening");
 }
 
 sf::Task GameManager::Opening() {

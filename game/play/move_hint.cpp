@@ -130,7 +130,7 @@ void GameManager::ClearWarn() {
 void GameManager::GuideWarn() {
   if (IsWin()) return;
   ClearWarn();
-  warnCor = scene_.scheduler().Start(WarnIE());
+  warnCor = scene_.scheduler().Start(WarnIE().Named("WarnIE"));
 }
 
 }  // namespace sweetfall

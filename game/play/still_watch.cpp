@@ -23,7 +23,7 @@ void GameManager::StartWait(bool levelStart) {
   scene_.flags().wait = true;
   ClearSelect();
   endCor.Stop();
-  scene_.scheduler().Start(WaitMoveEndIE(levelStart));
+  scene_.scheduler().Start(WaitMoveEndIE(levelStart).Named("WaitMoveEndIE"));
 }
 
 void GameManager::LoseWithoutShuffle() {
@@ -58,8 +58,8 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
       // On a still board the pieces not at rest are area specials waiting for their second blast.
       std::vector<Obj*> waiting;
       const ObjGeneration& generation = scene_.objGeneration();
-      for (int col = 0; col < generation.objArray.columns(); ++col) {
-        for (int row = 0; row < generation.objArray.rows(); ++row) {
+      for (int col = 0; col < generation.objArray().columns(); ++col) {
+        for (int row = 0; row < generation.objArray().rows(); ++row) {
           Obj* piece = generation.GetObj(row, col);
           if (piece != nullptr && piece->data.objState() != ObjState::None) waiting.push_back(piece);
         }
@@ -77,14 +77,14 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
         ClearAllData();
       }
       endCor.Stop();
-      endCor = scheduler.Start(ENDiE());
+      endCor = scheduler.Start(ENDiE().Named("ENDiE"));
       co_return;
     }
     scene_.objGeneration().Shuffle();
   }
   // Second blasts or a reshuffle are followed by a fresh wait. It keeps the level-start flag, so
   // a level whose first board needed a reshuffle still gets its gifts.
-  scheduler.Start(WaitMoveEndIE(levelStart));
+  scheduler.Start(WaitMoveEndIE(levelStart).Named("WaitMoveEndIE"));
 }
 
 bool GameManager::PD_GameMoveEnd() {
@@ -94,8 +94,8 @@ bool GameManager::PD_GameMoveEnd() {
     return false;
   }
   const ObjGeneration& generation = scene_.objGeneration();
-  for (int col = 0; col < generation.objArray.columns(); ++col) {
-    for (int row = 0; row < generation.objArray.rows(); ++row) {
+  for (int col = 0; col < generation.objArray().columns(); ++col) {
+    for (int row = 0; row < generation.objArray().rows(); ++row) {
       Obj* piece = generation.GetObj(row, col);
       if (piece == nullptr) continue;
       const ObjState state = piece->data.objState();

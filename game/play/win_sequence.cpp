@@ -51,7 +51,7 @@ void GameUI::Win() {
   winSkill = true;
   scene_.audio().StopAllMg();
   scene_.audio().PlayME("ui_win");
-  winCor = scene_.scheduler().Start(WinSkillingIE());
+  winCor = scene_.scheduler().Start(WinSkillingIE().Named("WinSkillingIE"));
   SetUserData();
   HideAdFreeC_SkillObj();
 }
@@ -174,8 +174,8 @@ void GameUI::HideWinAnim() { winAnim_->SetActive(false); }
 sf::Task GameUI::OpenWinPanelLater() {
   co_await scene_.scheduler().Seconds(kWinPanelSeconds);
   ObjGeneration& generation = scene_.objGeneration();
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int col = 0; col < generation.objArray.columns(); ++col) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int col = 0; col < generation.objArray().columns(); ++col) {
       if (Obj* piece = generation.GetObj(row, col)) {
         scene_.removeManager().EmptyCellOf(*piece);
         generation.poolManager().AddObjStack(piece);

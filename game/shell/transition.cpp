@@ -18,7 +18,8 @@ void Transition::LoadLevel(SceneType scene, double seconds, std::function<void()
   task_.Stop();
   overlay_.reset();
   overlay_ = std::make_unique<LoadingObj>(app_.ui(), index_);
-  task_ = app_.runScheduler().Start(Run(scene, seconds, std::move(callback), load));
+  task_ = app_.runScheduler().Start(
+      Run(scene, seconds, std::move(callback), load).Named("Transition::Run"));
 }
 
 sf::Task Transition::Run(SceneType scene, double seconds, std::function<void()> callback,

@@ -11,8 +11,8 @@ set -euo pipefail
 
 # Buttons, in interface units (content pixels from the centre, y up).
 readonly NOTICE_OK_X=0 NOTICE_OK_Y=-190
-readonly MAP_PLAY_X=0 MAP_PLAY_Y=-495
-readonly PANEL_PLAY_X=0 PANEL_PLAY_Y=-85
+readonly MAP_PLAY_X=0 MAP_PLAY_Y=-430
+readonly PANEL_PLAY_X=0 PANEL_PLAY_Y=-110
 
 source "$(dirname "$0")/window_lib.sh"
 

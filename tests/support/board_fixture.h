@@ -99,10 +99,13 @@ class BoardFixture {
   // shuffle or booster playing, and every piece at rest.
   bool IsStill() const;
   // Steps until the board has been still at six checks 0.1 s apart, as the level controller
-  // waits; false when that has not happened within `maxSeconds` of game time.
+  // waits; false when that has not happened within `maxSeconds` of game time, after printing to
+  // stderr what every task still running waits for.
   bool Settle(double maxSeconds = 60.0);
 
  private:
+  void PrintStillRunning(double maxSeconds);
+
   TestApp app_;
   RecordingGoalSink goals_;
   RecordingSkillHandoff skills_;

@@ -44,8 +44,8 @@ std::vector<SwapChoice> LegalSwaps(BoardFixture& board) {
   GameScene& scene = board.scene();
   ObjGeneration& generation = scene.objGeneration();
   std::vector<SwapChoice> swaps;
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
       Obj* a = generation.GetObj(row, column);
       if (a == nullptr || !Selectable(scene, *a)) continue;
       for (const Cell& step : kSteps) {

@@ -200,7 +200,7 @@ void RewardManager::StopTasks() {
 // --- RewardShowPresenter ---
 
 RewardShowPresenter::RewardShowPresenter(App& app) : app_(app) {
-  tracking_ = app_.runScheduler().Start(TrackBalance());
+  tracking_ = app_.runScheduler().Start(TrackBalance().Named("TrackBalance"));
 }
 
 RewardShowPresenter::~RewardShowPresenter() { tracking_.Stop(); }

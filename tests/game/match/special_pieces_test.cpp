@@ -296,7 +296,7 @@ TEST(MagicBall, ASpecialAmongTheTargetsFiresInsteadOfLeaving) {
 TEST(MagicBall, ABallWithNothingToTakeStillEndsItsFiring) {
   // Every candy is already claimed by another effect.
   BoardFixture board(SpecialLevel(kBallBoard, 2));
-  const Grid<Obj*>& grid = board.scene().objGeneration().objArray;
+  const Grid<Obj*>& grid = board.scene().objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       Obj* candy = grid.at(row, col);
