@@ -88,6 +88,32 @@ void CopyWithGutter(SDL_Surface& picture, SDL_Surface& page, int x, int y, int g
   }
 }
 
+// A side the manifest gives a sprite, or `fallback` when it gives none that is usable.
+int ListedSide(const nlohmann::json& sprite, const char* side, int fallback) {
+  constexpr long long kLargestSide = 8192;
+  const auto found = sprite.find(side);
+  if (found == sprite.end() || !found->is_number_integer()) return fallback;
+  const long long value = found->get<long long>();
+  return value >= 1 && value <= kLargestSide ? static_cast<int>(value) : fallback;
+}
+
+// The stand-in for a picture that cannot be read: a magenta and black checkerboard, which no
+// art looks like.
+Surface Placeholder(PictureSize size) {
+  constexpr int kSquare = 16;
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kFormat));
+  if (surface == nullptr) return surface;
+  const std::uint32_t magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+  const std::uint32_t black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+  for (int y = 0; y < size.height; ++y) {
+    std::uint32_t* row = Row(*surface, y);
+    for (int x = 0; x < size.width; ++x) {
+      row[x] = ((x / kSquare + y / kSquare) % 2 == 0) ? magenta : black;
+    }
+  }
+  return surface;
+}
+
 // The largest page side the renderer takes, up to `wanted`.
 int PageSideFor(SDL_Renderer* renderer, int wanted) {
   SDL_RendererInfo info;
@@ -127,6 +153,8 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder
                               name->get<std::string>()));
     }
     listed_.insert(name->get<std::string>());
+    listedSizes_[name->get<std::string>()] = {ListedSide(sprite, "width", pixelsPerCell_),
+                                              ListedSide(sprite, "height", pixelsPerCell_)};
   }
   aliases_ = ReadAliases(manifest, source, listed_);
   LoadAll(PageSideFor(renderer_, pageSide));
@@ -148,7 +176,12 @@ void SpriteAtlas::LoadAll(int pageSide) {
     Surface read(IMG_Load(file.c_str()));
     Surface picture(read != nullptr ? SDL_ConvertSurfaceFormat(read.get(), kFormat, 0) : nullptr);
     if (picture == nullptr) {
-      problems_[name] = fmt::format("from {}: {}", file, IMG_GetError());
+      log_.Error(fmt::format("art picture {} cannot be read ({}); it is drawn as a placeholder",
+                             file, IMG_GetError()));
+      picture = Placeholder(listedSizes_.at(name));
+    }
+    if (picture == nullptr) {
+      problems_[name] = fmt::format("from {}: {}", file, SDL_GetError());
       continue;
     }
     sizes.push_back({picture->w, picture->h});
