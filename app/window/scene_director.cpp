@@ -1,5 +1,8 @@
 #include "app/window/scene_director.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/window/level_view.h"
 #include "app/window/pixel_scene_view.h"
 #include "engine/core/data_error.h"
@@ -30,7 +33,12 @@ void SceneDirector::ShowLevel() {
   current_.reset();
   app_.transition().currentSceneType = SceneType::norvikgamein;
   try {
+    const auto start = std::chrono::steady_clock::now();
     current_ = std::make_unique<LevelView>(app_, seed_ + levelsStarted_++, pixelsPerCell_);
+    const sf::Ticks setUp = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+    slowestLevelSetUp_ = std::max(slowestLevelSetUp_, setUp);
   } catch (const sf::DataError& error) {
     LevelStartFailed(app_, app_.state().level(), error);
     ShowMap();
