@@ -9,12 +9,12 @@
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/match/obj_sprites.h"
 #include "game/match/remove_manager.h"
 #include "game/match/obj_strawberry.h"
 #include "game/play/game_scene.h"
 #include "game/run_state.h"
 #include "game/skills/ulti.h"
+#include "game/ui/my_resources.h"
 
 namespace sweetfall {
 
@@ -95,7 +95,7 @@ bool ObjGeneration::DesObjObj(Obj& obj, const std::string& removeStr) {
     }
   }
   if (!ObjColumn(scene_, key, DataGameObjType::s_Anim).empty()) {
-    PlayCellEffect(scene_, ObjAnimKey(type), cell.row, cell.column, kHitAnimSeconds);
+    PlayCellEffect(scene_, scene_.resources().GetObj_Anim(type), cell.row, cell.column, kHitAnimSeconds);
   }
   return true;
 }
