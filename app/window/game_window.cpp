@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/host/desktop_host.h"
+#include "app/window/game_panels.h"
 #include "app/window/host_overlay.h"
 #include "app/window/scene_director.h"
 #include "app/window/window_loop.h"
@@ -18,8 +19,6 @@
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "game/app.h"
-#include "game/meta/meta_panels.h"
-#include "game/play/panels/level_panels.h"
 #include "game/play/panels/reward_manager.h"
 #include "game/run_state.h"
 
@@ -60,8 +59,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   sf::SystemWallClock clock;
   DesktopHost host(log);
   App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
-  RegisterLevelPanels(app.ui());
-  RegisterMetaPanels(app.ui());
+  RegisterGamePanels(app.ui());
   const RewardDisplayInstalled rewardDisplay(app);
 
   sf::SpriteAtlas atlas(window.renderer(), options.dataRoot / "art", log);

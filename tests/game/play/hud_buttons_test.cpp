@@ -215,7 +215,8 @@ TEST(HudLayout, ButtonsStayOnScreenOffTheBoardAndApartAtEveryFraming) {
     const BoardGeometry& geometry = scene.gridGeneration().geometry();
     const float halfHeight = geometry.viewHalfHeight;
     const float halfWidth = halfHeight * 720.0f / 1280.0f;
-    const Box view{-halfWidth, -halfHeight, halfWidth, halfHeight};
+    const float middle = geometry.viewCentreY;
+    const Box view{-halfWidth, middle - halfHeight, halfWidth, middle + halfHeight};
     const sf::Vec3 low = CellPosition(scene, 0, 0);
     const sf::Vec3 high = CellPosition(scene, side - 1, side - 1);
     const float halfCell = geometry.gridSize / 2.0f;
