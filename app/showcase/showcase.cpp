@@ -10,6 +10,7 @@
 
 #include "app/common/one_level_folder.h"
 #include "app/host/desktop_host.h"
+#include "app/host/desktop_prices.h"
 #include "app/window/game_panels.h"
 #include "app/window/host_overlay.h"
 #include "app/window/level_view.h"
@@ -22,6 +23,7 @@
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/resources/resources.h"
 #include "game/app.h"
+#include "game/data/data_shop.h"
 #include "game/data/my_data.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
@@ -59,6 +61,7 @@ struct RunContext {
         app(dataRoot, App::Platform{log, prefs, audio, clock, &host}, seed),
         overlay(host, app.bridge()) {
     RegisterGamePanels(app.ui());
+    host.SetPriceList(DesktopPriceList(app.tables().Instance<DataShop>()));
     app.user().DB_PassLevel(kShownPassLevel);
   }
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/host/desktop_host.h"
+#include "app/host/desktop_prices.h"
 #include "app/window/game_panels.h"
 #include "app/window/host_overlay.h"
 #include "app/window/scene_director.h"
@@ -19,6 +20,7 @@
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "game/app.h"
+#include "game/data/data_shop.h"
 #include "game/play/panels/reward_manager.h"
 #include "game/run_state.h"
 
@@ -60,6 +62,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   DesktopHost host(log);
   App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
   RegisterGamePanels(app.ui());
+  host.SetPriceList(DesktopPriceList(app.tables().Instance<DataShop>()));
   const RewardDisplayInstalled rewardDisplay(app);
 
   sf::SpriteAtlas atlas(window.renderer(), options.dataRoot / "art", log);
