@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "engine/scene/node.h"
 #include "engine/scene/vec.h"
 #include "game/board/cell.h"
 #include "game/level/grid.h"
@@ -162,7 +163,11 @@ class ObjGeneration {
   bool CellHasTop(int row, int col) const;
   std::string LevelSource() const;
 
+  // Pieces draw only inside the board's rectangle.
+  void ClipPiecesToTheBoard();
+
   GameScene& scene_;
+  sf::Node& piecesLayer_;  // "Objs", the parent of every piece's node
   std::unique_ptr<PoolManager> poolManager_;
   SkillHandoff* skillHandoff_ = nullptr;
 };
