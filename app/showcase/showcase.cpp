@@ -160,6 +160,11 @@ void ShowPanels(RunContext& run, const ShowcaseOptions& options, const Showcase:
   LevelView view(run.app, options.seed, options.pixelsPerCell);
   Stage stage(run, view, everyFrame);
   stage.Step(kSettleSeconds);
+  view.scene().gameUI().ClickPaused();
+  stage.Step(kPanelSeconds);
+  settled(stage.Take("level_1_paused"));
+  view.scene().gameUI().ClickPaused();
+  stage.Step(kPanelSeconds);
   for (const std::string& panel : run.app.ui().TemplateNames()) {
     const std::string name = "panel_" + panel;
     Guarded(name, settled, [&] {

@@ -32,13 +32,12 @@ struct Meant {
 // Pictures and touch rectangles that reach past the screen's edge on purpose.
 constexpr std::array kMeantOffScreen = {
     Meant{"Bg", "a screen's dimming veil or background is a little larger than the screen"},
-    Meant{"Dim", "the advert card's veil"},
+    Meant{"Dim", "the advert card's and the pause menu's veils"},
 };
 
 // Touch rectangles that overlap on purpose.
 constexpr std::array kMeantOverlaps = {
-    Meant{"Bg", "a dimming veil takes every touch behind its panel"},
-    Meant{"Dim", "the advert card's veil takes every touch behind the card"},
+    Meant{"PauseMenu/Dim", "the pause menu's veil is a button that takes every touch behind it"},
 };
 
 bool Matches(std::string_view path, std::string_view pattern) {
