@@ -115,15 +115,15 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   }
 
   // Beside the target, so the rename stays on one file system; the process id keeps parallel
-  // packs apart.
+  // packs apart. Failures name the target: the temporary file is ours, not the user's.
   TemporaryFile temporary(path.parent_path() /
                           fmt::format(".{}.tmp-{}", path.filename().string(), ::getpid()));
   FileDescriptor file(
       ::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (file.get() < 0) FailIo(errno, temporary.path(), "create");
-  WriteAll(file.get(), bytes, temporary.path());
-  if (::fsync(file.get()) != 0) FailIo(errno, temporary.path(), "write");
-  if (const int error = file.Close(); error != 0) FailIo(error, temporary.path(), "write");
+  if (file.get() < 0) FailIo(errno, path, "write");
+  WriteAll(file.get(), bytes, path);
+  if (::fsync(file.get()) != 0) FailIo(errno, path, "write");
+  if (const int error = file.Close(); error != 0) FailIo(error, path, "write");
   if (::rename(temporary.path().c_str(), path.c_str()) != 0) FailIo(errno, path, "replace");
   temporary.Commit();
 }

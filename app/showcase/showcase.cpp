@@ -22,7 +22,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/resources/resources.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/data/data_shop.h"
 #include "game/data/my_data.h"
 #include "game/match/obj.h"
@@ -31,9 +31,9 @@
 #include "game/meta/start_screen.h"
 #include "game/play/booster_effects.h"
 #include "game/play/boosters.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
 
 namespace sweetfall::app {
 namespace {
@@ -190,7 +190,7 @@ void ShowPanels(RunContext& run, const ShowcaseOptions& options, const Showcase:
 // The pieces on the board, bottom row first.
 std::vector<Obj*> Pieces(GameScene& scene) {
   std::vector<Obj*> pieces;
-  const Grid<Obj*>& board = scene.objGeneration().objArray;
+  const Grid<Obj*>& board = scene.objGeneration().objArray();
   for (int row = 0; row < board.rows(); ++row) {
     for (int col = 0; col < board.columns(); ++col) {
       if (Obj* piece = board.at(row, col)) pieces.push_back(piece);
@@ -215,7 +215,7 @@ void PlaceSpecials(GameScene& scene) {
 // shows, one after another.
 void Exercise(GameScene& scene, Stage& stage) {
   BoosterEffects& effects = scene.boosters().effects();
-  const Grid<Obj*>& board = scene.objGeneration().objArray;
+  const Grid<Obj*>& board = scene.objGeneration().objArray();
   for (int row = 0; row < board.rows(); ++row) {
     for (int col = 0; col < board.columns(); ++col) {
       if (Obj* piece = board.at(row, col)) {

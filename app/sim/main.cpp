@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/common/command_line.h"
 #include "app/common/data_root.h"
 #include "app/sim/bots.h"
 #include "app/sim/commands.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   std::int64_t maxFrames = sim::kDefaultMaxFrames;
   app.add_option("--max-frames", maxFrames, "Frames after which a run counts as unsettled")
-      ->check(CLI::PositiveNumber);
+      ->check(sweetfall::app::FrameCount());
 
   sim::PlayOptions play;
   std::optional<int> playLevel;
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   playCommand->add_option("--levels", playLevels, "Levels A-B to play")->excludes(levelOption);
   playCommand->add_option("--runs", play.runs, "Runs per level (seeds S, S+1, ...)")
       ->check(CLI::Range(1, 100'000));
-  playCommand->add_option("--seed", play.seed, "Seed of the first run");
+  playCommand->add_option("--seed", play.seed, "Seed of the first run")
+      ->check(sweetfall::app::SeedValue());
   playCommand->add_option("--bot", play.bot, sim::kBotNames)
       ->check(CLI::IsMember({"random", "greedy"}));
   playCommand->add_option("--jobs", play.jobs, "Runs played at once on threads")
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
   recordCommand->add_option("--level", record.level, "Level to play")
       ->required()
       ->check(CLI::Range(1, 1'000'000));
-  recordCommand->add_option("--seed", record.seed, "Seed of the run");
+  recordCommand->add_option("--seed", record.seed, "Seed of the run")
+      ->check(sweetfall::app::SeedValue());
   recordCommand->add_option("--bot", record.bot, sim::kBotNames)
       ->check(CLI::IsMember({"random", "greedy"}));
   recordCommand->add_option("--out", record.out, "Replay file to write")->required();
@@ -78,7 +81,8 @@ int main(int argc, char** argv) {
   scriptCommand->add_option("--level-file", script.levelFile, "Level file (JSON source or packed)")
       ->required()
       ->check(CLI::ExistingFile);
-  scriptCommand->add_option("--seed", script.seed, "Seed of the run");
+  scriptCommand->add_option("--seed", script.seed, "Seed of the run")
+      ->check(sweetfall::app::SeedValue());
   scriptCommand->add_option("--moves", script.moves, "Swaps \"r,c>r,c;...\", row 0 at the bottom")
       ->required();
   scriptCommand->add_flag("--dump", script.dump, "Print the board after each move");

@@ -16,7 +16,7 @@
 #include "app/sim/drive.h"
 #include "app/sim/sim_run.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall::sim {
 namespace {
@@ -91,12 +91,12 @@ int RunScript(const ScriptOptions& options) {
       app::OneLevelFolder::FromFile(options.dataRoot, options.levelFile, kScriptLevel);
   SimRun run(folder.root(), kScriptLevel, options.seed);
   if (!StepUntilInput(run, options.maxFrames)) {
-    fmt::print(stderr, "sweetfall-sim: the level did not open within {} frames\n",
-               options.maxFrames);
+    PrintStillRunning(fmt::format("the level did not open within {} frames", options.maxFrames),
+                      run.RunningTasks());
     return kExitMismatch;
   }
   PrintState(run, "start", options.dump);
-  const auto& board = run.scene().objGeneration().objArray;
+  const auto& board = run.scene().objGeneration().objArray();
   for (std::size_t index = 0; index < moves.size(); ++index) {
     const ScriptMove& move = moves[index];
     if (run.Decided()) {
@@ -111,7 +111,8 @@ int RunScript(const ScriptOptions& options) {
     const int usedBefore = run.Outcome().movesUsed;
     Drag(run, move.from, move.to);
     if (!StepUntilInput(run, options.maxFrames)) {
-      fmt::print(stderr, "sweetfall-sim: the board did not settle after move {}\n", index + 1);
+      PrintStillRunning(fmt::format("the board did not settle after move {}", index + 1),
+                        run.RunningTasks());
       return kExitMismatch;
     }
     const bool accepted = run.Outcome().movesUsed != usedBefore;

@@ -1,27 +1,27 @@
 #include "app/sim/sim_run.h"
 
-#include "game/match/board_text.h"
+#include "app/sim/sim_data.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
-#include "engine/resources/resources.h"
-#include "game/app.h"
 #include "game/board/grid_generation.h"
 #include "game/level/level_object.h"
+#include "game/level/run_state.h"
+#include "game/match/board_text.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/play/booster_handoff.h"
 #include "game/play/boosters.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/level_panels.h"
 #include "game/play/panels/lose_buy_step_panel.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 
 namespace sweetfall::sim {
 namespace {
@@ -110,11 +110,11 @@ double RunOutcome::GameSeconds() const {
 
 // The services first; the scene, whose tasks use the rest, is destroyed first.
 struct SimRun::Context {
-  Context(const std::filesystem::path& dataRoot, int level, std::uint64_t seed, Offers offers)
+  Context(SimData& shared, int level, std::uint64_t seed, Offers offers)
       : clock(kRunMoment),
-        audioResources(dataRoot),
-        audio(audioResources),
-        app(dataRoot, App::Platform{log, prefs, audio, clock}, seed),
+        audio(shared.clips(), sf::AudioRecord::Dropped),
+        app(shared.root(), App::Platform{log, prefs, audio, clock, nullptr, &shared.tables()},
+            seed),
         flow(app, offers) {
     if (offers == Offers::Accept) RegisterLevelPanels(app.ui());
     app.state().SetLevel(level);
@@ -129,7 +129,6 @@ struct SimRun::Context {
   sf::Log log;
   sf::MemoryPrefsStore prefs;
   sf::SettableWallClock clock;
-  sf::Resources audioResources;
   sf::RecordingAudio audio;
   App app;
   DecidingFlow flow;
@@ -139,7 +138,11 @@ struct SimRun::Context {
 
 SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
                Offers offers)
-    : context_(std::make_unique<Context>(dataRoot, level, seed, offers)) {}
+    : ownData_(std::make_unique<SimData>(dataRoot)),
+      context_(std::make_unique<Context>(*ownData_, level, seed, offers)) {}
+
+SimRun::SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers)
+    : context_(std::make_unique<Context>(shared, level, seed, offers)) {}
 
 SimRun::~SimRun() = default;
 
@@ -154,9 +157,9 @@ void SimRun::Step() {
 bool SimRun::Decided() const { return context_->flow.result != RunResult::Unsettled; }
 
 bool SimRun::AcceptsInput() {
-  const GameManager& game = scene().gameManager();
-  return context_->boosters->opened && !Decided() && !game.wait && !game.gamePaused && !game.skillPlayIng &&
-         !game.shufflePlayIng && !game.propsSkillIng && game.skillPlayTwoBombIng == 0 &&
+  const PlayFlags& flags = scene().flags();
+  return context_->boosters->opened && !Decided() && !flags.wait && !flags.gamePaused && !flags.skillPlayIng &&
+         !flags.shufflePlayIng && !flags.propsSkillIng && flags.skillPlayTwoBombIng == 0 &&
          !ui().isWin && !ui().isPaused;
 }
 
@@ -168,6 +171,15 @@ void SimRun::Touch(sf::TouchEvent touch) {
 sf::Vec2 SimRun::ScreenOf(Cell cell) {
   const sf::Vec3 world = CellPosition(scene(), cell.row, cell.column);
   return BoardView(scene()).WorldToScreen({world.x, world.y});
+}
+
+std::vector<std::string> SimRun::RunningTasks() {
+  std::vector<std::string> lines;
+  for (std::string& line : scene().scheduler().DescribeTasks()) lines.push_back("scene: " + line);
+  for (std::string& line : context_->app.runScheduler().DescribeTasks()) {
+    lines.push_back("run: " + line);
+  }
+  return lines;
 }
 
 RunOutcome SimRun::Outcome() {

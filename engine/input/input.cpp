@@ -4,7 +4,9 @@ namespace sf {
 
 void Input::BeginFrame() {
   touches_.clear();
+  wheel_ = 0.0f;
   backPressed_ = false;
+  focus_ = Focus::Unchanged;
 }
 
 }  // namespace sf

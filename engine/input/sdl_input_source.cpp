@@ -57,6 +57,11 @@ void SdlInputSource::Handle(const SDL_Event& event, Input& input) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      input.TurnWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                       : event.wheel.preciseY);
+      break;
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) break;
       if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
@@ -68,9 +73,21 @@ void SdlInputSource::Handle(const SDL_Event& event, Input& input) {
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         windowSize_ = {static_cast<float>(event.window.data1),
                        static_cast<float>(event.window.data2)};
-      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                 event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         EndOpenTouches(input);
+        input.ChangeFocus(false);
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        input.ChangeFocus(true);
       }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      EndOpenTouches(input);
+      input.ChangeFocus(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      input.ChangeFocus(true);
       break;
     case SDL_QUIT:
       input.RequestQuit();

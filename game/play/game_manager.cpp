@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "engine/core/scheduler.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/play/booster_handoff.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -48,7 +48,9 @@ void GameManager::Update() {
 
 bool GameManager::InputBlocked() const {
   // gamePaused blocks the board too: a level that is setting up or out of moves takes no move.
-  return wait || shufflePlayIng || skillPlayIng || gamePaused || ui().isWin || ui().isPaused;
+  const PlayFlags& flags = scene_.flags();
+  return flags.wait || flags.shufflePlayIng || flags.skillPlayIng || flags.gamePaused ||
+         ui().isWin || ui().isPaused;
 }
 
 // --- Touches ---
@@ -88,11 +90,6 @@ void GameManager::Finer() {
 
 // --- Selection and drag ---
 
-bool GameManager::Movable(const Obj& piece) const {
-  return ObjFlag(scene_, piece.data.key, DataGameObjType::b_Change) &&
-         !HasTop(scene_, piece.data.row(), piece.data.col());
-}
-
 SwapOutcome GameManager::TouchDrag(Obj* touched, sf::Vec2 fingerPos) {
   if (selectObj == nullptr) {
     TrySelect(touched, fingerPos);
@@ -103,9 +100,9 @@ SwapOutcome GameManager::TouchDrag(Obj* touched, sf::Vec2 fingerPos) {
 }
 
 bool GameManager::TrySelect(Obj* touched, sf::Vec2 fingerPos) {
-  selectObj = touched != nullptr && Movable(*touched) && touched->data.objState() == ObjState::None
-                  ? touched
-                  : nullptr;
+  const bool takes = touched != nullptr && Movable(scene_, *touched) &&
+                     touched->data.objState() == ObjState::None;
+  selectObj = takes ? touched : nullptr;
   startFingerPos = fingerPos;
   return selectObj != nullptr;
 }
@@ -137,7 +134,7 @@ SwapOutcome GameManager::GetSelectObj(Obj& piece, int rowStep, int colStep) {
     ClearSelect();
     return SwapOutcome::None;
   }
-  if (!Movable(*neighbour)) {
+  if (!Movable(scene_, *neighbour)) {
     ClearSelect();
     return SwapOutcome::None;
   }

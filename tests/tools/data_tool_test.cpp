@@ -58,6 +58,9 @@ TEST_F(DataTool, FailuresExitNonZeroAndNameTheFile) {
        Path("huge.data").string() + ": at byte 67108864: expected a file of at most 67108864"},
       {"text given to unpack", {"unpack", Path("in.txt")}, 1,
        Path("in.txt").string() + ": at byte 0: expected SerializedStreamHeader (0)"},
+      // Even root cannot create files in /sys; the message names the target, not a temporary.
+      {"unwritable target", {"pack", Path("in.txt"), "/sys/sweetfall-pack-test.data"}, 1,
+       "/sys/sweetfall-pack-test.data: cannot write: Permission denied"},
       {"no subcommand", {}, 2, "A subcommand is required"},
       {"pack without OUT", {"pack", Path("in.txt")}, 2, "OUT is required"},
   };

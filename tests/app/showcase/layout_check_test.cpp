@@ -23,7 +23,7 @@ constexpr float kRim = 0.12f;
 constexpr float kSlack = 1.0f;
 const ScreenRect kScreen{-360.0f, -640.0f, 360.0f, 640.0f};
 
-// Places where crossing a box is meant. A path matches when it ends with `path`.
+// Places where crossing a box is meant. A node matches when `path` names steps of its path.
 struct Meant {
   std::string_view path;
   std::string_view why;
@@ -33,16 +33,28 @@ struct Meant {
 constexpr std::array kMeantOffScreen = {
     Meant{"Bg", "a screen's dimming veil or background is a little larger than the screen"},
     Meant{"Dim", "the advert card's and the pause menu's veils"},
+    Meant{"Pages", "the map's side pages and its scrolling map lie beyond the screen until "
+                   "swiped or scrolled to"},
+};
+
+// Labels written across the edge of the picture they belong to on purpose.
+constexpr std::array kMeantOverhangs = {
+    Meant{"StarBox/CountText", "a reward box's count is written on the bar under the box"},
+    Meant{"LevelBox/CountText", "a reward box's count is written on the bar under the box"},
+    Meant{"KeyBox/CountText", "a reward box's count is written on the bar under the box"},
 };
 
 // Touch rectangles that overlap on purpose.
 constexpr std::array kMeantOverlaps = {
     Meant{"PauseMenu/Dim", "the pause menu's veil is a button that takes every touch behind it"},
+    Meant{"MapPage/Map/Content", "the scrolling map's level buttons pass under the map's fixed "
+                                 "bars and buttons"},
 };
 
+// Whether `pattern` names whole steps of `path`: "Map/Content" matches "Pages/Map/Content/Tile".
 bool Matches(std::string_view path, std::string_view pattern) {
-  return path.size() >= pattern.size() && path.substr(path.size() - pattern.size()) == pattern &&
-         (path.size() == pattern.size() || path[path.size() - pattern.size() - 1] == '/');
+  const std::string padded = "/" + std::string(path) + "/";
+  return padded.find("/" + std::string(pattern) + "/") != std::string::npos;
 }
 
 template <std::size_t N>
@@ -66,7 +78,9 @@ TEST(LayoutCheckTest, EveryScreenCanBeBuilt) {
 TEST(LayoutCheckTest, EveryLabelStaysInsideWhatItIsWrittenOn) {
   for (const SeenShot& shot : Record().shots) {
     for (const SeenBox& box : shot.boxes) {
-      if (box.kind != DrawnBox::Kind::Label || !box.holder) continue;
+      if (box.kind != DrawnBox::Kind::Label || !box.holder || IsMeant(kMeantOverhangs, box.path)) {
+        continue;
+      }
       EXPECT_TRUE(box.holder->Inset(kRim).Holds(box.rect, kSlack))
           << shot.name << ": \"" << box.what << "\" (" << box.path << ", " << Describe(box.rect)
           << ") leaves " << box.holderPath << " (face " << Describe(box.holder->Inset(kRim))

@@ -18,14 +18,23 @@ bool IsWithin(const sf::Node* node, const sf::Node* ancestor) {
   return false;
 }
 
-// The picture a label is written on (see SeenBox::holder), or null.
+// The picture a label is written on (see SeenBox::holder), or null: the nearest picture above
+// it, or else a picture child backing it, that holds the label's middle. A caption under an
+// icon lies beside that icon, so it is written on what holds the icon.
 const DrawnBox* HolderOf(const DrawnBox& label,
                          const std::unordered_map<const sf::Node*, const DrawnBox*>& pictures) {
+  const float x = 0.5f * (label.rect.left + label.rect.right);
+  const float y = 0.5f * (label.rect.bottom + label.rect.top);
+  const ScreenRect middle{x, y, x, y};
+  const auto holds = [&](const sf::Node* node) -> const DrawnBox* {
+    const auto found = pictures.find(node);
+    return found != pictures.end() && found->second->rect.Holds(middle) ? found->second : nullptr;
+  };
   for (const sf::Node* up = label.node->parent(); up != nullptr; up = up->parent()) {
-    if (const auto found = pictures.find(up); found != pictures.end()) return found->second;
+    if (const DrawnBox* holder = holds(up)) return holder;
   }
   for (const auto& child : label.node->children()) {
-    if (const auto found = pictures.find(child.get()); found != pictures.end()) return found->second;
+    if (const DrawnBox* holder = holds(child.get())) return holder;
   }
   return nullptr;
 }
@@ -47,11 +56,12 @@ SeenShot See(const Shot& shot, sf::TextMeasure& text) {
     if (holder != nullptr) {
       kept.holder = holder->rect;
       kept.holderPath = holder->path;
-      for (const DrawnBox& other : boxes) {
-        if (other.kind == DrawnBox::Kind::Picture && other.node != holder->node &&
-            IsWithin(other.node, holder->node) && !IsWithin(box.node, other.node) &&
-            other.rect.Overlaps(box.rect, kSlack)) {
-          kept.coveredBy.push_back(other.path + " (" + other.what + ")");
+      // Only what is drawn after the label covers it; what is drawn before is its backing.
+      for (auto other = boxes.begin() + (&box - boxes.data()) + 1; other != boxes.end(); ++other) {
+        if (other->kind == DrawnBox::Kind::Picture && other->node != holder->node &&
+            IsWithin(other->node, holder->node) && !IsWithin(box.node, other->node) &&
+            other->rect.Overlaps(box.rect, kSlack)) {
+          kept.coveredBy.push_back(other->path + " (" + other->what + ")");
         }
       }
     }

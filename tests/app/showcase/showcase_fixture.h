@@ -19,11 +19,12 @@ struct SeenBox {
   ScreenRect rect;
   std::string what;
   // Labels: what the label is written on (the plate, button or panel), if anything: the nearest
-  // picture among its ancestors, or else a picture child backing it (a count's badge).
+  // picture among its ancestors, or else a picture child backing it (a count's badge), that
+  // holds the label's middle.
   std::optional<ScreenRect> holder;
   std::string holderPath;
-  // Labels: the other pictures on the same holder that cover part of the label (an icon on the
-  // button, a button on the panel's text).
+  // Labels: the other pictures on the same holder drawn after the label over part of it (an
+  // icon on the button's word, a button on the panel's text).
   std::vector<std::string> coveredBy;
 };
 

@@ -17,7 +17,7 @@
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/resources/resources.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/ui/sprite_naming.h"
 #include "tests/app/showcase/showcase_fixture.h"
 
