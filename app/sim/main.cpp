@@ -87,6 +87,20 @@ int main(int argc, char** argv) {
       ->required();
   scriptCommand->add_flag("--dump", script.dump, "Print the board after each move");
 
+  sim::GameOptions game;
+  CLI::App* gameCommand = app.add_subcommand(
+      "game", "Plays the whole game (start screen, map, panels, levels) by a script of steps");
+  gameCommand->add_option("--profile", game.profile, "Profile file (made when missing)")->required();
+  gameCommand->add_option("--clock", game.clock, "Local time to start at, YYYY-MM-DDTHH:MM:SS");
+  gameCommand->add_option("--seed", game.seed, "Seed of the run")->check(sweetfall::app::SeedValue());
+  gameCommand->add_flag("--map", game.map, "Start on the map instead of the start screen");
+  gameCommand->add_option("--steps", game.steps,
+                          "Steps \"tap PATH; level N; swap r,c>r,c; back; frames N; wait Ns; "
+                          "still\" separated by ;")
+      ->required();
+  gameCommand->add_option("--show", game.show, "Stored integers to print after each step")
+      ->delimiter(',');
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -115,6 +129,10 @@ int main(int argc, char** argv) {
       return sim::RunRecord(record);
     }
     if (*replayCommand) return sim::RunReplay(dataRoot, replayFile);
+    if (*gameCommand) {
+      game.dataRoot = dataRoot;
+      return sim::RunGame(game);
+    }
     script.dataRoot = dataRoot;
     script.maxFrames = maxFrames;
     return sim::RunScript(script);

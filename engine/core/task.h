@@ -45,7 +45,7 @@ struct TaskRecord;
 class TaskName {
  public:
   consteval TaskName(const char* text) : text_(text) {}
-  const char* text() const noexcept { return text_; }
+  [[nodiscard]] const char* text() const noexcept { return text_; }
 
  private:
   const char* text_;

@@ -130,6 +130,39 @@ TEST_F(SimTool, ARunCutOffAtTheFrameCapSaysWhatWasStillRunning) {
       << cut.err;
 }
 
+TEST_F(SimTool, TheGameCommandPlaysTheMapAndItsPanelsOnAProfileAcrossDays) {
+  const std::string profile = Path("profile.db").string();
+  const std::vector<std::string> game = {"game", "--profile", profile, "--map", "--clock",
+                                         "2026-05-10T23:50:00", "--show", "SignNumber"};
+  std::vector<std::string> first = game;
+  first.insert(first.end(), {"--steps", "tap SignBt; tap SignDayPanel/Rect/SignButton; frames 60; "
+                                        "level 1; tap PlayPanel/Rect/PlayBt; frames 300"});
+  const RunResult played = Run(first);
+  ASSERT_EQ(played.exit_code, 0) << played.err;
+  const std::vector<std::string> lines = Lines(played.out);
+  ASSERT_EQ(lines.size(), 7u) << played.out;  // the start, then one line per step
+  EXPECT_EQ(lines[1],
+            "tap SignBt -> scene vqmap | panels SignDayPanel | coins 1000 | lives 5 | passLevel 1 "
+            "| SignNumber 0");
+  EXPECT_NE(lines[2].find("coins 1100"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("SignNumber 1"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[4].find("panels PlayPanel"), std::string::npos) << lines[4];
+  EXPECT_NE(lines[5].find("lives 4"), std::string::npos) << lines[5];
+  EXPECT_NE(lines[6].find("scene norvikgamein"), std::string::npos) << lines[6];
+  EXPECT_NE(lines[6].find("level 1: 20 moves left, score 0"), std::string::npos) << lines[6];
+
+  // The profile is kept between runs, the clock moves with the script, and an unknown step is a
+  // usage error.
+  std::vector<std::string> again = game;
+  again.insert(again.end(), {"--steps", "tap SignBt; wait 1200s; back; tap SignBt"});
+  const RunResult later = Run(again);
+  ASSERT_EQ(later.exit_code, 0) << later.err;
+  const std::vector<std::string> laterLines = Lines(later.out);
+  ASSERT_EQ(laterLines.size(), 5u) << later.out;
+  EXPECT_NE(laterLines[1].find("panels SignDayPanel"), std::string::npos);
+  EXPECT_EQ(Run({"game", "--profile", profile, "--map", "--steps", "jump"}).exit_code, 2);
+}
+
 TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   Write("broken.json", "{ not a level");
   Write("replay.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1})");
