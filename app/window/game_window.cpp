@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include "app/host/desktop_host.h"
+#include "app/host/desktop_prices.h"
+#include "app/window/game_panels.h"
 #include "app/window/host_overlay.h"
 #include "app/window/scene_director.h"
 #include "app/window/window_loop.h"
@@ -17,9 +19,8 @@
 #include "engine/render/text_renderer.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
+#include "game/data/data_shop.h"
 #include "game/level/run_state.h"
-#include "game/meta/meta_panels.h"
-#include "game/play/panels/level_panels.h"
 #include "game/play/panels/reward_manager.h"
 #include "game/shell/app.h"
 #include "game/shell/profile_notices.h"
@@ -83,8 +84,8 @@ int RunGameWindow(const GameWindowOptions& options) {
   sf::SystemWallClock clock;
   DesktopHost host(log);
   App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
-  RegisterLevelPanels(app.ui());
-  RegisterMetaPanels(app.ui());
+  RegisterGamePanels(app.ui());
+  host.SetPriceList(DesktopPriceList(app.tables().Instance<DataShop>()));
   const RewardDisplayInstalled rewardDisplay(app);
   ProfileNotices profileNotices(app, prefs.damagedFileMovedTo());
   HostOverlay overlay(host, app.bridge());

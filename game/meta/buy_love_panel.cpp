@@ -35,7 +35,7 @@ void BuyLovePanelUI::Build() {
   sf::Node& watch = AddButton(
       body, "WatchBt", "button_wide_green", kWatchAt, kWatchSize, [this] { ClickBuyLive3(); },
       "Watch", 40);
-  AddPicture(watch, "Advert", "icon_advert", {-82.0f, 0.0f});
+  AddButtonIcon(watch, "Advert", "icon_advert", kAdvertIconWidth);
 }
 
 void BuyLovePanelUI::Show(const UiArgs& args) {

@@ -39,6 +39,12 @@ void MyUiManager::RegisterTemplate(std::string_view name, PanelTemplate panelTem
   templates_.insert_or_assign(std::string(name), std::move(panelTemplate));
 }
 
+std::vector<std::string> MyUiManager::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, panelTemplate] : templates_) names.push_back(name);
+  return names;
+}
+
 bool MyUiManager::HasTemplate(std::string_view name) const { return templates_.contains(name); }
 
 const PanelTemplate& MyUiManager::TemplateOf(std::string_view name) {

@@ -84,6 +84,8 @@ class MyUiManager {
     RegisterTemplate(T::kName, {layer, [](App& app) { return std::make_unique<T>(app); }});
   }
   bool HasTemplate(std::string_view name) const;
+  // The names of every registered template, in name order.
+  std::vector<std::string> TemplateNames() const;
 
   // --- Opening and closing ---
   MyUIBase& OpenUI(std::string_view name, const UiArgs& args = {});

@@ -19,7 +19,7 @@ readonly WIN_CONTINUE_X=0 WIN_CONTINUE_Y=-200
 # Screen regions (WxH+X+Y) of the counters and of the board.
 readonly MOVES_REGION=110x70+305+95
 readonly SCORE_REGION=140x44+115+4
-readonly BOARD_REGION=520x520+100+490
+readonly BOARD_REGION=520x520+100+390
 
 source "$(dirname "$0")/window_lib.sh"
 

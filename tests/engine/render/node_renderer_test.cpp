@@ -65,6 +65,32 @@ TEST_F(NodeRendererTest, LetterboxesTheContentAreaAndClipsToIt) {
   ExpectPixel(205, 100, kBlack);  // the part outside the content area is not drawn
 }
 
+TEST_F(NodeRendererTest, AClippedSubtreeDrawsOnlyInsideItsRectangleAndTheContentArea) {
+  // A red square of 4 units (screen 60..140 each way) under a group clipped to the 2 x 2 units
+  // left of the centre (screen x 60..100, y 80..120); beside it an unclipped blue square.
+  Node& group = root_.CreateChild("group");
+  group.SetClip(ClipRect{{-1.0f, 0.0f}, {2.0f, 2.0f}});
+  Node& red = group.CreateChild("red");
+  red.SetSprite("red");
+  red.SetScale({4, 4, 1});
+  AddSprite("blue", {3.5f, 3.5f});
+  Draw();
+  ExpectPixel(70, 100, kRed);
+  ExpectPixel(130, 100, kBackdrop);  // right of the clip
+  ExpectPixel(70, 70, kBackdrop);    // above it
+  ExpectPixel(170, 30, kBlue);       // the unclipped sprite after it draws in full
+
+  // An inner clip replaces the outer one; a clip off the content area shows nothing.
+  red.SetClip(ClipRect{{0.0f, 0.0f}, {0.5f, 0.5f}});
+  Draw();
+  ExpectPixel(100, 100, kRed);
+  ExpectPixel(70, 100, kBackdrop);
+  red.SetClip(ClipRect{{0.0f, 40.0f}, {1.0f, 1.0f}});
+  Draw();
+  ExpectPixel(100, 100, kBackdrop);
+  ExpectPixel(170, 30, kBlue);
+}
+
 struct OpacityCase {
   const char* name;
   float parentOpacity;
