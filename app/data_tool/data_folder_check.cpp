@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
+#include <map>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -15,7 +15,7 @@
 #include "game/data/all_tables.h"
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
-#include "game/level/cell_text.h"
+#include "game/level/level_check.h"
 #include "game/level/level_manager.h"
 #include "game/level/run_state.h"
 #include "game/profile/user_data.h"
@@ -107,7 +107,6 @@ class Run {
   }
 
   void CheckLevel(int number) {
-    const std::string file = MyData::LevelFileName(std::to_string(number));
     sf::MemoryPrefsStore prefs;
     const sf::SettableWallClock clock;
     UserData user(prefs, clock, log_);
@@ -117,13 +116,16 @@ class Run {
     LevelManager level(tables_, data_, user, run, random, log_);
     try {
       level.Init();
+    } catch (const LevelCheckError& error) {
+      for (const std::string& problem : error.problems()) {
+        Fail(fmt::format("{}: {}", error.source(), problem));
+      }
+      return;
     } catch (const sf::DataError& error) {
       Fail(error.what());
       return;
     }
-    const std::size_t errorsBefore = summary_.errors.size();
-    CheckKeys(level, file);
-    if (summary_.errors.size() != errorsBefore) return;
+    if (!IsUnique(level, static_cast<int>(run.levelsType), number)) return;
     ++summary_.levels;
     report_(fmt::format("level {}: {} x {}, goal type {} ({} \"{}\"), {} moves", number,
                         level.GribVisibleSize.width, level.GribVisibleSize.height,
@@ -131,73 +133,25 @@ class Run {
                         level.ObjTarget_Queue.key, level.moveStep));
   }
 
-  template <class Table>
-  bool HasRow(std::string_view key) {
-    return tables_.Instance<Table>().dDataObj().Find(key) != nullptr;
-  }
-
-  template <class Table>
-  void RequireRow(std::string_view key, const std::string& file, std::string_view layer, int row,
-                  int column) {
-    if (!HasRow<Table>(key)) {
-      Fail(fmt::format("{}: {} cell [{}, {}] names \"{}\", which has no row in {}", file, layer,
-                       row, column, key, Table::kName));
-    }
-  }
-
-  // For the layers where "N" means that the cell holds nothing.
-  template <class Table>
-  void RequireRowUnlessEmpty(const LayerGrid& layer, const std::string& file,
-                             std::string_view name, int row, int column) {
-    const std::string_view key = CellKey(layer.at(row, column));
-    if (key != kEmptyCellKey) RequireRow<Table>(key, file, name, row, column);
-  }
-
-  void CheckKeys(const LevelManager& level, const std::string& file) {
-    for (const LevelObject& colour : level.gemSpawnChance) {
-      if (!HasRow<DataGameObj>(colour.key)) {
-        Fail(fmt::format("{}: spawn colour \"{}\" has no row in DataGameObj", file, colour.key));
+  // Two levels that play the same (moves, goal, colours and every layer; the name and star
+  // scores aside) are one level shipped twice: the second fails.
+  bool IsUnique(const LevelManager& level, int goalType, int number) {
+    std::string play = fmt::format("{} {} {} {} {}x{}|", level.moveStep, goalType,
+                                   level.ObjTarget_Queue.key, level.ObjTarget_Queue.value,
+                                   level.GribVisibleSize.width, level.GribVisibleSize.height);
+    for (const LevelObject& colour : level.gemSpawnChance) play += colour.key + ',';
+    for (const LayerGrid* layer : {&level.floor, &level.top, &level.down, &level.obj,
+                                   &level.collect, &level.chuansong}) {
+      for (int row = 0; row < layer->rows(); ++row) {
+        for (int column = 0; column < layer->columns(); ++column) play += layer->at(row, column) + ' ';
       }
+      play += '|';
     }
-    const int rows = level.GribVisibleSize.height;
-    const int columns = level.GribVisibleSize.width;
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns; ++column) {
-        CheckCell(level, file, row, column);
-      }
-    }
-  }
-
-  void CheckCell(const LevelManager& level, const std::string& file, int row, int column) {
-    RequireRow<DataGameFloor>(CellKey(level.floor.at(row, column)), file, "floor", row, column);
-    RequireRowUnlessEmpty<DataGameTop>(level.top, file, "top", row, column);
-    RequireRowUnlessEmpty<DataGameDown>(level.down, file, "down", row, column);
-    RequireRowUnlessEmpty<DataGameCollect>(level.collect, file, "collect", row, column);
-
-    const std::string& obj = level.obj.at(row, column);
-    const std::optional<std::string_view> alternative = CellPart(obj, 3);
-    if (!alternative) {
-      Fail(fmt::format("{}: obj cell [{}, {}] \"{}\" needs four parts (key#param#special#alt)",
-                       file, row, column, obj));
-      return;
-    }
-    const std::string_view key = CellKey(obj);
-    if (key != "@") RequireRow<DataGameObj>(key, file, "obj", row, column);
-    if (*alternative != "@" && *alternative != "G" && !alternative->empty()) {
-      RequireRow<DataGameObj>(*alternative, file, "obj (part 3)", row, column);
-    }
-
-    const std::string& portal = level.chuansong.at(row, column);
-    if (portal.find_first_of("AB") != std::string::npos) {
-      const std::optional<std::string_view> pair = CellPart(portal, 1);
-      int number = 0;
-      const bool isNumber =
-          pair && std::from_chars(pair->data(), pair->data() + pair->size(), number).ec == std::errc{};
-      if (!isNumber) {
-        Fail(fmt::format("{}: portal cell [{}, {}] \"{}\" has no pair number", file, row, column,
-                         portal));
-      }
-    }
+    const auto [first, added] = levelsByPlay_.emplace(std::move(play), number);
+    if (added) return true;
+    Fail(fmt::format("{}: plays exactly as level {}", MyData::LevelFileName(std::to_string(number)),
+                     first->second));
+    return false;
   }
 
   ErrorMode mode_;
@@ -206,6 +160,7 @@ class Run {
   MyData data_;
   ConfigTables tables_;
   CheckSummary summary_;
+  std::map<std::string, int> levelsByPlay_;
 };
 
 }  // namespace

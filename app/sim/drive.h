@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/sim/sim_run.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sf {
 class Random;

@@ -16,6 +16,7 @@
 #include "app/sim/bots.h"
 #include "app/sim/commands.h"
 #include "app/sim/drive.h"
+#include "app/sim/sim_data.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/random.h"
 
@@ -31,20 +32,21 @@ struct Job {
   std::exception_ptr error;
 };
 
-void RunJob(const PlayOptions& options, Job& job) {
-  SimRun run(options.dataRoot, job.level, job.seed,
-             options.acceptOffers ? Offers::Accept : Offers::Decline);
+void RunJob(const PlayOptions& options, SimData& shared, Job& job) {
+  SimRun run(shared, job.level, job.seed, options.acceptOffers ? Offers::Accept : Offers::Decline);
   sf::Random random = BotRandom(job.seed);
   job.outcome = PlayBot(run, *MakeBot(options.bot), random, options.maxFrames);
 }
 
-// Runs every job, `threads` at a time; each job is its own run, so nothing is shared.
+// Runs every job, `threads` at a time; each job is its own run, sharing only the data nobody
+// changes.
 void RunJobs(const PlayOptions& options, std::vector<Job>& jobs) {
+  SimData shared(options.dataRoot);
   std::atomic<std::size_t> next{0};
   const auto worker = [&] {
     for (std::size_t index = next++; index < jobs.size(); index = next++) {
       try {
-        RunJob(options, jobs[index]);
+        RunJob(options, shared, jobs[index]);
       } catch (...) {
         jobs[index].error = std::current_exception();
       }

@@ -147,7 +147,7 @@ int RunScript(const ScriptOptions& options) {
     return kExitMismatch;
   }
   PrintState(run, "start", options.dump);
-  const auto& board = run.scene().objGeneration().objArray;
+  const auto& board = run.scene().objGeneration().objArray();
   for (std::size_t index = 0; index < moves.size(); ++index) {
     const ScriptMove& move = moves[index];
     if (run.Decided()) {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sweetfall {
 

@@ -22,7 +22,7 @@
 #include "engine/scene/vec.h"
 #include "game/board/board_geometry.h"
 #include "game/board/border.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/collect_obj.h"
 #include "game/board/floor_obj.h"
 #include "game/level/grid.h"
@@ -45,7 +45,9 @@ class GridGeneration {
 
   // --- Cell tests ---
   // The cell has no floor tile.
-  bool CheckFloorNull(int row, int column) const;
+  bool CheckFloorNull(int row, int column) const {
+    return !floorObjArray_.at(row, column).has_value();
+  }
   // The cell is outside the board or has no floor tile. Note the argument order.
   bool CheckFloorNull_Edge(int column, int row) const;
   // The cell has no floor tile and pieces may fall through it.

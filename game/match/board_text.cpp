@@ -24,7 +24,7 @@ const char* SpecialSuffix(SkillType skill) {
 }  // namespace
 
 std::vector<std::string> BoardRows(GameScene& scene) {
-  const auto& grid = scene.objGeneration().objArray;
+  const auto& grid = scene.objGeneration().objArray();
   std::vector<std::string> rows;
   for (int row = grid.rows() - 1; row >= 0; --row) {
     std::string text;

@@ -38,8 +38,8 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
 
   std::vector<Obj*> moved;
   ObjGeneration& generation = scene_.objGeneration();
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int col = 0; col < generation.objArray.columns(); ++col) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int col = 0; col < generation.objArray().columns(); ++col) {
       Obj* piece = generation.GetObj(row, col);
       if (piece != nullptr && piece->FindAllDropPath()) moved.push_back(piece);
     }
@@ -67,9 +67,9 @@ std::map<int, std::vector<int>> DropManager::RefillCells() const {
   const ObjGeneration& generation = scene_.objGeneration();
   const bool portals = scene_.state()._portal;
   std::map<int, std::vector<int>> cells;
-  for (int col = 0; col < generation.objArray.columns(); ++col) {
+  for (int col = 0; col < generation.objArray().columns(); ++col) {
     std::vector<int> rows;
-    for (int row = generation.objArray.rows() - 1; row >= 0; --row) {
+    for (int row = generation.objArray().rows() - 1; row >= 0; --row) {
       if (grid.CheckFloorNull(row, col)) {
         if (grid.CheckFloorIs_MoveDown(row, col)) continue;
         break;

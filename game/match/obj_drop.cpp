@@ -11,6 +11,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
+#include "game/data/board_keys.h"
 #include "game/level/levels_type.h"
 #include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
@@ -35,7 +36,6 @@ constexpr double kDipReturnSeconds = 0.1;
 constexpr double kTriggerHSeconds = 0.3;
 
 // The goal piece of goal type 4: collected when it comes to rest at the bottom.
-constexpr std::string_view kWaffleKey = "H";
 constexpr int kWaffleRows = 2;
 
 // What a gravity search asks of the board.
@@ -47,7 +47,7 @@ class Board {
         pieces_(scene.objGeneration()),
         portals_(scene.state()._portal) {}
 
-  int rows() const { return pieces_.objArray.rows(); }
+  int rows() const { return pieces_.objArray().rows(); }
   bool OnBoard(int row, int col) const { return pieces_.OnBoard(row, col); }
   Obj* Piece(int row, int col) const { return pieces_.GetObj(row, col); }
   bool Top(int row, int col) const { return HasTop(scene_, row, col); }
@@ -234,12 +234,7 @@ bool Obj::PdUpCanLeftDownMove(int row, int col) const { return SlideMustWait(*th
 
 void Obj::RefreshPos(int row, int col) {
   dropPath.push_back({static_cast<float>(row), static_cast<float>(col), 0.0f});
-  Grid<Obj*>& grid = scene_.objGeneration().objArray;
-  if (grid.Contains(data.row(), data.col()) && grid.at(data.row(), data.col()) == this) {
-    grid.at(data.row(), data.col()) = nullptr;
-  }
-  grid.at(row, col) = this;
-  data.pos = {static_cast<float>(row), static_cast<float>(col)};
+  scene_.objGeneration().MoveObj(*this, row, col);
 }
 
 // --- Portals ---
@@ -256,10 +251,7 @@ bool Obj::IsPortal() {
 
   data.portalDropIng = true;
   data.portalPos = {static_cast<float>(exit.row), static_cast<float>(exit.column)};
-  Grid<Obj*>& grid = scene_.objGeneration().objArray;
-  grid.at(entrance.row, entrance.column) = nullptr;
-  grid.at(exit.row, exit.column) = this;
-  data.pos = data.portalPos;
+  scene_.objGeneration().MoveObj(*this, exit.row, exit.column);
   dropPath.clear();
   data.portalEnds.push_back(exit);
 

@@ -26,14 +26,11 @@
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/level/levels_type.h"
 #include "game/match/skill_types.h"
 
 namespace sweetfall {
-
-// The last stage of a cake: collected when it leaves the board in a level of goal type 5.
-inline constexpr std::string_view kLastCakeKey = "S4";
 
 class GameScene;
 class Obj;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/level/size.h"
 
 namespace sweetfall {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/match/skill_types.h"
 
 namespace sf {

@@ -64,8 +64,6 @@ void CloseGlove(GameScene& scene, const sf::NodeRef& glove) {
 
 }  // namespace
 
-void BoosterEffects::SetPropsSkillIng(bool on) { scene_.flags().propsSkillIng = on; }
-
 // --- Hammer ---
 
 void BoosterEffects::Skill_PointRemove(Obj& piece) {
@@ -75,13 +73,12 @@ void BoosterEffects::Skill_PointRemove(Obj& piece) {
 sf::Task BoosterEffects::PointRemoveIE(Obj* piece) {
   sf::Scheduler& scheduler = scene_.scheduler();
   PlayBoardSound(scene_, "prop_hammer");
-  SetPropsSkillIng(true);
+  const BusyFlag running(scene_.flags().propsSkillIng);
   PlayCellEffect(scene_, kHammerSprite, piece->data.row(), piece->data.col(), kHammerSeconds);
   co_await scheduler.Seconds(kHammerSeconds);
   if (StandsOnBoard(scene_, *piece)) scene_.gameManager().specials().RemoveObj(*piece, nullptr);
   co_await scheduler.NextFrame();
   scene_.dropManager().StartDetectDrop(false);
-  SetPropsSkillIng(false);
 }
 
 // --- Brush ---
@@ -103,7 +100,7 @@ void BoosterEffects::ShowBrushLine(int row, int col, bool column) {
 sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
   sf::Scheduler& scheduler = scene_.scheduler();
   SkillManager& specials = scene_.gameManager().specials();
-  SetPropsSkillIng(true);
+  const BusyFlag running(scene_.flags().propsSkillIng);
   piece->data.SetObjState(ObjState::WaitRemove);
   PlayBoardSound(scene_, "skill_combo");
   const Cell cell = piece->data.cell();
@@ -134,7 +131,6 @@ sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
   }
   co_await scheduler.NextFrame();
   specials.TriggerSkillEnd();
-  SetPropsSkillIng(false);
 }
 
 // --- Glove ---
@@ -145,7 +141,7 @@ void BoosterEffects::PropsSwitch(Obj& first, Obj& second) {
 
 sf::Task BoosterEffects::PropsSwitchIE(Obj* first, Obj* second) {
   sf::Scheduler& scheduler = scene_.scheduler();
-  SetPropsSkillIng(true);
+  const BusyFlag running(scene_.flags().propsSkillIng);
   const sf::NodeRef glove1 = ShowGlove(*first);
   const sf::NodeRef glove2 = ShowGlove(*second);
   co_await scheduler.Seconds(kGloveHoldSeconds);
@@ -168,7 +164,6 @@ sf::Task BoosterEffects::PropsSwitchIE(Obj* first, Obj* second) {
     CloseGlove(scene_, glove1);
     CloseGlove(scene_, glove2);
   }
-  SetPropsSkillIng(false);
 }
 
 }  // namespace sweetfall

@@ -297,8 +297,8 @@ void GameUI::RefreshMoveStep() {
   SetText(stepText_, std::to_string(scene_.state().dataManager.moveStep()));
 }
 
-void GameUI::AddScore(int points) {
-  scene_.state().dataManager.score += points;
+void GameUI::AddScore(std::int64_t points) {
+  scene_.state().dataManager.AddScore(points);
   RefreshScore();
 }
 

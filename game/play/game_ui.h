@@ -26,6 +26,7 @@
 // it. Its nodes belong to the scene's tree and its tasks to the scene's scheduler; both end with
 // the scene. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,7 +102,7 @@ class GameUI {
 
   // --- Display ---
   void RefreshMoveStep();
-  void AddScore(int points);
+  void AddScore(std::int64_t points);
   // Brings the shown score and the star bar up to the level's score, if it changed.
   void RefreshScore();
   // Plays the praise animation `word` ("Good", "Great", "Perfect", "Unbelievable").
@@ -143,6 +144,9 @@ class GameUI {
   void LoseData();
   // The player declined the extra-moves offer.
   void DeclineExtraMoves();
+  // The player took the extra-moves offer: `moves` more, the level playable again, and one
+  // random candy turned into a row special.
+  void AcceptExtraMoves(int moves);
   // A reshuffle found no move: counted, reported, then the loss decision.
   void LoseWithoutShuffle();
   // Leaving the level for the map, and restarting it from the level-start panel.

@@ -58,8 +58,8 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
       // On a still board the pieces not at rest are area specials waiting for their second blast.
       std::vector<Obj*> waiting;
       const ObjGeneration& generation = scene_.objGeneration();
-      for (int col = 0; col < generation.objArray.columns(); ++col) {
-        for (int row = 0; row < generation.objArray.rows(); ++row) {
+      for (int col = 0; col < generation.objArray().columns(); ++col) {
+        for (int row = 0; row < generation.objArray().rows(); ++row) {
           Obj* piece = generation.GetObj(row, col);
           if (piece != nullptr && piece->data.objState() != ObjState::None) waiting.push_back(piece);
         }
@@ -94,8 +94,8 @@ bool GameManager::PD_GameMoveEnd() {
     return false;
   }
   const ObjGeneration& generation = scene_.objGeneration();
-  for (int col = 0; col < generation.objArray.columns(); ++col) {
-    for (int row = 0; row < generation.objArray.rows(); ++row) {
+  for (int col = 0; col < generation.objArray().columns(); ++col) {
+    for (int row = 0; row < generation.objArray().rows(); ++row) {
       Obj* piece = generation.GetObj(row, col);
       if (piece == nullptr) continue;
       const ObjState state = piece->data.objState();

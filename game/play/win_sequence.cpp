@@ -3,6 +3,10 @@
 // the win panel opens. Order: goal complete -> Win -> 1.8 s -> one bonus move every 0.1 s ->
 // 0.5 s -> the board settles -> WinNextOpenPlay -> 1 s -> the win panel.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
@@ -34,7 +38,10 @@ constexpr const char* kWinTrigger = "Win";
 
 int GameUI::LeftStepBonus(int movesLeft, int winLeftStep) {
   if (movesLeft <= 0) return 0;
-  return kBonusPointsPerStep * (movesLeft * winLeftStep - movesLeft * (movesLeft - 1) / 2);
+  constexpr std::int64_t kLargestScore = std::numeric_limits<int>::max();
+  const std::int64_t left = movesLeft;
+  const std::int64_t steps = left * winLeftStep - left * (left - 1) / 2;  // fits in 63 bits
+  return static_cast<int>(std::min(steps, kLargestScore / kBonusPointsPerStep) * kBonusPointsPerStep);
 }
 
 void GameUI::Win() {
@@ -97,7 +104,7 @@ sf::Task GameUI::WinSkillingIE() {
     scheduler.Start(FireBonusLater(piece, skill));
     data.SetMoveStep(data.moveStep() - 1);
     RefreshMoveStep();
-    AddScore(kBonusPointsPerStep * (i + 1));
+    AddScore(std::int64_t{kBonusPointsPerStep} * (i + 1));
   }
 
   co_await scheduler.Seconds(kBonusEndSeconds);
@@ -167,8 +174,8 @@ void GameUI::HideWinAnim() { winAnim_->SetActive(false); }
 sf::Task GameUI::OpenWinPanelLater() {
   co_await scene_.scheduler().Seconds(kWinPanelSeconds);
   ObjGeneration& generation = scene_.objGeneration();
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int col = 0; col < generation.objArray.columns(); ++col) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int col = 0; col < generation.objArray().columns(); ++col) {
       if (Obj* piece = generation.GetObj(row, col)) {
         scene_.removeManager().EmptyCellOf(*piece);
         generation.poolManager().AddObjStack(piece);

@@ -50,6 +50,8 @@ class App {
     sf::Audio& audio;
     sf::WallClock& clock;
     Host* host = nullptr;  // none: no purchases or adverts are offered
+    // The configuration tables parsed once for many runs; none: this run reads its own.
+    SharedTables* sharedTables = nullptr;
   };
 
   // `dataRoot` holds the shipped data: table and level folders, art and sounds.

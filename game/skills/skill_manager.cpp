@@ -154,19 +154,19 @@ sf::Task SkillManager::SkillRemoveIE_HV(Obj* special, std::vector<Obj*> targets,
 sf::Task SkillManager::SkillRemoveIE_LTX(Obj* special, std::vector<Obj*> targets,
                                          SkillType type) {
   sf::Scheduler& scheduler = scene_.scheduler();
-  PlayFlags& flags = scene_.flags();
   special->data.SetObjState(ObjState::WaitSkillTwoRemove);
   special->data.waitSkillTwoRemove = true;
-  ++flags.skillPlayTwoBombIng;
-  FxAt(*special, static_cast<AllSkillType>(type));
-  co_await scheduler.Seconds(kAreaBlastSeconds);
-  for (Obj* target : targets) {
-    if (StillClaimed(scene_, *target)) RemoveObj(*target, special);
+  {
+    const BusyCount firstBlast(scene_.flags().skillPlayTwoBombIng);
+    FxAt(*special, static_cast<AllSkillType>(type));
+    co_await scheduler.Seconds(kAreaBlastSeconds);
+    for (Obj* target : targets) {
+      if (StillClaimed(scene_, *target)) RemoveObj(*target, special);
+    }
+    ShowSecondBlastPending(*special);
+    co_await scheduler.NextFrame();
+    co_await scheduler.Seconds(kAreaEndSeconds);
   }
-  ShowSecondBlastPending(*special);
-  co_await scheduler.NextFrame();
-  co_await scheduler.Seconds(kAreaEndSeconds);
-  --flags.skillPlayTwoBombIng;
   TriggerSkillEnd();
 }
 
@@ -197,7 +197,7 @@ void SkillManager::TriggerLTXSkillTwo(Obj& piece) {
 
 int SkillManager::FireSecondBlasts() {
   std::vector<Obj*> pending;
-  const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+  const Grid<Obj*>& grid = scene_.objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       Obj* piece = grid.at(row, col);

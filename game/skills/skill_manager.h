@@ -13,7 +13,7 @@
 //   no special                its targets 0.1 s after firing, then the piece itself.
 // A target that carries a special fires when its turn comes (the chain rule); a colour bomb is
 // queued instead, at most once. A special under a top blocker does not fire: the blocker takes
-// the hit. Every task ends by clearing the controller's skillPlayIng and asking for gravity.
+// the hit. Every task ends by clearing the scene's skillPlayIng and asking for gravity.
 //
 // Colour bombs (game/skills/colour_bomb.cpp) go through one first-in first-out queue, started
 // 0.5 s apart; a bomb clears one colour, or with a special partner turns that colour into the
@@ -34,7 +34,7 @@
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/match/skill_handoff.h"
 #include "game/match/skill_removal.h"
 #include "game/match/skill_types.h"
@@ -61,7 +61,7 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
   sf::TaskHandle cSkillCor;
 
   // --- Firing (SkillHandoff) ---
-  // Sets the controller's skillPlayIng.
+  // Sets the scene's skillPlayIng.
   void TriggerStateStart() override;
   // Fires one special: a colour bomb is queued; any other piece claims its area and starts the
   // task of its kind.
@@ -70,7 +70,7 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
 
   // TriggerStateStart, then Skill_Trigger.
   void TriggerSkill(Obj& piece);
-  // Clears the controller's skillPlayIng and asks for gravity. The first task to end does it,
+  // Clears the scene's skillPlayIng and asks for gravity. The first task to end does it,
   // whatever else still runs.
   void TriggerSkillEnd();
   // The area of `skillType` around `piece` (for C_SKILL the pieces of `colour`, -1 = let the
@@ -93,7 +93,7 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
   // The body of the controller's second-blast sweeps: fires the second blast of every piece
   // waiting for one, scanning rows from 0 upward and each row from column 0; returns how many.
   // The sweeps call it only while no area special is inside its first blast
-  // (GameManager::skillPlayTwoBombIng is 0).
+  // (PlayFlags::skillPlayTwoBombIng is 0).
   int FireSecondBlasts();
 
   // --- Pair combos (game/skills/pair_combos.cpp) ---
@@ -133,10 +133,13 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
   sf::Task Skill_LittleHV(Obj* first, Obj* second);
   sf::Task Skill_BigHV(Obj* first, Obj* second);
   sf::Task Skill_Big_Tian(Obj* first, Obj* second);
+  // The opening both line-pair combos share: the pieces grow joined by a line, the second moves
+  // onto the first, then both are removed.
+  sf::Task LinePairOpening(Obj* first, Obj* second);
   // Removes `items` in groups of three, 0.02 s before each group.
   sf::Task RemoveInThrees(std::vector<Obj*> items, Obj* source);
-  // Claims both pieces, logs `name` and starts `combo`.
-  void StartPairCombo(const char* name, Obj& first, Obj& second,
+  // Claims both pieces, logs `name` and starts `combo` under that name.
+  void StartPairCombo(sf::TaskName name, Obj& first, Obj& second,
                       sf::Task (SkillManager::*combo)(Obj*, Obj*));
   // Both pieces grow to 1.5 times over `seconds`.
   void GrowPair(Obj& first, Obj& second, double seconds);

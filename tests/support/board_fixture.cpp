@@ -59,7 +59,7 @@ Obj* BoardFixture::At(Cell cell) const { return scene_->objGeneration().GetObj(c
 BoardFixture::Rows BoardFixture::ObjRows() const { return BoardRows(*scene_); }
 
 BoardFixture::Rows BoardFixture::StateRows() const {
-  const auto& grid = scene_->objGeneration().objArray;
+  const auto& grid = scene_->objGeneration().objArray();
   Rows rows;
   for (int row = grid.rows() - 1; row >= 0; --row) {
     std::string text;
@@ -89,7 +89,7 @@ bool BoardFixture::IsStill() const {
       flags.skillPlayIng || flags.shufflePlayIng || flags.propsSkillIng) {
     return false;
   }
-  const auto& grid = scene_->objGeneration().objArray;
+  const auto& grid = scene_->objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int column = 0; column < grid.columns(); ++column) {
       const Obj* piece = grid.at(row, column);

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/goal_sink.h"
 #include "game/match/skill_handoff.h"
 #include "game/scene/game_scene.h"

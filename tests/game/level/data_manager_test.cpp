@@ -2,6 +2,8 @@
 
 #include "game/level/data_manager.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -69,6 +71,15 @@ TEST(DataManagerTest, GameDataInitResetsThePlayRecord) {
   // Chosen boosters and the advert entry belong to the level start, not to this reset.
   EXPECT_EQ(record.playUsePropsList.size(), 1u);
   EXPECT_TRUE(record.adPlay);
+}
+
+TEST(DataManagerTest, TheScoreStopsAtItsLargestInsteadOfWrapping) {
+  DataManager data;
+  data.AddScore(2'000'000'000);
+  data.AddScore(2'000'000'000);
+  EXPECT_EQ(data.score, std::numeric_limits<int>::max());
+  data.AddScore(100);
+  EXPECT_EQ(data.score, std::numeric_limits<int>::max());
 }
 
 TEST(RunStateTest, GuardedValuesStoreTheirFloor) {

@@ -1,5 +1,6 @@
-// Random play on every shipped level with the real specials manager. At the end of the level
-// start and of every move (the board still, second blasts fired, a dead board reshuffled) the
+// Random play on every shipped level with the real specials manager. After every frame the grid
+// and the pieces agree: each cell's piece has that cell as its pos and no piece is in two cells.
+// At the end of the level start and of every move (the board still, second blasts fired, a dead board reshuffled) the
 // board must hold together: each cell's piece is live, at rest and stands where its pos says,
 // no piece is in two cells or lost off the board, the board and the piece pool share no piece,
 // no falling piece hangs over an empty cell, no line of three is left, every cascade ends within
@@ -7,10 +8,12 @@
 // accepts. Swaps of two specials are preferred when there are some, then swaps that use or make
 // a special.
 //
-// Per level: 8 seeds of 15 moves, or 2 seeds in sanitizer builds; SWEETFALL_PROPERTY_SEEDS and
-// SWEETFALL_PROPERTY_MOVES override them for a longer soak. A failure prints the level, the
-// seed, the moves played and the board; the same level and seed replay the same moves
-// (--gtest_filter='ShippedLevels/*Level<N>' runs one level).
+// The hand-made levels get 8 seeds of 15 moves each, or 2 seeds in sanitizer builds;
+// SWEETFALL_PROPERTY_SEEDS and SWEETFALL_PROPERTY_MOVES override them for a longer soak. Every
+// other shipped level plays 5 moves of one seed, its level number; SWEETFALL_PROPERTY_RUN_SEED=S
+// adds S to every such seed to play another sample. A failure prints
+// the level, the seed, the moves played and the board; the same level and seed replay the same
+// moves (--gtest_filter='ShippedLevels/*Level<N>' runs one level).
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
+#include "engine/core/scheduler.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
@@ -48,6 +53,9 @@ constexpr int kDefaultSeeds = 2;
 constexpr int kDefaultSeeds = 8;
 #endif
 constexpr int kDefaultMoves = 15;
+// Levels up to this one were made by hand and are played deeply; the generated ones are sampled.
+constexpr int kLastHandMadeLevel = 24;
+constexpr int kSampleMoves = 5;
 // Game seconds a single wait for a still board may take before the cascade counts as endless.
 constexpr double kSettleSeconds = 60.0;
 // How often a run prefers a swap of two specials, when there is one, and else a swap that uses
@@ -62,28 +70,51 @@ int FromEnvironment(const char* name, int otherwise) {
   return value > 0 ? value : otherwise;
 }
 
+// The seed offset of the generated levels' sample: 0, or SWEETFALL_PROPERTY_RUN_SEED to play
+// another sample; printed once.
+std::uint64_t SampleSeed() {
+  static const std::uint64_t seed = [] {
+    const int chosen = FromEnvironment("SWEETFALL_PROPERTY_RUN_SEED", 0);
+    fmt::print("generated levels sampled with seed offset {} (SWEETFALL_PROPERTY_RUN_SEED=N "
+               "plays another sample)\n", chosen);
+    return static_cast<std::uint64_t>(chosen);
+  }();
+  return seed;
+}
+
 std::string CellText(Cell cell) { return fmt::format("({},{})", cell.row, cell.column); }
 
 using Problems = std::vector<std::string>;
 
-// Each cell's piece is live, on the board, at rest and stands where its pos says, and no piece
-// is in two cells; fills `onBoard`.
-void CheckCells(ObjGeneration& generation, std::set<const Obj*>& onBoard, Problems& problems) {
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
-      const Obj* piece = generation.objArray.at(row, column);
+// Each cell's piece stands where its pos says, and no piece is in two cells; fills `onBoard`.
+void CheckGridAgreesWithPos(const ObjGeneration& generation, std::set<const Obj*>& onBoard,
+                            Problems& problems) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
+      const Obj* piece = generation.objArray().at(row, column);
       if (piece == nullptr) continue;
       const std::string at = CellText({row, column});
       if (!onBoard.insert(piece).second) {
         problems.push_back("a piece is in two cells, one is " + at);
       }
-      if (!piece->exists()) problems.push_back("the piece at " + at + " was destroyed");
-      if (!piece->activeSelf()) problems.push_back("the piece at " + at + " is inactive (pooled)");
       if (piece->data.pos.x != static_cast<float>(row) ||
           piece->data.pos.y != static_cast<float>(column)) {
         problems.push_back(fmt::format("the piece at {} has pos ({}, {})", at, piece->data.pos.x,
                                        piece->data.pos.y));
       }
+    }
+  }
+}
+
+// Each cell's piece is live, on the board and at rest.
+void CheckCellsAtRest(const ObjGeneration& generation, Problems& problems) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
+      const Obj* piece = generation.objArray().at(row, column);
+      if (piece == nullptr) continue;
+      const std::string at = CellText({row, column});
+      if (!piece->exists()) problems.push_back("the piece at " + at + " was destroyed");
+      if (!piece->activeSelf()) problems.push_back("the piece at " + at + " is inactive (pooled)");
       // Second blasts have been fired by now, so nothing waits for one either.
       if (piece->data.objState() != ObjState::None) {
         problems.push_back(fmt::format("the piece at {} is in state {}", at,
@@ -116,8 +147,8 @@ void CheckPool(const PoolManager& pool, const std::set<const Obj*>& onBoard, Pro
 // No piece that falls hangs over an empty cell it could fall into.
 void CheckNothingHangs(GameScene& scene, Problems& problems) {
   const ObjGeneration& generation = scene.objGeneration();
-  for (int row = 0; row + 1 < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
+  for (int row = 0; row + 1 < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
       const Obj* above = generation.GetObj(row + 1, column);
       if (generation.GetObj(row, column) == nullptr && HasFloor(scene, row, column) &&
           !HasTop(scene, row, column) && above != nullptr && above->data.drop &&
@@ -129,20 +160,21 @@ void CheckNothingHangs(GameScene& scene, Problems& problems) {
   }
 }
 
-// No line of three candies of one colour is left on the board (pieces under a blocker that
-// keeps them out of lines do not count).
+// No line of three candies of one colour is left on the board (colour bombs and pieces under a
+// blocker that keeps them out of lines do not count).
 void CheckNoLineLeft(GameScene& scene, Problems& problems) {
   const ObjGeneration& generation = scene.objGeneration();
   const auto colour = [&](int row, int column) {
     const Obj* piece = generation.GetObj(row, column);
+    // A colour bomb made from a line keeps its candy's colour but never lines up.
     if (piece == nullptr || piece->data.type >= kColourBombType ||
-        TopCutsLines(scene, row, column)) {
+        piece->data.skillType == SkillType::C_SKILL || TopCutsLines(scene, row, column)) {
       return -1;
     }
     return piece->data.type;
   };
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
       const int type = colour(row, column);
       if (type < 0) continue;
       if (colour(row, column + 1) == type && colour(row, column + 2) == type) {
@@ -162,7 +194,8 @@ Problems BoardProblems(BoardFixture& board) {
   ObjGeneration& generation = scene.objGeneration();
   Problems problems;
   std::set<const Obj*> onBoard;
-  CheckCells(generation, onBoard, problems);
+  CheckGridAgreesWithPos(generation, onBoard, problems);
+  CheckCellsAtRest(generation, problems);
   CheckPool(generation.poolManager(), onBoard, problems);
   CheckNothingHangs(scene, problems);
   CheckNoLineLeft(scene, problems);
@@ -192,9 +225,10 @@ struct RunTally {
 
 class RandomPlay {
  public:
-  RandomPlay(int level, std::uint64_t seed)
+  RandomPlay(int level, std::uint64_t seed, int moves)
       : level_(level),
         seed_(seed),
+        moveCount_(moves),
         // The moves are drawn from a stream of their own, so the scene's draws stay as they
         // would be in the game.
         choices_(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(level)) {}
@@ -205,9 +239,9 @@ class RandomPlay {
     try {
       board_ = std::make_unique<BoardFixture>(testing::ShippedLevel(level_), seed_, level_,
                                               testing::Specials::Real);
+      board_->scene().frames().AddEndFrame([this] { CheckFrame(); });
       if (!Ended(testing::StartLevel(*board_, kSettleSeconds), "the level start", tally)) return;
-      const int moves = FromEnvironment("SWEETFALL_PROPERTY_MOVES", kDefaultMoves);
-      for (int move = 1; move <= moves; ++move) {
+      for (int move = 1; move <= moveCount_; ++move) {
         const std::vector<SwapChoice> swaps = testing::LegalSwaps(*board_);
         if (swaps.empty()) return Fail("the dead-end test found a move but no swap can be made");
         const SwapChoice& swap = ChooseSwap(swaps, choices_);
@@ -228,8 +262,24 @@ class RandomPlay {
   }
 
  private:
+  // Keeps the first frame whose end finds the grid and the pieces' pos apart.
+  void CheckFrame() {
+    if (!frameProblems_.empty()) return;
+    std::set<const Obj*> onBoard;
+    Problems problems;
+    CheckGridAgreesWithPos(board_->scene().objGeneration(), onBoard, problems);
+    if (problems.empty()) return;
+    frameProblems_ = fmt::format("at the end of frame {} (move {}): {}",
+                                 board_->scene().scheduler().Frame(), moves_.size(),
+                                 fmt::join(problems, "; "));
+  }
+
   // Checks the board after `what`; false when the run is over (a fault, or the level lost).
   bool Ended(MoveEnd end, const std::string& what, RunTally& tally) {
+    if (!frameProblems_.empty()) {
+      Fail(frameProblems_);
+      return false;
+    }
     if (end == MoveEnd::NotStill) {
       Fail(fmt::format("the board did not come to rest after {}: no still board within {} game "
                        "seconds, or second blasts or reshuffles without end",
@@ -261,18 +311,25 @@ class RandomPlay {
 
   int level_;
   std::uint64_t seed_;
+  int moveCount_;
   sf::Random choices_;
   std::unique_ptr<BoardFixture> board_;
   std::vector<std::string> moves_;
+  std::string frameProblems_;  // the first frame's fault, if any
 };
 
 class ShippedLevelPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedLevelPlay, RandomMovesKeepTheBoardWhole) {
   RunTally tally;
-  const int seeds = FromEnvironment("SWEETFALL_PROPERTY_SEEDS", kDefaultSeeds);
-  for (int seed = 1; seed <= seeds; ++seed) {
-    RandomPlay(GetParam(), static_cast<std::uint64_t>(seed)).Run(tally);
+  if (GetParam() <= kLastHandMadeLevel) {
+    const int seeds = FromEnvironment("SWEETFALL_PROPERTY_SEEDS", kDefaultSeeds);
+    const int moves = FromEnvironment("SWEETFALL_PROPERTY_MOVES", kDefaultMoves);
+    for (int seed = 1; seed <= seeds; ++seed) {
+      RandomPlay(GetParam(), static_cast<std::uint64_t>(seed), moves).Run(tally);
+    }
+  } else {
+    RandomPlay(GetParam(), SampleSeed() + static_cast<std::uint64_t>(GetParam()), kSampleMoves).Run(tally);
   }
   RecordProperty("moves", tally.moves);
   RecordProperty("special_pairs", tally.specialPairs);

@@ -26,7 +26,7 @@ using testing::PieceLevel;
 
 int CountState(BoardFixture& board, ObjState state) {
   int count = 0;
-  const Grid<Obj*>& grid = board.scene().objGeneration().objArray;
+  const Grid<Obj*>& grid = board.scene().objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       const Obj* piece = grid.at(row, col);

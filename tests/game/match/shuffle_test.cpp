@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/match/drop_manager.h"
 #include "game/match/hint_search.h"
 #include "game/match/level_flow.h"

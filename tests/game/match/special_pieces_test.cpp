@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/board_keys.h"
 #include "game/level/level_goal.h"
 #include "game/level/level_manager.h"
 #include "game/level/run_state.h"
@@ -296,7 +297,7 @@ TEST(MagicBall, ASpecialAmongTheTargetsFiresInsteadOfLeaving) {
 TEST(MagicBall, ABallWithNothingToTakeStillEndsItsFiring) {
   // Every candy is already claimed by another effect.
   BoardFixture board(SpecialLevel(kBallBoard, 2));
-  const Grid<Obj*>& grid = board.scene().objGeneration().objArray;
+  const Grid<Obj*>& grid = board.scene().objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       Obj* candy = grid.at(row, col);

@@ -25,8 +25,8 @@ constexpr double kClosingSeconds = 0.25;
 int LineCandies(PanelPlay& run) {
   const ObjGeneration& pieces = run.play().scene().objGeneration();
   int count = 0;
-  for (int row = 0; row < pieces.objArray.rows(); ++row) {
-    for (int col = 0; col < pieces.objArray.columns(); ++col) {
+  for (int row = 0; row < pieces.objArray().rows(); ++row) {
+    for (int col = 0; col < pieces.objArray().columns(); ++col) {
       const Obj* piece = pieces.GetObj(row, col);
       if (piece != nullptr && piece->data.skillType == SkillType::H_SKILL) ++count;
     }

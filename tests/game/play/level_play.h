@@ -21,7 +21,7 @@
 
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/level/play_run_state.h"
 #include "game/play/booster_handoff.h"
 #include "game/play/end_of_level_flow.h"

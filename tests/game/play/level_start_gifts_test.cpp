@@ -56,7 +56,7 @@ struct Placed {
 
 std::map<SkillType, int> Specials(BoostersBoard& board) {
   std::map<SkillType, int> count;
-  const auto& grid = board.scene().objGeneration().objArray;
+  const auto& grid = board.scene().objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       const Obj* piece = grid.at(row, col);

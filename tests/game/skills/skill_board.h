@@ -13,7 +13,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/match/obj.h"
 #include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
