@@ -227,6 +227,11 @@ void HeadlessGame::Run(const std::string& step) {
       touch(sf::TouchPhase::Moved, at);
     }
     touch(sf::TouchPhase::Ended, at);
+  } else if (word == "set") {
+    // A stored integer written straight into the profile, to prepare a play-through.
+    const std::size_t gap = rest.find(' ');
+    if (gap == std::string::npos) throw std::invalid_argument("\"" + step + "\": set KEY N");
+    c.prefs.SetInt(rest.substr(0, gap), number(rest.substr(gap + 1)));
   } else if (word == "back") {
     c.app.ui().OnBackKey();
     c.Step();

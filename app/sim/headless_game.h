@@ -7,7 +7,8 @@
 // Steps (HeadlessGame::Run, one per call): "tap PATH" taps the node at PATH (a node path below
 // a shown panel or the scene's root, "PlayPanel/Rect/PlayBt", "UI/SignBt"); "level N" scrolls
 // the map to level N and taps its button; "swap R,C>R,C" drags a piece onto its neighbour in a
-// level (row 0 at the bottom); "back" presses the back key; "frames N" runs N frames; "wait Ns"
+// level (row 0 at the bottom); "set KEY N" stores the integer N under preference key KEY (to
+// prepare a profile); "back" presses the back key; "frames N" runs N frames; "wait Ns"
 // moves the wall clock on by N seconds and runs up to ten seconds of frames; "still" runs
 // frames until a level's board takes input again, or the map's flights have landed.
 //

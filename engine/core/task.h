@@ -81,9 +81,10 @@ class [[nodiscard]] Task {
   Task& operator=(const Task&) = delete;
   ~Task() { Destroy(); }
 
-  // Gives the task a name for reports of running tasks (see Scheduler::DescribeTasks).
+  // Gives the task a name for reports of running tasks (see Scheduler::DescribeTasks). An empty
+  // Task stays empty (Start refuses it).
   Task&& Named(TaskName name) && noexcept {
-    handle_.promise().name = name.text();
+    if (handle_) handle_.promise().name = name.text();
     return std::move(*this);
   }
 

@@ -185,6 +185,8 @@ class GameManager final : public LevelFlow {
   // The opening animation, from 0.3 s after the set-up began; it holds the set-up's gamePaused
   // until play opens.
   sf::Task Opening(BusyFlag settingUp);
+  // The goal under the opening ribbon: the count to collect beside the goal's icon.
+  void AddOpeningGoal(sf::Node& opening);
   sf::Task OpenOfferLater();
   // The hint frames, made on first use.
   void MakeHintFrames();

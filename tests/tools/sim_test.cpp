@@ -64,6 +64,36 @@ TEST_F(SimTool, PlaySettlesEveryRunAndRepeatsItself) {
   EXPECT_EQ(Run(oneThread).out, first.out);
 }
 
+// A fixed seed gives the same report every time, and two shards merged give the report of one
+// run byte for byte.
+TEST_F(SimTool, BalanceReportsRepeatAndShardsMergeIntoOneRun) {
+  const std::string curve = std::string(SWEETFALL_SOURCE_DIR) + "/content/balance_curve.txt";
+  const auto balance = [&](const std::string& out, std::vector<std::string> extra) {
+    std::vector<std::string> command = {"balance", "--levels", "1-4",  "--runs", "3",
+                                        "--seed",  "5",        "--jobs", "2",    "--curve",
+                                        curve,     "--out",    Path(out).string()};
+    command.insert(command.end(), extra.begin(), extra.end());
+    const RunResult result = Run(command);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    return ReadFile(Path(out).string());
+  };
+  const std::string whole = balance("whole.jsonl", {});
+  EXPECT_EQ(balance("again.jsonl", {}), whole);
+  const std::vector<std::string> lines = Lines(whole);
+  ASSERT_EQ(lines.size(), 5u) << whole;  // four levels and the summary
+  EXPECT_NE(lines[0].find("\"level\":1,"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"goal\":{\"runs\":3"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"greedy\":{\"runs\":3"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[4].find("\"summary\":true,\"levels\":4"), std::string::npos) << lines[4];
+
+  balance("shard1.jsonl", {"--shard", "1/2"});
+  balance("shard2.jsonl", {"--shard", "2/2"});
+  const RunResult merged = Run({"balance-merge", Path("shard2.jsonl").string(),
+                                Path("shard1.jsonl").string(), "--out", Path("merged.jsonl").string()});
+  ASSERT_EQ(merged.exit_code, 0) << merged.err;
+  EXPECT_EQ(ReadFile(Path("merged.jsonl").string()), whole);
+}
+
 TEST_F(SimTool, ReplayOfARecordIsCleanAndATamperedOneFails) {
   const std::string replay = Path("run.json").string();
   const RunResult record =
@@ -166,6 +196,10 @@ TEST_F(SimTool, TheGameCommandPlaysTheMapAndItsPanelsOnAProfileAcrossDays) {
 TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   Write("broken.json", "{ not a level");
   Write("replay.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1})");
+  Write("report.jsonl", "{\"level\":1}\nnot a line\n");
+  const std::string curve = std::string(SWEETFALL_SOURCE_DIR) + "/content/balance_curve.txt";
+  Write("curve.txt", "band|0.1\npoint|1|2.5\n");
+  const std::string out = Path("out.jsonl").string();
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -174,7 +208,13 @@ TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
       {{"play"}, "--level"},
       {{"play", "--level", "1", "--bot", "clever"}, "clever"},
       {{"play", "--levels", "3-1"}, "3-1"},
-      {{"play", "--level", "999999"}, "missing file"},
+      {{"play", "--level", "0"}, "--level"},
+      {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--shard", "3/2"}, "3/2"},
+      {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--bots", "goal,clever"},
+       "clever"},
+      {{"balance", "--levels", "1-2", "--curve", Path("curve.txt").string(), "--out", out},
+       "curve.txt:2"},
+      {{"balance-merge", Path("report.jsonl").string(), "--out", out}, "report.jsonl:2"},
       {{"frobnicate"}, "subcommand"},
       {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0>0,1"}, ""},
       {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0>1,1"},
