@@ -10,6 +10,7 @@
 #include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
 #include "game/board/top_obj.h"
+#include "game/data/board_keys.h"
 #include "game/data/data_game_obj.h"
 #include "game/level/levels_type.h"
 #include "game/match/obj.h"
@@ -29,12 +30,10 @@ constexpr int kGoalWeight = 6;
 constexpr int kBlockerWeight = 2;
 constexpr int kSpecialWeight = 5;
 
-bool Contains(const std::string& key, const char* part) { return key.find(part) != std::string::npos; }
-
 // A top blocker that a removal beside it wears down (the table's b_RemoveByGroundSkill).
 bool HitFromBeside(const std::string& topKey) {
-  return topKey.starts_with("A") || topKey.starts_with("CL") ||
-         (topKey.size() == 2 && topKey[0] == 'B');
+  return topKey.starts_with(kDomeMark) || topKey.starts_with(kCurtainMark) ||
+         (topKey.size() == 2 && topKey.starts_with(kToffeeMark));
 }
 
 class GoalBot final : public Bot {
@@ -77,9 +76,9 @@ class GoalBot final : public Bot {
   void CellValue(GameScene& scene, Cell cell, bool jamInMatch, int& goal, int& blockers) {
     const LevelsType type = scene.state().levelsType;
     const DownObj* down = scene.downGeneration().GetDown(cell.row, cell.column);
-    const bool jamHere = down != nullptr && down->down.Key == "D";
+    const bool jamHere = down != nullptr && down->down.Key == kJamKey;
     if (down != nullptr && !jamHere) {
-      const bool iceOverPicture = Contains(down->down.Key, "IC") &&
+      const bool iceOverPicture = KeyHasMark(down->down.Key, kHoldingIceMark) &&
                                   scene.gridGeneration().collectArray().at(cell.row, cell.column);
       if (iceOverPicture && type == LevelsType::_2) ++goal;
       else ++blockers;
@@ -90,7 +89,7 @@ class GoalBot final : public Bot {
       const ObjGeneration& pieces = scene.objGeneration();
       for (int row = cell.row + 1; row < pieces.objArray().rows(); ++row) {
         const Obj* above = pieces.GetObj(row, cell.column);
-        if (above != nullptr && above->data.key == "H") ++goal;
+        if (above != nullptr && above->data.key == kWaffleKey) ++goal;
       }
     }
   }
@@ -106,15 +105,15 @@ class GoalBot final : public Bot {
     const Obj* piece = pieces.GetObj(cell.row, cell.column);
     if (const TopObj* top = scene.topGeneration().GetTop(cell.row, cell.column);
         top != nullptr && HitFromBeside(top->top.Key)) {
-      if (type == LevelsType::_3 && piece != nullptr && piece->data.key == "J") ++goal;
+      if (type == LevelsType::_3 && piece != nullptr && piece->data.key == kCherryKey) ++goal;
       else ++blockers;
     }
     if (piece == nullptr || !ObjFlag(scene, piece->data.key, DataGameObjType::b_ByGroundRemove)) return;
     const std::string& key = piece->data.key;
     const bool forGoal = (type == LevelsType::_5 && key.starts_with("S")) ||
-                         (type == LevelsType::_6 && key == "CM") ||
-                         (type == LevelsType::_7 && key.starts_with("YU")) ||
-                         (type == LevelsType::_8 && key.starts_with("MB"));
+                         (type == LevelsType::_6 && key == kStrawberryBoxKey) ||
+                         (type == LevelsType::_7 && key.starts_with(kFishPrefix)) ||
+                         (type == LevelsType::_8 && key.starts_with(kChocolateKey));
     if (forGoal) ++goal;
     else ++blockers;
   }

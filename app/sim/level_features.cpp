@@ -11,30 +11,30 @@ namespace sweetfall::sim {
 namespace {
 
 void FloorFeature(std::string_view key, std::set<std::string>& features) {
-  if (key == "N") features.insert("holes");
-  if (key == "E") features.insert("gaps");
-  if (key == "K") features.insert("drop-in");
+  if (key == kHoleFloor) features.insert("holes");
+  if (key == kGapFloor) features.insert("gaps");
+  if (key == kDropInFloor) features.insert("drop-in");
 }
 
 void TopFeature(std::string_view key, std::set<std::string>& features) {
-  if (key == "N") return;
-  if (key.starts_with("CL")) features.insert("curtain");
-  else if (key.starts_with("A")) features.insert("dome");
-  else if (key.starts_with("L")) features.insert("lock");
-  else if (key == "B") features.insert("net");
+  if (key == kEmptyCellKey) return;
+  if (key.starts_with(kCurtainMark)) features.insert("curtain");
+  else if (key.starts_with(kDomeMark)) features.insert("dome");
+  else if (key.starts_with(kLicoriceMark)) features.insert("lock");
+  else if (key == kSugarNetKey) features.insert("net");
   else features.insert("toffee");
 }
 
 void ObjFeature(std::string_view cell, std::set<std::string>& features) {
   const std::string_view key = CellKey(cell);
   const std::optional<std::string_view> special = CellPart(cell, 2);
-  if (special && *special != "@" && !special->empty()) features.insert("specials");
-  if (key == "CB") features.insert("colour bomb");
-  else if (key == "MQ") features.insert("magic ball");
-  else if (key.starts_with("MFG")) features.insert("jam jar");
-  else if (key.starts_with("SJ")) features.insert("chain");
-  else if (key.starts_with("BX")) features.insert("crate");
-  else if (key.ends_with("_B")) features.insert("caramel");
+  if (special && *special != kRandomKey && !special->empty()) features.insert("specials");
+  if (key == kColourBombKey) features.insert("colour bomb");
+  else if (key == kMagicBallKey) features.insert("magic ball");
+  else if (key.starts_with(kJamJarMark)) features.insert("jam jar");
+  else if (key.starts_with(kChainMark)) features.insert("chain");
+  else if (key.starts_with(kCrateMark)) features.insert("crate");
+  else if (key.ends_with(kCaramelSuffix)) features.insert("caramel");
 }
 
 }  // namespace
@@ -46,12 +46,13 @@ std::vector<std::string> LevelFeatures(const LevelManager& level) {
       FloorFeature(CellKey(level.floor.at(row, column)), features);
       TopFeature(CellKey(level.top.at(row, column)), features);
       const std::string_view down = CellKey(level.down.at(row, column));
-      if (down == "D") features.insert("jam");
-      if (down.starts_with("ICE")) features.insert("ice");
+      if (down == kJamKey) features.insert("jam");
+      if (down.starts_with(kIceMark)) features.insert("ice");
       ObjFeature(level.obj.at(row, column), features);
       const std::string_view collectible = CellKey(level.collect.at(row, column));
       if (collectible != kEmptyCellKey) features.insert(std::string(collectible));
-      if (level.chuansong.at(row, column).find_first_of("AB") != std::string::npos) {
+      const std::string_view portal = level.chuansong.at(row, column);
+      if (KeyHasMark(portal, kPortalExitMark) || KeyHasMark(portal, kPortalEntranceMark)) {
         features.insert("portals");
       }
     }

@@ -27,6 +27,8 @@ inline constexpr std::string_view kRandomKey = "@";
 inline constexpr std::string_view kNoPieceMark = "G";
 
 // --- Pieces (DataGameObj) ---
+// The colour bomb placed by a level (type 6).
+inline constexpr std::string_view kColourBombKey = "CB";
 // "A_B" .. "F_B": caramel candies, which count as their plain colour "A" .. "F" while the board
 // is generated.
 inline constexpr std::string_view kCaramelSuffix = "_B";
@@ -64,12 +66,18 @@ inline constexpr std::array<std::string_view, 5> kSilverChainKeys{"SJ1", "SJ2", 
                                                                   "SJ5"};
 inline constexpr std::array<std::string_view, 5> kGoldChainKeys{"SJ6", "SJ7", "SJ8", "SJ9",
                                                                 "SJ10"};
+inline constexpr std::string_view kChainMark = "SJ";
 inline constexpr std::string_view kSilverPadlockKey = kSilverChainKeys.back();
 inline constexpr std::string_view kGoldPadlockKey = kGoldChainKeys.back();
+
+// Crates ("BX1" .. "BX3"), worn down by hits beside them.
+inline constexpr std::string_view kCrateMark = "BX";
 
 // --- Top blockers (DataGameTop) ---
 // Sugar net: the piece under it still counts for squares and match groups.
 inline constexpr std::string_view kSugarNetKey = "B";
+// Licorice locks ("L1", "L2").
+inline constexpr std::string_view kLicoriceMark = "L";
 // Curtain: the head "CL1" and the "CL" cells below it, which retract from the bottom.
 inline constexpr std::string_view kCurtainHeadKey = "CL1";
 inline constexpr std::string_view kCurtainMark = "CL";
