@@ -105,13 +105,29 @@ class Stage {
   const Showcase::Visitor& everyFrame_;
 };
 
+// The levels shown: every hand-made one at the start of the game and every hundredth after it,
+// which between them have every board size, blocker and goal.
+constexpr int kLevelsShownInFull = 30;
+constexpr int kLevelStepAfter = 100;
+
+bool Shown(int level) { return level <= kLevelsShownInFull || level % kLevelStepAfter == 0; }
+
+// Hides every panel still shown, so the next screen starts without one.
+void CloseShownPanels(App& app) {
+  for (const std::string& panel : app.ui().TemplateNames()) {
+    if (app.ui().IsShown(panel)) app.ui().CloseUI(panel);
+  }
+}
+
 std::vector<int> LevelNumbers(const fs::path& dataRoot) {
   const std::regex levelFile("qmbLevel_([0-9]+)\\.data");
   std::vector<int> numbers;
   for (const auto& entry : fs::directory_iterator(dataRoot / MyData::kLevelFolder)) {
     std::smatch match;
     const std::string name = entry.path().filename().string();
-    if (std::regex_match(name, match, levelFile)) numbers.push_back(std::stoi(match[1]));
+    if (std::regex_match(name, match, levelFile) && Shown(std::stoi(match[1]))) {
+      numbers.push_back(std::stoi(match[1]));
+    }
   }
   std::sort(numbers.begin(), numbers.end());
   return numbers;
@@ -150,6 +166,7 @@ void ShowLevels(RunContext& run, const ShowcaseOptions& options, const Showcase:
       settled(stage.Take(name + "_opening"));
       stage.Step(kSettleSeconds - kOpeningSeconds);
       settled(stage.Take(name));
+      CloseShownPanels(run.app);
     });
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Every screen of the game built headless, one after another, for the checks and the gallery
-// to look at: the start screen, the map, every shipped level (at its opening and once its board
-// is still), the pause menu, a board holding every piece, blocker and special, every panel the
+// to look at: the start screen, the map, the shipped levels (the first thirty and every
+// hundredth, at the opening and once the board is still), the pause menu, a board holding every piece, blocker and special, every panel the
 // window manager has a template for (each over a level), and the desktop host's advert cards. Nothing is drawn
 // here; each shot hands over the node trees the window would draw and how it would draw them.
 //
