@@ -53,9 +53,7 @@ class GreedyBot final : public Bot {
   std::optional<Swap> Choose(GameScene& scene, sf::Random& random) override {
     const std::vector<Swap> swaps = CandidateSwaps(scene);
     if (swaps.empty()) return std::nullopt;
-    const auto rank = [](const Swap& swap) {
-      return std::make_tuple(swap.specialPair, swap.strong, swap.goalPieces, swap.lined);
-    };
+    const auto rank = GreedyRank;
     const auto best = rank(*std::max_element(
         swaps.begin(), swaps.end(),
         [&](const Swap& a, const Swap& b) { return rank(a) < rank(b); }));
@@ -67,6 +65,10 @@ class GreedyBot final : public Bot {
 };
 
 }  // namespace
+
+std::tuple<bool, bool, int, int> GreedyRank(const Swap& swap) {
+  return std::make_tuple(swap.specialPair, swap.strong, swap.goalPieces, swap.lined);
+}
 
 std::vector<Swap> CandidateSwaps(GameScene& scene) {
   ObjGeneration& generation = scene.objGeneration();

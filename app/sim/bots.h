@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "game/level/cell.h"
@@ -40,10 +41,16 @@ class Bot {
   virtual std::optional<Swap> Choose(GameScene& scene, sf::Random& random) = 0;
 };
 
+// The greedy ranking of a swap: special pairs first, then moves that use or make a special, then
+// the most goal pieces, then the most pieces lined up (larger is better).
+std::tuple<bool, bool, int, int> GreedyRank(const Swap& swap);
+
 // "random": every candidate equally likely. "greedy": special pairs first, then moves that use or
 // make a special, then the most goal pieces, then the most pieces lined up; ties drawn at
-// random. Null for an unknown name.
+// random. Null for an unknown name; "lookahead" (lookahead_bot.h) needs the run it plays for and
+// is made by the play command.
 std::unique_ptr<Bot> MakeBot(std::string_view name);
 inline constexpr const char* kBotNames = "random|greedy";
+inline constexpr const char* kPlayBotNames = "random|greedy|lookahead";
 
 }  // namespace sweetfall::sim
