@@ -42,7 +42,7 @@ std::optional<std::vector<Obj*>> LinedUp(ObjGeneration& generation, Obj& a, Obj&
 class RandomBot final : public Bot {
  public:
   std::optional<Swap> Choose(GameScene& scene, sf::Random& random) override {
-    const std::vector<Swap> swaps = CandidateSwaps(scene);
+    const std::vector<Swap> swaps = CandidateSwaps(scene, false);
     if (swaps.empty()) return std::nullopt;
     return swaps[static_cast<std::size_t>(random.Range(0, static_cast<int>(swaps.size())))];
   }
@@ -70,7 +70,7 @@ std::tuple<bool, bool, int, int> GreedyRank(const Swap& swap) {
   return std::make_tuple(swap.specialPair, swap.strong, swap.goalPieces, swap.lined);
 }
 
-std::vector<Swap> CandidateSwaps(GameScene& scene) {
+std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
   ObjGeneration& generation = scene.objGeneration();
   const std::string& goalKey = scene.gameManager().ui().currentTarget().key;
   std::vector<Swap> swaps;
@@ -84,6 +84,10 @@ std::vector<Swap> CandidateSwaps(GameScene& scene) {
         const auto lined = LinedUp(generation, *a, *b, false);
         if (!lined) continue;
         Swap swap{a->data.cell(), b->data.cell()};
+        if (!ranked) {
+          swaps.push_back(swap);
+          continue;
+        }
         swap.specialPair =
             a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
         swap.strong = LinedUp(generation, *a, *b, true).has_value();

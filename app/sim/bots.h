@@ -32,7 +32,9 @@ struct Swap {
   int goalPieces = 0;        // of those, pieces of the level goal's key
 };
 
-std::vector<Swap> CandidateSwaps(GameScene& scene);
+// Every candidate; with `ranked` false only `from` and `to` are filled in (the move tests that
+// rank a swap are skipped: the random bot does not look at them).
+std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked = true);
 
 class Bot {
  public:
