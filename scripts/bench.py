@@ -8,8 +8,9 @@ Each --build (default build/release) gets a column, measured one right after the
 
 Every figure is the median of --repeats runs (the machine is shared, single runs are noisy):
 
-- per bot: moves per second and times faster than real time, levels 1-24, 4 seeds each, one
-  thread; bots the build does not have are left out;
+- per bot: moves per second and times faster than real time, levels 1-24, 4 seeds each (the
+  lookahead bot, at its default width and depth, 1 seed each), one thread; bots the build does
+  not have are left out;
 - a headless run's set-up (the run's context, the level loaded and its scene started), its peak
   memory, and the process start of sweetfall-sim;
 - the window under Xvfb: process start to exit after the first drawn frame of the start screen,
@@ -68,7 +69,9 @@ def bots_of(sim):
 
 
 def bench_bot(sim, bot, repeats):
-    command = [str(sim), "play", "--levels", SIM_LEVELS, "--runs", str(SIM_RUNS), "--bot", bot,
+    # The lookahead bot replays the run for every swap it tries: one seed per level is plenty.
+    runs = 1 if bot == "lookahead" else SIM_RUNS
+    command = [str(sim), "play", "--levels", SIM_LEVELS, "--runs", str(runs), "--bot", bot,
                "--seed", "1", "--json", "--jobs", "1"]
     walls, moves, game_seconds = [], 0, 0.0
     for _ in range(repeats):
