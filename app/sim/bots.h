@@ -30,6 +30,7 @@ struct Swap {
   bool strong = false;       // it uses or makes a special
   int lined = 0;             // pieces the swap lines up
   int goalPieces = 0;        // of those, pieces of the level goal's key
+  std::vector<Cell> linedCells;  // the cells of the pieces it lines up
 };
 
 // Every candidate; with `ranked` false only `from` and `to` are filled in (the move tests that

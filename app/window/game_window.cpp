@@ -116,7 +116,19 @@ int RunGameWindow(const GameWindowOptions& options) {
     renderer.EndFrame();
   };
   shown.viewOfInput = [&] { return window.ViewOf(director.current().camera()); };
+  // The bridge hears of each trip to the background once, however many window events tell it.
+  bool inBackground = false;
   shown.takeInput = [&](const sf::Input& frame) {
+    if (const sf::Input::Focus focus = frame.focus(); focus != sf::Input::Focus::Unchanged &&
+                                                      (focus == sf::Input::Focus::Lost) != inBackground) {
+      inBackground = focus == sf::Input::Focus::Lost;
+      const std::string_view scene = SceneName(app.transition().currentSceneType);
+      if (inBackground) {
+        app.bridge().OnAppPause(scene);
+      } else {
+        app.bridge().OnAppResume(scene);
+      }
+    }
     const sf::View interfaceView = window.ViewOf(interfaceCamera);
     for (const sf::TouchEvent& touch : frame.touches()) {
       const sf::Vec2 point = interfaceView.ScreenToWorld(touch.position);
