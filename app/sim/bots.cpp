@@ -24,6 +24,12 @@ std::optional<std::vector<Obj*>> LinedUp(ObjGeneration& generation, Obj& a, Obj&
   return std::nullopt;
 }
 
+// Special pairs first, then moves that use or make a special, then the most goal pieces, then
+// the most pieces lined up.
+std::tuple<bool, bool, int, int> GreedyRank(const Swap& swap) {
+  return std::make_tuple(swap.specialPair, swap.strong, swap.goalPieces, swap.lined);
+}
+
 class RandomBot final : public Bot {
  public:
   std::optional<Swap> Choose(GameScene& scene, sf::Random& random) override {
@@ -50,10 +56,6 @@ class GreedyBot final : public Bot {
 };
 
 }  // namespace
-
-std::tuple<bool, bool, int, int> GreedyRank(const Swap& swap) {
-  return std::make_tuple(swap.specialPair, swap.strong, swap.goalPieces, swap.lined);
-}
 
 std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
   ObjGeneration& generation = scene.objGeneration();

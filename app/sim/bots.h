@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "game/level/cell.h"
@@ -43,10 +42,6 @@ class Bot {
   // A swap to play now, or nothing when there is none. Draws only from `random`.
   virtual std::optional<Swap> Choose(GameScene& scene, sf::Random& random) = 0;
 };
-
-// The greedy ranking of a swap: special pairs first, then moves that use or make a special, then
-// the most goal pieces, then the most pieces lined up (larger is better).
-std::tuple<bool, bool, int, int> GreedyRank(const Swap& swap);
 
 // "random": every candidate equally likely. "greedy": special pairs first, then moves that use or
 // make a special, then the most goal pieces, then the most pieces lined up; ties drawn at

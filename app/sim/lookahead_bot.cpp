@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/sim/drive.h"
+#include "app/sim/goal_bot.h"
 
 namespace sweetfall::sim {
 
@@ -33,8 +34,12 @@ std::optional<std::pair<Swap, LookaheadBot::Standing>> LookaheadBot::Best(const 
                                                                           GameScene& scene,
                                                                           int depthLeft) {
   std::vector<Swap> swaps = CandidateSwaps(scene);
-  std::stable_sort(swaps.begin(), swaps.end(),
-                   [](const Swap& a, const Swap& b) { return GreedyRank(b) < GreedyRank(a); });
+  std::vector<std::pair<int, Swap>> valued;
+  for (const Swap& swap : swaps) valued.emplace_back(GoalValue(scene, swap), swap);
+  std::stable_sort(valued.begin(), valued.end(),
+                   [](const auto& a, const auto& b) { return b.first < a.first; });
+  swaps.clear();
+  for (const auto& [value, swap] : valued) swaps.push_back(swap);
   if (swaps.size() > static_cast<std::size_t>(settings_.width)) {
     swaps.resize(static_cast<std::size_t>(settings_.width));
   }

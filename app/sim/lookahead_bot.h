@@ -1,6 +1,6 @@
 #pragma once
-// The "lookahead" bot: it plays the `width` most promising swaps (in the greedy bot's ranking)
-// forward until the board is still again, and, with `depth` above 1, the best continuations
+// The "lookahead" bot: it plays the `width` most promising swaps (by the goal bot's value of a
+// swap, goal_bot.h) forward until the board is still again, and, with `depth` above 1, the best continuations
 // after each of them, and picks the swap whose line leaves the level nearest its goal: a won
 // level first, then a level not yet lost, then the fewest goal pieces left, the most moves left
 // and the highest score; ties go to the higher-ranked swap, so it draws nothing at random.
