@@ -2,14 +2,18 @@
 """Measures how fast the simulator plays and how the window starts, draws and holds memory, and
 prints one table, so a change can be compared with the build before it.
 
-    scripts/bench.py [--build DIR [--build DIR ...]] [--label NAME ...] [--repeats 5] [--busy]
+    scripts/bench.py [--build DIR [--build DIR ...]] [--label NAME ...] [--data DIR] [--repeats 5]
+                     [--busy]
 
-Each --build (default build/release) gets a column, measured one right after the other.
+Each --build (default build/release) gets a column, measured one right after the other. --data
+gives every build the same data folder (by default each reads its own, whose art and levels may
+differ between the builds).
 
 Every figure is the median of --repeats runs (the machine is shared, single runs are noisy):
 
-- per bot: moves per second and times faster than real time, levels 1-24, 4 seeds each, one
-  thread; bots the build does not have are left out;
+- per bot: moves per second and times faster than real time, levels 1-24, 4 seeds each (the
+  lookahead bot, at its default width and depth, 1 seed each), one thread; bots the build does
+  not have are left out;
 - a headless run's set-up (the run's context, the level loaded and its scene started), its peak
   memory, and the process start of sweetfall-sim;
 - the window under Xvfb: process start to exit after the first drawn frame of the start screen,
@@ -67,8 +71,14 @@ def bots_of(sim):
     return [name.strip() for name in names if name.strip()]
 
 
+# --data DIR for every command, or nothing.
+DATA = []
+
+
 def bench_bot(sim, bot, repeats):
-    command = [str(sim), "play", "--levels", SIM_LEVELS, "--runs", str(SIM_RUNS), "--bot", bot,
+    # The lookahead bot replays the run for every swap it tries: one seed per level is plenty.
+    runs = 1 if bot == "lookahead" else SIM_RUNS
+    command = [str(sim)] + DATA + ["play", "--levels", SIM_LEVELS, "--runs", str(runs), "--bot", bot,
                "--seed", "1", "--json", "--jobs", "1"]
     walls, moves, game_seconds = [], 0, 0.0
     for _ in range(repeats):
@@ -92,8 +102,8 @@ def bench_sim(sim, repeats):
         rows[f"sim {bot}: x real time"] = f"{real_time:,.0f}"
 
     def starts(levels, runs):
-        return [str(sim), "--max-frames", "1", "play", "--levels", levels, "--runs", str(runs),
-                "--jobs", "1"]
+        return [str(sim)] + DATA + ["--max-frames", "1", "play", "--levels", levels, "--runs",
+                                    str(runs), "--jobs", "1"]
 
     # Runs stopped after their first frame: the difference between many and one is set-up.
     one = median_of(repeats, lambda: timed(starts("1-1", 1))[0])
@@ -101,7 +111,8 @@ def bench_sim(sim, repeats):
     count = int(SIM_LEVELS.split("-")[1]) * SETUP_RUNS
     rows["sim run set-up (ms)"] = f"{(many - one) * 1000 / (count - 1):.2f}"
     rows["sim process start (ms)"] = f"{one * 1000:.1f}"
-    one_run = [str(sim), "play", "--level", str(WINDOW_LEVEL), "--runs", "1", "--bot", "greedy"]
+    one_run = [str(sim)] + DATA + ["play", "--level", str(WINDOW_LEVEL), "--runs", "1", "--bot",
+                                   "greedy"]
     rows["sim one run peak memory (MB)"] = f"{median_of(repeats, lambda: timed(one_run)[1]) / 1024:.1f}"
     return rows
 
@@ -130,7 +141,7 @@ PROFILE_OPENING_RUNS = 3
 
 def window_run(game, arguments):
     with tempfile.TemporaryDirectory() as profile_folder:
-        profile = ["--profile", str(Path(profile_folder) / "profile.db")]
+        profile = ["--profile", str(Path(profile_folder) / "profile.db")] + DATA
         for _ in range(PROFILE_OPENING_RUNS):
             subprocess.run(XVFB + [str(game), "--frames", "1"] + profile,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -181,7 +192,10 @@ def main():
     parser.add_argument("--repeats", type=int, default=5, help="runs per figure (median)")
     parser.add_argument("--busy", action="store_true", help="every core busy during the window")
     parser.add_argument("--label", action="append", help="column title of each --build")
+    parser.add_argument("--data", help="data folder every build reads")
     options = parser.parse_args()
+    if options.data:
+        DATA.extend(["--data", options.data])
     builds = options.build or ["build/release"]
     labels = options.label or builds
     if options.repeats < 1:

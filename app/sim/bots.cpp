@@ -24,10 +24,16 @@ std::optional<std::vector<Obj*>> LinedUp(ObjGeneration& generation, Obj& a, Obj&
   return std::nullopt;
 }
 
+// Special pairs first, then moves that use or make a special, then the most goal pieces, then
+// the most pieces lined up.
+std::tuple<bool, bool, int, int> GreedyRank(const Swap& swap) {
+  return std::make_tuple(swap.specialPair, swap.strong, swap.goalPieces, swap.lined);
+}
+
 class RandomBot final : public Bot {
  public:
   std::optional<Swap> Choose(GameScene& scene, sf::Random& random) override {
-    const std::vector<Swap> swaps = CandidateSwaps(scene);
+    const std::vector<Swap> swaps = CandidateSwaps(scene, false);
     if (swaps.empty()) return std::nullopt;
     return swaps[static_cast<std::size_t>(random.Range(0, static_cast<int>(swaps.size())))];
   }
@@ -38,9 +44,7 @@ class GreedyBot final : public Bot {
   std::optional<Swap> Choose(GameScene& scene, sf::Random& random) override {
     const std::vector<Swap> swaps = CandidateSwaps(scene);
     if (swaps.empty()) return std::nullopt;
-    const auto rank = [](const Swap& swap) {
-      return std::make_tuple(swap.specialPair, swap.strong, swap.goalPieces, swap.lined);
-    };
+    const auto rank = GreedyRank;
     const auto best = rank(*std::max_element(
         swaps.begin(), swaps.end(),
         [&](const Swap& a, const Swap& b) { return rank(a) < rank(b); }));
@@ -53,7 +57,7 @@ class GreedyBot final : public Bot {
 
 }  // namespace
 
-std::vector<Swap> CandidateSwaps(GameScene& scene) {
+std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
   ObjGeneration& generation = scene.objGeneration();
   const std::string& goalKey = scene.gameManager().ui().currentTarget().key;
   std::vector<Swap> swaps;
@@ -63,6 +67,10 @@ std::vector<Swap> CandidateSwaps(GameScene& scene) {
     Swap swap;
     swap.from = a->data.cell();
     swap.to = b->data.cell();
+    if (!ranked) {
+      swaps.push_back(swap);
+      continue;
+    }
     swap.specialPair =
         a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
     swap.strong = LinedUp(generation, *a, *b, true).has_value();

@@ -32,7 +32,9 @@ struct Swap {
   std::vector<Cell> linedCells;  // the cells of the pieces it lines up
 };
 
-std::vector<Swap> CandidateSwaps(GameScene& scene);
+// Every candidate; with `ranked` false only `from` and `to` are filled in (the move tests that
+// rank a swap are skipped: the random bot does not look at them).
+std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked = true);
 
 class Bot {
  public:
@@ -43,8 +45,10 @@ class Bot {
 
 // "random": every candidate equally likely. "greedy": special pairs first, then moves that use or
 // make a special, then the most goal pieces, then the most pieces lined up; ties drawn at
-// random. Null for an unknown name.
+// random. Null for an unknown name; "lookahead" (lookahead_bot.h) needs the run it plays for and
+// is made by the play command.
 std::unique_ptr<Bot> MakeBot(std::string_view name);
 inline constexpr const char* kBotNames = "random|greedy";
+inline constexpr const char* kPlayBotNames = "random|greedy|lookahead";
 
 }  // namespace sweetfall::sim

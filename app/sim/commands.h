@@ -24,6 +24,8 @@ struct PlayOptions {
   bool json = false;
   bool acceptOffers = false;  // take the extra-moves offers instead of declining them
   std::int64_t maxFrames = 0;
+  int depth = 1;  // the lookahead bot's swaps played forward in a line
+  int width = 4;  // the lookahead bot's swaps tried at each step
 };
 int RunPlay(const PlayOptions& options);
 

@@ -52,7 +52,6 @@ class GoalBot final : public Bot {
     return *ties[static_cast<std::size_t>(random.Range(0, static_cast<int>(ties.size())))];
   }
 
- private:
   int Value(GameScene& scene, const Swap& swap) {
     if (swap.specialPair) return kSpecialPairWeight;
     int goal = 0;
@@ -122,5 +121,7 @@ class GoalBot final : public Bot {
 }  // namespace
 
 std::unique_ptr<Bot> MakeGoalBot() { return std::make_unique<GoalBot>(); }
+
+int GoalValue(GameScene& scene, const Swap& swap) { return GoalBot().Value(scene, swap); }
 
 }  // namespace sweetfall::sim

@@ -13,4 +13,7 @@ namespace sweetfall::sim {
 
 std::unique_ptr<Bot> MakeGoalBot();
 
+// What the goal bot makes of `swap` on the board of `scene` (larger is better).
+int GoalValue(GameScene& scene, const Swap& swap);
+
 }  // namespace sweetfall::sim

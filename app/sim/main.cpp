@@ -52,8 +52,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 100'000));
   playCommand->add_option("--seed", play.seed, "Seed of the first run")
       ->check(sweetfall::app::SeedValue());
-  playCommand->add_option("--bot", play.bot, sim::kBotNames)
-      ->check(CLI::IsMember({"random", "greedy"}));
+  playCommand->add_option("--bot", play.bot, sim::kPlayBotNames)
+      ->check(CLI::IsMember({"random", "greedy", "lookahead"}));
+  playCommand->add_option("--depth", play.depth, "Lookahead: swaps played forward in a line")
+      ->check(CLI::Range(1, 4));
+  playCommand->add_option("--width", play.width, "Lookahead: swaps tried at each step")
+      ->check(CLI::Range(1, 64));
   playCommand->add_option("--jobs", play.jobs, "Runs played at once on threads")
       ->check(CLI::Range(1, 256));
   playCommand->add_flag("--json", play.json, "One JSON object per line");

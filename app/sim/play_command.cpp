@@ -16,6 +16,7 @@
 #include "app/sim/bots.h"
 #include "app/sim/commands.h"
 #include "app/sim/drive.h"
+#include "app/sim/lookahead_bot.h"
 #include "app/sim/sim_data.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/random.h"
@@ -32,10 +33,19 @@ struct Job {
   std::exception_ptr error;
 };
 
+constexpr std::string_view kLookahead = "lookahead";
+
 void RunJob(const PlayOptions& options, SimData& shared, Job& job) {
-  SimRun run(shared, job.level, job.seed, options.acceptOffers ? Offers::Accept : Offers::Decline);
+  const Offers offers = options.acceptOffers ? Offers::Accept : Offers::Decline;
+  SimRun run(shared, job.level, job.seed, offers);
   sf::Random random = BotRandom(job.seed);
-  job.outcome = PlayBot(run, *MakeBot(options.bot), random, options.maxFrames);
+  std::unique_ptr<Bot> bot =
+      options.bot == kLookahead
+          ? std::make_unique<LookaheadBot>(
+                shared, run, job.level, job.seed, offers,
+                LookaheadBot::Settings{options.depth, options.width, options.maxFrames})
+          : MakeBot(options.bot);
+  job.outcome = PlayBot(run, *bot, random, options.maxFrames);
 }
 
 // Runs every job, `threads` at a time; each job is its own run, sharing only the data nobody
@@ -108,7 +118,7 @@ void PrintSummary(const PlayOptions& options, int level, const std::vector<const
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
-  if (!MakeBot(options.bot)) throw std::invalid_argument("unknown bot \"" + options.bot + "\"");
+  if (options.bot != kLookahead && !MakeBot(options.bot)) throw std::invalid_argument("unknown bot \"" + options.bot + "\"");
   std::vector<Job> jobs;
   for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
     for (int run = 0; run < options.runs; ++run) {

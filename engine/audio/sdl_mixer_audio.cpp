@@ -227,7 +227,13 @@ class SdlMixerAudio::Player final : public AudioPlayer {
   bool streaming_ = false;  // the music player started the music stream
 };
 
-AudioDeviceOpening::AudioDeviceOpening() : opened_(std::async(std::launch::async, InitAndOpen)) {}
+AudioDeviceOpening::AudioDeviceOpening()
+    : opened_(std::async(std::launch::async, [] {
+        const bool opened = InitAndOpen();
+        // SDL keeps per-thread state (its error text) that only its own threads free on exit.
+        SDL_TLSCleanup();
+        return opened;
+      })) {}
 
 AudioDeviceOpening::~AudioDeviceOpening() {
   if (opened_.valid() && opened_.get()) {

@@ -140,7 +140,13 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body
   const std::size_t threads =
       std::min<std::size_t>({kDecodeThreads, std::max(1u, std::thread::hardware_concurrency()), count});
   std::vector<std::thread> helpers;
-  for (std::size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(work);
+  for (std::size_t thread = 1; thread < threads; ++thread) {
+    helpers.emplace_back([&work] {
+      work();
+      // SDL keeps per-thread state (its error text) that only its own threads free on exit.
+      SDL_TLSCleanup();
+    });
+  }
   work();
   for (std::thread& helper : helpers) helper.join();
 }

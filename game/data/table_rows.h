@@ -7,9 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,7 +34,14 @@ class TableRow {
   std::array<std::string, N> values_;
 };
 
-// Rows by key, iterated in the order they were added.
+// Hashes std::string and std::string_view alike, so a lookup by view makes no copy.
+struct RowKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+// Rows by key, iterated in the order they were added. Lookups hash the key: the board asks the
+// piece and blocker tables for a row on every cell it scans.
 template <class Column, std::size_t N>
 class TableRows {
  public:
@@ -79,7 +86,7 @@ class TableRows {
 
  private:
   std::vector<Row> rows_;
-  std::map<std::string, std::size_t, std::less<>> index_;
+  std::unordered_map<std::string, std::size_t, RowKeyHash, std::equal_to<>> index_;
 };
 
 }  // namespace sweetfall

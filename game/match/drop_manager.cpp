@@ -21,6 +21,22 @@ constexpr double kCornerLength = 0.76;
 // Falls take this long per second of travel at the move speed.
 constexpr double kDropTimeFactor = 0.76;
 
+// Whether the piece at (row, col) can have a way down now: the cell below it is free with a
+// floor or a hole pieces fall through, or a cell diagonally below is free with a floor. A piece
+// without one finds no path (its search has no effect then), so the pass skips the search. Only
+// without portals, whose entrances move a piece as the search reaches it.
+bool MayFall(GameScene& scene, int row, int col) {
+  const GridGeneration& grid = scene.gridGeneration();
+  const ObjGeneration& pieces = scene.objGeneration();
+  const auto free = [&](int column) {
+    return pieces.OnBoard(row - 1, column) && pieces.GetObj(row - 1, column) == nullptr &&
+           !HasTop(scene, row - 1, column);
+  };
+  const auto floor = [&](int column) { return !grid.CheckFloorNull(row - 1, column); };
+  return (free(col) && (floor(col) || grid.CheckFloorIs_MoveDown(row - 1, col))) ||
+         (free(col - 1) && floor(col - 1)) || (free(col + 1) && floor(col + 1));
+}
+
 }  // namespace
 
 DropManager::DropManager(GameScene& scene) : scene_(scene) {}
@@ -38,10 +54,12 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
 
   std::vector<Obj*> moved;
   ObjGeneration& generation = scene_.objGeneration();
+  const bool portals = scene_.state()._portal;
   for (int row = 0; row < generation.objArray().rows(); ++row) {
     for (int col = 0; col < generation.objArray().columns(); ++col) {
       Obj* piece = generation.GetObj(row, col);
-      if (piece != nullptr && piece->FindAllDropPath()) moved.push_back(piece);
+      if (piece == nullptr || (!portals && !MayFall(scene_, row, col))) continue;
+      if (piece->FindAllDropPath()) moved.push_back(piece);
     }
   }
   sf::Scheduler& scheduler = scene_.scheduler();

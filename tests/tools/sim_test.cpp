@@ -160,6 +160,20 @@ TEST_F(SimTool, ARunCutOffAtTheFrameCapSaysWhatWasStillRunning) {
       << cut.err;
 }
 
+// The lookahead bot plays its best swaps forward on replayed copies of the run, two deep here;
+// it decides the level, and the same command prints the same line again.
+TEST_F(SimTool, LookaheadPlaysALevelToTheEndAndRepeatsItself) {
+  const std::vector<std::string> command = {"play",    "--level", "2", "--runs",  "1",
+                                            "--bot",   "lookahead", "--width", "2",
+                                            "--depth", "2",       "--json"};
+  const RunResult first = Run(command);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_TRUE(first.out.find("\"result\":\"win\"") != std::string::npos ||
+              first.out.find("\"result\":\"lose\"") != std::string::npos)
+      << first.out;
+  EXPECT_EQ(Run(command).out, first.out);
+}
+
 TEST_F(SimTool, TheGameCommandPlaysTheMapAndItsPanelsOnAProfileAcrossDays) {
   const std::string profile = Path("profile.db").string();
   const std::vector<std::string> game = {"game", "--profile", profile, "--map", "--clock",
@@ -207,6 +221,7 @@ TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   const std::vector<Case> cases = {
       {{"play"}, "--level"},
       {{"play", "--level", "1", "--bot", "clever"}, "clever"},
+      {{"play", "--level", "1", "--bot", "lookahead", "--depth", "0"}, "--depth"},
       {{"play", "--levels", "3-1"}, "3-1"},
       {{"play", "--level", "0"}, "--level"},
       {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--shard", "3/2"}, "3/2"},
