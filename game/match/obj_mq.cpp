@@ -77,9 +77,13 @@ sf::Task Obj_MQ::TriggerSkill() {
   std::vector<Obj*> targets = Ulti::GetObj_C_Skill(scene_, kAnyColour);
   for (Obj* target : targets) target->data.SetObjState(ObjState::WaitRemove);
 
+  // Pieces are pooled: a target taken by another effect during the beams may already be back
+  // as a new piece of any type, so only targets still held get a beam, in the colour chosen
+  // now. The pause stays the same for every target.
+  const int colour = targets.empty() ? kAnyColour : targets.front()->data.type;
   sf::Scheduler& scheduler = scene_.scheduler();
   for (const Obj* target : targets) {
-    AddBeam(*target);
+    if (StillClaimed(scene_, *target) && target->data.type == colour) AddBeam(*target, colour);
     co_await scheduler.Seconds(kBeamSeconds);
   }
   PlayBoardSound(scene_, "magic_double");
@@ -122,14 +126,14 @@ void Obj_MQ::SetDownAffect(const std::vector<Obj*>& desObjs) {
   removal.SetDownAffect(cells, {pos});
 }
 
-void Obj_MQ::AddBeam(const Obj& target) {
+void Obj_MQ::AddBeam(const Obj& target, int colour) {
   const sf::Vec3 from = ball_.worldPosition();
   const sf::Vec3 to = target.worldPosition();
   const sf::Vec3 along = to - from;
   const float length = std::hypot(along.x, along.y);
   const float degrees = std::atan2(along.y, along.x) * 180.0f / std::numbers::pi_v<float>;
 
-  std::string sprite = scene_.resources().GetFx_HV_Di(target.data.type);
+  std::string sprite = scene_.resources().GetFx_HV_Di(colour);
   sf::Node& beam = scene_.root().CreateChild("magic_beam");
   beam.SetPosition((from + to) * 0.5f);
   beam.SetRotation(degrees);

@@ -2,10 +2,10 @@
 // The magic ball ("MQ"): its picture, its charge counter and its firing. Every hit charges the
 // ball; a fresh ball fires on its fourth hit and then on every third. Firing picks one colour
 // with the colour finder (the first eligible candy from row 0 upward, left to right), claims
-// every candy of it at once, draws a beam to each one 0.1 s apart, and 1.5 s after the last
-// beam registers one removal event for them and hands each to the chain rule of the specials
-// manager: plain candies leave, specials fire. Hits that arrive while the ball fires are
-// ignored.
+// every candy of it at once, draws a beam to each one it still holds 0.1 s apart, and 1.5 s
+// after the last beam registers one removal event for them and hands each to the chain rule of
+// the specials manager: plain candies leave, specials fire. Hits that arrive while the ball
+// fires are ignored.
 //
 // Lifetime. Owned by its "MQ" piece, which drops it when the piece is made anew; dropping it
 // stops a firing in progress. Its tasks run on the scene's scheduler; the scene, and so the
@@ -67,8 +67,8 @@ class Obj_MQ {
   NamedAnim currentAnim;               // the ball's animation
 
  private:
-  // Draws a beam from the ball to `target`.
-  void AddBeam(const Obj& target);
+  // Draws a beam of the firing's `colour` from the ball to `target`.
+  void AddBeam(const Obj& target, int colour);
   void DestroyBeams();
 
   Obj& ball_;

@@ -17,6 +17,7 @@
 #include "game/match/obj_generation.h"
 #include "game/match/obj_mq.h"
 #include "game/match/obj_strawberry.h"
+#include "game/match/pool_manager.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
 #include "tests/game/match/piece_level.h"
@@ -329,6 +330,40 @@ TEST(MagicBall, ARemovalBesideTheBallChargesItOnceAndLeavesItInPlace) {
   EXPECT_EQ(ball->data.key, kMagicBallKey);
   EXPECT_EQ(ball->data.objState(), ObjState::None);
   EXPECT_EQ(ball->obj_MQ->number, 1);
+}
+
+TEST(MagicBall, ATargetTakenAndReusedDuringTheBeamsGetsNoBeamAndDoesNotStopTheGame) {
+  // Another effect takes the last "A" while the beams are drawn, and the pool hands its object
+  // straight back to the refill as a waffle: the ball must not look the waffle up as a colour.
+  BoardFixture board(
+      SpecialLevel({"B C B C B C", "C B C B C B", "B C B MQ B C", "A C A C A C"}, 2));
+  // Clear the two upper rows, so that the pool holds enough pieces to hand them out again.
+  std::vector<Cell> upperRows;
+  for (int row = 2; row <= 3; ++row) {
+    for (int col = 0; col < 6; ++col) upperRows.push_back({row, col});
+  }
+  HitByOneEvent(board, upperRows);
+  ASSERT_TRUE(board.Settle());
+  PoolManager& pool = board.scene().objGeneration().poolManager();
+  ASSERT_EQ(pool.pooledCount(), PoolManager::kMinPooled);
+
+  Obj& piece = PieceAt(board, 1, 3);
+  Obj_MQ& ball = BallAt(board, 1, 3);
+  Obj& last = PieceAt(board, 0, 4);
+  for (int hit = 0; hit < 4; ++hit) piece.RemoveMQ();
+  ASSERT_EQ(last.data.objState(), ObjState::WaitRemove);
+
+  pool.AddObjKey(std::string(kWaffleKey));
+  HitByOneEvent(board, {{0, 4}});
+  StepSeconds(board, 0.1);
+  ASSERT_EQ(last.data.key, kWaffleKey) << "the pool gave the taken target out again";
+
+  StepSeconds(board, 0.2);
+  EXPECT_EQ(ball.line_Objs.size(), 2u) << "beams only to the targets the ball still holds";
+  ASSERT_TRUE(board.Settle());
+  EXPECT_FALSE(ball.skillIng);
+  EXPECT_TRUE(last.activeSelf()) << "the waffle is not the ball's to remove";
+  EXPECT_EQ(last.data.key, kWaffleKey);
 }
 
 }  // namespace
