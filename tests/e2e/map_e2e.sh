@@ -28,21 +28,7 @@ replay=$3
 artifacts=$4
 mkdir -p "$artifacts"
 rm -f "$artifacts"/map-*.png "$artifacts"/map-*.log
-work=$(mktemp -d)
-game_pid=""
-log=""
-
-cleanup() {
-  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  [[ -n "$log" ]] && { echo "--- game log ($log) ---"; grep -v '^ALSA lib' "$log" || true; }
-  exit 1
-}
+start_session
 
 screenshot() {
   import -window root "$artifacts/map-$1.png"

@@ -30,21 +30,8 @@ replay=$2
 artifacts=$3
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png "$artifacts"/game.log
-work=$(mktemp -d)
-game_pid=""
-
-cleanup() {
-  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "--- game log ($artifacts/game.log) ---"
-  grep -v '^ALSA lib' "$artifacts/game.log" || true
-  exit 1
-}
+start_session
+log=$artifacts/game.log
 
 screenshot() {
   import -window root "$artifacts/$1.png"
@@ -87,7 +74,6 @@ wait_until_still() {
   fail "the board kept changing for 10 seconds"
 }
 
-log=$artifacts/game.log
 "$binary" --profile "$work/profile.db" --level 1 --seed "$SEED" --frame-times \
   >"$artifacts/game.log" 2>&1 &
 game_pid=$!

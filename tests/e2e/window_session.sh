@@ -1,6 +1,7 @@
-# Shared by the end-to-end scripts (sourced, not run): entering Xvfb, finding the game window,
-# the drags of a recorded replay, a finger-like drag, a tap, the log waits and quitting.
-# The sourcing script defines fail() and sets game_pid, window and log.
+# Shared by the end-to-end scripts (sourced, not run): entering Xvfb, a scratch folder and the
+# failure report, finding the game window, the drags of a recorded replay, a finger-like drag, a
+# tap, the log waits and quitting. The sourcing script sets game_pid when it starts the game and
+# log to the game's log file.
 
 readonly SKIP=77
 
@@ -19,6 +20,25 @@ enter_xvfb() {
   done
   export SWEETFALL_E2E_INSIDE_XVFB=1
   exec xvfb-run -a -s "-screen 0 720x1280x24 -nolisten tcp" bash "$0" "$@"
+}
+
+# Makes the scratch folder `work` and removes it (and stops a game still running) on exit.
+start_session() {
+  work=$(mktemp -d)
+  game_pid=""
+  log=""
+  trap 'if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fi
+        rm -rf "$work"' EXIT
+}
+
+# Reports a failure with the game's log and ends the script.
+fail() {
+  echo "FAILED: $*"
+  if [[ -n "$log" ]]; then
+    echo "--- game log ($log) ---"
+    grep -v '^ALSA lib' "$log" || true
+  fi
+  exit 1
 }
 
 # Polls for the game's window for up to a minute (slow on a loaded machine), giving up early if
