@@ -2,11 +2,8 @@
 // prints the board after each.
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <charconv>
@@ -14,19 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/common/one_level_folder.h"
 #include "app/sim/commands.h"
 #include "app/sim/drive.h"
 #include "app/sim/sim_run.h"
-#include "engine/core/data_error.h"
-#include "engine/nrbf/nrbf.h"
-#include "game/data/my_data.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"
 
 namespace sweetfall::sim {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The level number a script's level file is played as.
 constexpr int kScriptLevel = 1;
@@ -80,51 +73,6 @@ std::vector<ScriptMove> ParseMoves(const std::string& text) {
   return moves;
 }
 
-// A data folder for one level file: the shipped folders linked, the level written as level 1
-// (a JSON level source is packed; a packed file is copied). Removed on destruction.
-class ScriptDataFolder {
- public:
-  ScriptDataFolder(const fs::path& shippedRoot, const fs::path& levelFile)
-      : root_(fs::temp_directory_path() / fmt::format("sweetfall-sim-{}", ::getpid())) {
-    fs::remove_all(root_);
-    fs::create_directories(root_ / MyData::kLevelFolder);
-    for (const auto& entry : fs::directory_iterator(shippedRoot)) {
-      if (entry.path().filename() != MyData::kLevelFolder) {
-        fs::create_directory_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
-      }
-    }
-    const std::string bytes = ReadLevelFile(levelFile);
-    const bool source = bytes.find_first_not_of(" \t\r\n") != std::string::npos &&
-                        bytes[bytes.find_first_not_of(" \t\r\n")] == '{';
-    std::ofstream(root_ / MyData::kLevelFolder /
-                      MyData::LevelFileName(std::to_string(kScriptLevel)),
-                  std::ios::binary)
-        << (source ? sf::nrbf::WritePayload(bytes) : bytes);
-  }
-  ~ScriptDataFolder() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  ScriptDataFolder(const ScriptDataFolder&) = delete;
-  ScriptDataFolder& operator=(const ScriptDataFolder&) = delete;
-
-  const fs::path& root() const { return root_; }
-
- private:
-  static std::string ReadLevelFile(const fs::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error) throw sf::DataError(file.string(), "cannot read the level file: " + error.message());
-    if (size > sf::nrbf::kMaxContainerBytes) {
-      throw sf::DataError(file.string(), "too large for a level file");
-    }
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path root_;
-};
-
 void PrintState(SimRun& run, const std::string& title, bool dump) {
   const RunOutcome outcome = run.Outcome();
   fmt::print("{}\n", title);
@@ -139,7 +87,8 @@ void PrintState(SimRun& run, const std::string& title, bool dump) {
 
 int RunScript(const ScriptOptions& options) {
   const std::vector<ScriptMove> moves = ParseMoves(options.moves);
-  const ScriptDataFolder folder(options.dataRoot, options.levelFile);
+  const app::OneLevelFolder folder =
+      app::OneLevelFolder::FromFile(options.dataRoot, options.levelFile, kScriptLevel);
   SimRun run(folder.root(), kScriptLevel, options.seed);
   if (!StepUntilInput(run, options.maxFrames)) {
     PrintStillRunning(fmt::format("the level did not open within {} frames", options.maxFrames),

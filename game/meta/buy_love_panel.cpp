@@ -20,6 +20,7 @@ constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
 constexpr sf::Vec2 kWatchAt{135.0f, -125.0f};
 constexpr sf::Vec2 kBuyAt{-135.0f, -125.0f};
 constexpr sf::Vec2 kWatchSize{256.0f, 112.0f};
+constexpr float kCoinIconWidth = 52.0f;
 
 }  // namespace
 
@@ -39,10 +40,10 @@ void BuyLovePanelUI::Build() {
   sf::Node& watch = AddButton(
       body, "WatchBt", "button_wide_green", kWatchAt, kWatchSize, [this] { ClickBuyLive3(); },
       "Watch", 40);
-  AddPicture(watch, "Advert", "icon_advert", {-82.0f, 0.0f});
+  AddButtonIcon(watch, "Advert", "icon_advert", kAdvertIconWidth);
   sf::Node& buy = AddButton(body, "BuyBt", "button_wide_orange", kBuyAt, kWatchSize,
                             [this] { ClickBuyLive1(); }, std::to_string(kLifePrice), 40);
-  AddPicture(buy, "Coin", "coin", {-82.0f, 0.0f}, 0.6f);
+  AddButtonIcon(buy, "Coin", "coin", kCoinIconWidth);
 }
 
 void BuyLovePanelUI::Show(const UiArgs& args) {

@@ -18,27 +18,22 @@ readonly SEED=7
 # The map's viewport without the top bar and the bottom tabs (WxH+X+Y).
 readonly MAP_REGION=720x760+0+200
 
-# shellcheck source=window_session.sh
-source "$(dirname "$0")/window_session.sh"
-enter_xvfb "$@"
+# shellcheck source=window_lib.sh
+source "$(dirname "$0")/window_lib.sh"
 
 binary=$1
 sim=$2
 replay=$3
 artifacts=$4
 mkdir -p "$artifacts"
-rm -f "$artifacts"/map-*.png "$artifacts"/map-*.log
-start_session
-
-screenshot() {
-  import -window root "$artifacts/map-$1.png"
-  echo "screenshot: $artifacts/map-$1.png"
-}
+rm -f "$artifacts"/*.png "$artifacts"/*.log
+work=$(mktemp -d)
+log=$artifacts/game.log
 
 # Pixels of the map region that differ between the screenshots named FIRST and SECOND.
 map_difference() {
-  convert "$artifacts/map-$1.png" -crop "$MAP_REGION" +repage "$work/first.png"
-  convert "$artifacts/map-$2.png" -crop "$MAP_REGION" +repage "$work/second.png"
+  convert "$artifacts/$1.png" -crop "$MAP_REGION" +repage "$work/first.png"
+  convert "$artifacts/$2.png" -crop "$MAP_REGION" +repage "$work/second.png"
   compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 || true
 }
 
@@ -65,11 +60,12 @@ wait_for_count() {
   fail "no $count log lines '$pattern' within $seconds seconds"
 }
 
+# Starts the game on the map for phase NAME; the game's log of the phase before is kept as
+# NAME.log of that phase.
 launch() {
-  log=$artifacts/map-$1.log
-  "$binary" --profile "$work/profile.db" --map --seed "$SEED" --frame-times >"$log" 2>&1 &
-  game_pid=$!
-  find_window
+  [[ -n "${phase:-}" && -f "$log" ]] && cp "$log" "$artifacts/$phase.log"
+  phase=$1
+  start_game "$binary" --profile "$work/profile.db" --map --seed "$SEED" --frame-times
   sleep 2
 }
 
@@ -142,7 +138,10 @@ tap 0 -110
 wait_for_log 'level 11: [0-9]+ moves left, score 0' 40
 # The opening and the level-start gifts come first; the board takes drags once they are over.
 sleep 4
-mapfile -t moves < <(replay_drags "$replay")
+mapfile -t moves < <(
+  grep -oE '\[[0-9]+,"(began|ended)",[0-9.]+,[0-9.]+\]' "$replay" |
+    sed -E 's/\[[0-9]+,"(began|ended)",([0-9.]+),([0-9.]+)\]/\1 \2 \3/' |
+    awk '$1 == "began" { start = $2 " " $3 } $1 == "ended" { print start, $2, $3 }')
 ((${#moves[@]} > 0)) || fail "no moves found in $replay"
 moves_left=$(grep -oE 'level 11: [0-9]+ moves left' "$log" | tail -1 | grep -oE '[0-9]+ moves' | grep -oE '[0-9]+')
 for move in "${moves[@]}"; do
@@ -183,4 +182,5 @@ for _ in $(seq 1 12); do
 done
 screenshot back-on-map
 quit_game
+cp "$log" "$artifacts/$phase.log"
 echo "PASSED"

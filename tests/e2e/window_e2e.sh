@@ -19,24 +19,16 @@ readonly WIN_CONTINUE_X=0 WIN_CONTINUE_Y=-200
 # Screen regions (WxH+X+Y) of the counters and of the board.
 readonly MOVES_REGION=110x70+305+95
 readonly SCORE_REGION=140x44+115+4
-readonly BOARD_REGION=520x520+100+490
+readonly BOARD_REGION=520x520+100+390
 
-# shellcheck source=window_session.sh
-source "$(dirname "$0")/window_session.sh"
-enter_xvfb "$@"
+source "$(dirname "$0")/window_lib.sh"
 
 binary=$1
 replay=$2
 artifacts=$3
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png "$artifacts"/game.log
-start_session
-log=$artifacts/game.log
-
-screenshot() {
-  import -window root "$artifacts/$1.png"
-  echo "screenshot: $artifacts/$1.png"
-}
+work=$(mktemp -d)
 
 # Number of pixels of REGION that differ (beyond a small colour tolerance) between two images.
 region_difference() {
@@ -74,11 +66,7 @@ wait_until_still() {
   fail "the board kept changing for 10 seconds"
 }
 
-"$binary" --profile "$work/profile.db" --level 1 --seed "$SEED" --frame-times \
-  >"$artifacts/game.log" 2>&1 &
-game_pid=$!
-
-find_window
+start_game "$binary" --profile "$work/profile.db" --level 1 --seed "$SEED" --frame-times
 
 # Let the level's opening settle, then prove the counters stand still without input, so that a
 # change after the drag is the drag's doing.
@@ -94,7 +82,10 @@ for region in "$MOVES_REGION" "$SCORE_REGION"; do
 done
 
 # The greedy bot's drags of the recorded replay, as "x0 y0 x1 y1" lines.
-mapfile -t moves < <(replay_drags "$replay")
+mapfile -t moves < <(
+  grep -oE '\[[0-9]+,"(began|ended)",[0-9.]+,[0-9.]+\]' "$replay" |
+    sed -E 's/\[[0-9]+,"(began|ended)",([0-9.]+),([0-9.]+)\]/\1 \2 \3/' |
+    awk '$1 == "began" { start = $2 " " $3 } $1 == "ended" { print start, $2, $3 }')
 ((${#moves[@]} > 0)) || fail "no moves found in $replay"
 echo "playing ${#moves[@]} moves from $replay"
 
