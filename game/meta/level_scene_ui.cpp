@@ -79,6 +79,8 @@ void LevelSceneUI::Build() {
   right.SetPosition({kPageWidth, 0.0f, 0.0f});
   AddPicture(right, "Bg", "home_bg", {});
   AddLabel(right, "Title", "Ranking", {0.0f, 300.0f}, 56);
+  left.SetActive(false);
+  right.SetActive(false);
 
   UserData& user = app_.user();
   ui_ = &scene_.parent.CreateChild("UI");
@@ -325,8 +327,15 @@ void LevelSceneUI::DownBtClick(int i) {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
   SelectBtn(i);
+  // All three pages show while the view turns; then only the one turned to is drawn.
+  for (const auto& page : pages_->children()) page->SetActive(true);
   scene_.tweens.Move(pages_->Ref(), {static_cast<float>(1 - i) * kPageWidth, 0.0f, 0.0f},
-                     kPageTurnSeconds);
+                     kPageTurnSeconds)
+      .OnComplete([this, i] {
+        for (std::size_t page = 0; page < pages_->childCount(); ++page) {
+          pages_->child(page).SetActive(static_cast<int>(page) == i);
+        }
+      });
 }
 
 void LevelSceneUI::SelectBtn(int i) {

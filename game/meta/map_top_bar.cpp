@@ -33,7 +33,7 @@ MapTopBar::MapTopBar(UserData& user, MyUiManager& ui, sf::Scheduler& scheduler,
   coinText_ = AddLabel(bar, "CoinText", {}, {250.0f, 0.0f}, 40).Ref();
   for (auto [name, x, click] :
        {std::tuple{"AddLove", -240.0f, &MapTopBar::ClickAddLove},
-        std::tuple{"AddCoin", 185.0f, &MapTopBar::ClickAddCoin}}) {
+        std::tuple{"AddCoin", 95.0f, &MapTopBar::ClickAddCoin}}) {
     AddButton(buttons, bar, name, "hud_plus", {x, -24.0f}, kPlusSize, [this, click] {
       (this->*click)();
     }).SetScale({kPlusScale, kPlusScale, 1.0f});

@@ -44,19 +44,6 @@ shot_difference() {
   region_difference "$1" "$artifacts/$2.png" "$artifacts/$3.png"
 }
 
-# Drags from screen point (x0, y0) to (x1, y1) with a real button press and several small
-# motions, as a finger would.
-drag() {
-  local x0 y0 x1 y1
-  x0=$(printf '%.0f' "$1") y0=$(printf '%.0f' "$2") x1=$(printf '%.0f' "$3") y1=$(printf '%.0f' "$4")
-  xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
-  for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
-    sleep 0.03
-  done
-  xdotool mouseup 1
-}
-
 # The last progress line of level 1: "moves score".
 level_progress() {
   grep -oE 'level 1: [0-9]+ moves left, score [0-9]+' "$artifacts/game.log" | tail -1 |

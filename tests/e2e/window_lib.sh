@@ -1,6 +1,6 @@
 # Shared by the window tests: sourced after `set -euo pipefail`, with the script's arguments.
 # Re-runs the calling script inside Xvfb (skipping when xvfb-run or xdotool is missing) and
-# gives it: fail, screenshot, tap, wait_for_log, start_game and quit_game. The caller sets
+# gives it: fail, screenshot, tap, drag, wait_for_log, start_game and quit_game. The caller sets
 # `artifacts` (a folder for screenshots and game.log) and `work` (a scratch folder) before
 # start_game.
 
@@ -44,6 +44,19 @@ screenshot() {
 # Taps the interface point (x, y): content pixels from the screen's centre, y up.
 tap() {
   xdotool mousemove --window "$window" $((360 + $1)) $((640 - $2)) click 1
+}
+
+# Drags from screen point (x0, y0) to (x1, y1) with a real button press and several small
+# motions, as a finger would.
+drag() {
+  local x0 y0 x1 y1
+  x0=$(printf '%.0f' "$1") y0=$(printf '%.0f' "$2") x1=$(printf '%.0f' "$3") y1=$(printf '%.0f' "$4")
+  xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
+    sleep 0.03
+  done
+  xdotool mouseup 1
 }
 
 # Waits up to SECONDS for a log line matching PATTERN.
