@@ -23,6 +23,7 @@
 #include "game/level/run_state.h"
 #include "game/play/panels/reward_manager.h"
 #include "game/shell/app.h"
+#include "game/shell/profile_notices.h"
 
 namespace sweetfall::app {
 namespace {
@@ -63,6 +64,8 @@ int RunGameWindow(const GameWindowOptions& options) {
   sf::Log log;
   sf::StderrLogSink logToStderr;
   log.AddSink(logToStderr);
+  // Before the window: a profile another copy of the game holds ends the run at once.
+  sf::SqlitePrefsStore prefs(options.profilePath, log);
 
   sf::WindowOptions windowOptions;
   windowOptions.contentSize = MyUiManager::kContentSize;
@@ -78,13 +81,13 @@ int RunGameWindow(const GameWindowOptions& options) {
 
   sf::Resources audioResources(options.dataRoot);
   sf::SdlMixerAudio audio(audioResources, log, audioOpening);
-  sf::SqlitePrefsStore prefs(options.profilePath, log);
   sf::SystemWallClock clock;
   DesktopHost host(log);
   App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
   RegisterGamePanels(app.ui());
   host.SetPriceList(DesktopPriceList(app.tables().Instance<DataShop>()));
   const RewardDisplayInstalled rewardDisplay(app);
+  ProfileNotices profileNotices(app, prefs.damagedFileMovedTo());
   HostOverlay overlay(host, app.bridge());
 
   SceneDirector director(app, options.seed, atlas.pixelsPerCell());
@@ -105,6 +108,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   WindowLoop::Scene shown;
   shown.beforeStep = [&] {
     director.SwapPending();
+    profileNotices.Update(prefs.savingFails());
     overlay.Update(sf::TimeAtFrame(hostFrames + 1) - sf::TimeAtFrame(hostFrames));
     ++hostFrames;
   };

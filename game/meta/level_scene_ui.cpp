@@ -83,7 +83,8 @@ void LevelSceneUI::Build() {
   UserData& user = app_.user();
   ui_ = &scene_.parent.CreateChild("UI");
   sf::Node& ui = *ui_;
-  topBar_ = std::make_unique<MapTopBar>(user, scene_.scheduler, scene_.tweens, ui, kTopBarAt);
+  topBar_ = std::make_unique<MapTopBar>(user, app_.ui(), scene_.scheduler, scene_.tweens,
+                                        scene_.buttons, ui, kTopBarAt);
   levelText = AddLabel(ui, "LevelText", {}, kLevelTextAt, kLevelTextFontSize).Ref();
   sf::Node& sign = AddButton(scene_.buttons, ui, "SignBt", "sign_button", kSignAt,
                              kRoundButtonSize, [this] { ClickSignUI(); });

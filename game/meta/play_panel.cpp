@@ -109,7 +109,9 @@ void PlayPanel::ClickPlay() {
     manager().OpenUI<BuyLovePanelUI>();
     return;
   }
+  const int lives = user.GetUserLoveCount();
   user.DelLoveCount(1);
+  app().state().play.lifeTakenAtStart = user.GetUserLoveCount() < lives;
   EnterGame();
   if (user.QmbIsInCrownActiveIng() && user.DB_QmbCrownNumber() > 0) {
     app().state().play.playCrown = true;

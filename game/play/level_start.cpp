@@ -64,6 +64,7 @@ sf::Task GameManager::InitAllData() {
   scene_.state().dataManager.GameDataInit(scene_.levelManager().moveStep, scene_.user());
   scene_.removeManager().Clear();
   display.Init();
+  display.play().lifeTakenAtStart = false;  // the level is playable: the life is spent
 
   co_await scene_.scheduler().Seconds(kOpeningShowSeconds);
   co_await Opening().Named("Opening");

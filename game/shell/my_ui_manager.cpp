@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/draw_list.h"
 #include "game/shell/app.h"
+#include "game/shell/notice_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -23,6 +24,7 @@ MyUiManager::MyUiManager(App& app)
   uILayerDatas_._multiple = root_->CreateChild("_multiple").Ref();
   uILayerDatas_._mul = root_->CreateChild("_mul").Ref();
   uILayerDatas_.overlay = root_->CreateChild("Overlay").Ref();
+  Register<NoticePanel>(MyUILayer::_nor);
 }
 
 MyUiManager::~MyUiManager() = default;
