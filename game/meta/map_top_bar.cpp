@@ -30,7 +30,7 @@ MapTopBar::MapTopBar(UserData& user, MyUiManager& ui, sf::Scheduler& scheduler,
   loveText_ = AddLabel(love, "LoveText", {}, {0.0f, 2.0f}, 40).Ref();
   liveTime_ = AddLabel(bar, "LiveTime", {}, {-150.0f, 0.0f}, 36).Ref();
   coin_ = AddPicture(bar, "Coin", "coin", {140.0f, 0.0f}, 0.7f).Ref();
-  coinText_ = AddLabel(bar, "CoinText", {}, {250.0f, 0.0f}, 40).Ref();
+  coinText_ = AddLabel(bar, "CoinText", {}, {262.0f, 0.0f}, 40).Ref();  // clear of the buy button
   for (auto [name, x, click] :
        {std::tuple{"AddLove", -240.0f, &MapTopBar::ClickAddLove},
         std::tuple{"AddCoin", 95.0f, &MapTopBar::ClickAddCoin}}) {
