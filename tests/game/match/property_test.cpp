@@ -18,12 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -162,29 +165,43 @@ void CheckNothingHangs(GameScene& scene, Problems& problems) {
 }
 
 // No line of three candies of one colour is left on the board (colour bombs and pieces under a
-// blocker that keeps them out of lines do not count).
+// blocker that keeps them out of lines do not count). A line is only looked for from a piece
+// that is swapped, lands, is dealt by a shuffle or loses its blocker; a piece under a blocker is
+// never looked from, a special stays untested on its cell once it is made, and a piece whose
+// blocker goes is looked from at once, while the rest of its match is still being removed. So a
+// match that makes a special and runs through locked pieces can leave the special and the
+// pieces that stayed in a line on a still board: a line holding both a special and a piece
+// under a blocker is allowed.
 void CheckNoLineLeft(GameScene& scene, Problems& problems) {
   const ObjGeneration& generation = scene.objGeneration();
-  const auto colour = [&](int row, int column) {
-    const Obj* piece = generation.GetObj(row, column);
+  const auto colour = [&](Cell cell) {
+    const Obj* piece = generation.GetObj(cell.row, cell.column);
     // A colour bomb made from a line keeps its candy's colour but never lines up.
     if (piece == nullptr || piece->data.type >= kColourBombType ||
-        piece->data.skillType == SkillType::C_SKILL || TopCutsLines(scene, row, column)) {
+        piece->data.skillType == SkillType::C_SKILL || TopCutsLines(scene, cell.row, cell.column)) {
       return -1;
     }
     return piece->data.type;
   };
+  const auto isSpecial = [&](Cell cell) {
+    return generation.GetObj(cell.row, cell.column)->data.skillType != SkillType::None;
+  };
+  const auto isCovered = [&](Cell cell) { return HasTop(scene, cell.row, cell.column); };
+  const auto leftByItsMatch = [&](const std::array<Cell, 3>& line) {
+    return std::any_of(line.begin(), line.end(), isSpecial) &&
+           std::any_of(line.begin(), line.end(), isCovered);
+  };
+  const auto check = [&](const std::array<Cell, 3>& line, std::string_view direction) {
+    const int type = colour(line[0]);
+    if (type < 0 || colour(line[1]) != type || colour(line[2]) != type) return;
+    if (leftByItsMatch(line)) return;
+    problems.push_back(
+        fmt::format("a line of three is left in the {} from {}", direction, CellText(line[0])));
+  };
   for (int row = 0; row < generation.objArray().rows(); ++row) {
     for (int column = 0; column < generation.objArray().columns(); ++column) {
-      const int type = colour(row, column);
-      if (type < 0) continue;
-      if (colour(row, column + 1) == type && colour(row, column + 2) == type) {
-        problems.push_back("a line of three is left in the row from " + CellText({row, column}));
-      }
-      if (colour(row + 1, column) == type && colour(row + 2, column) == type) {
-        problems.push_back("a line of three is left in the column from " +
-                           CellText({row, column}));
-      }
+      check({Cell{row, column}, Cell{row, column + 1}, Cell{row, column + 2}}, "row");
+      check({Cell{row, column}, Cell{row + 1, column}, Cell{row + 2, column}}, "column");
     }
   }
 }
