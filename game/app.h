@@ -50,6 +50,7 @@ class App {
     sf::Audio& audio;
     sf::WallClock& clock;
     Host* host = nullptr;  // none: no purchases or adverts are offered
+    const MyData* files = nullptr;  // the data files' reader; none: the files below dataRoot
   };
 
   // `dataRoot` holds the shipped data: table and level folders, art and sounds.
@@ -60,7 +61,7 @@ class App {
   sf::Log& log() { return platform_.log; }
   sf::PrefsStore& prefs() { return platform_.prefs; }
   sf::WallClock& clock() { return platform_.clock; }
-  const MyData& data() const { return data_; }
+  const MyData& data() const { return files_; }
   ConfigTables& tables() { return tables_; }
   sf::Resources& resources() { return resources_; }
   UserData& user() { return user_; }
@@ -85,6 +86,7 @@ class App {
  private:
   Platform platform_;
   MyData data_;
+  const MyData& files_;
   ConfigTables tables_;
   sf::Resources resources_;
   UserData user_;

@@ -36,7 +36,9 @@ struct RecordOptions {
   std::int64_t maxFrames = 0;
 };
 int RunRecord(const RecordOptions& options);
-int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path& file);
+// Plays the replay for at most `maxFrames` frames.
+int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path& file,
+              std::int64_t maxFrames);
 
 struct ScriptOptions {
   std::filesystem::path dataRoot;

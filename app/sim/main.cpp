@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
       record.maxFrames = maxFrames;
       return sim::RunRecord(record);
     }
-    if (*replayCommand) return sim::RunReplay(dataRoot, replayFile);
+    if (*replayCommand) return sim::RunReplay(dataRoot, replayFile, maxFrames);
     script.dataRoot = dataRoot;
     script.maxFrames = maxFrames;
     return sim::RunScript(script);

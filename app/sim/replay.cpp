@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -122,9 +124,13 @@ void WriteReplay(const std::filesystem::path& file, const Replay& replay) {
   if (replay.acceptOffers) json["accept_offers"] = true;
   json["touches"] = touches;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    throw sf::DataError(file.string(),
+                        std::string("cannot write the replay: ") + std::strerror(errno));
+  }
   out << json.dump() << '\n';
   out.close();
-  if (!out) throw sf::DataError(file.string(), "cannot write the replay");
+  if (!out) throw sf::DataError(file.string(), "cannot write the replay: the write failed");
 }
 
 Replay ReadReplay(const std::filesystem::path& file) {

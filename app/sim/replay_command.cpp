@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/sim/bot_random.h"
@@ -36,11 +37,12 @@ int RunRecord(const RecordOptions& options) {
   return outcome.result == RunResult::Unsettled ? kExitMismatch : 0;
 }
 
-int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path& file) {
+int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path& file,
+              std::int64_t maxFrames) {
   const Replay replay = ReadReplay(file);
   SimRun run(dataRoot, replay.level, replay.seed,
              replay.acceptOffers ? Offers::Accept : Offers::Decline);
-  const RunOutcome outcome = PlayTouches(run, replay.touches, replay.frames);
+  const RunOutcome outcome = PlayTouches(run, replay.touches, std::min(replay.frames, maxFrames));
   const std::string digest = OutcomeDigest(run.Board(), outcome);
   const std::string result = ResultName(outcome.result);
   if (outcome.frames == replay.frames && result == replay.result && digest == replay.digest) {
@@ -53,6 +55,9 @@ int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path
              "after {} frames, digest {}\n",
              file.string(), replay.result, replay.frames, replay.digest, result, outcome.frames,
              digest);
+  if (replay.frames > maxFrames) {
+    fmt::print(stderr, "sweetfall-sim: stopped at --max-frames {}\n", maxFrames);
+  }
   return kExitMismatch;
 }
 

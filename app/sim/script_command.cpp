@@ -2,16 +2,18 @@
 // prints the board after each.
 
 #include <fmt/core.h>
-#include <unistd.h>
 
+#include <charconv>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
-#include <string_view>
-#include <charconv>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/sim/commands.h"
@@ -19,6 +21,7 @@
 #include "app/sim/sim_run.h"
 #include "engine/core/data_error.h"
 #include "engine/nrbf/nrbf.h"
+#include "engine/nrbf/utf8.h"
 #include "game/data/my_data.h"
 #include "game/match/obj_generation.h"
 #include "game/play/game_scene.h"
@@ -80,50 +83,75 @@ std::vector<ScriptMove> ParseMoves(const std::string& text) {
   return moves;
 }
 
-// A data folder for one level file: the shipped folders linked, the level written as level 1
-// (a JSON level source is packed; a packed file is copied). Removed on destruction.
-class ScriptDataFolder {
- public:
-  ScriptDataFolder(const fs::path& shippedRoot, const fs::path& levelFile)
-      : root_(fs::temp_directory_path() / fmt::format("sweetfall-sim-{}", ::getpid())) {
-    fs::remove_all(root_);
-    fs::create_directories(root_ / MyData::kLevelFolder);
-    for (const auto& entry : fs::directory_iterator(shippedRoot)) {
-      if (entry.path().filename() != MyData::kLevelFolder) {
-        fs::create_directory_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
-      }
-    }
-    const std::string bytes = ReadLevelFile(levelFile);
-    const bool source = bytes.find_first_not_of(" \t\r\n") != std::string::npos &&
-                        bytes[bytes.find_first_not_of(" \t\r\n")] == '{';
-    std::ofstream(root_ / MyData::kLevelFolder /
-                      MyData::LevelFileName(std::to_string(kScriptLevel)),
-                  std::ios::binary)
-        << (source ? sf::nrbf::WritePayload(bytes) : bytes);
+std::string ReadLevelFile(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) throw sf::DataError(file.string(), "cannot read the level file: " + error.message());
+  if (size > sf::nrbf::kMaxContainerBytes) {
+    throw sf::DataError(file.string(), "too large for a level file");
   }
-  ~ScriptDataFolder() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  ScriptDataFolder(const ScriptDataFolder&) = delete;
-  ScriptDataFolder& operator=(const ScriptDataFolder&) = delete;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw sf::DataError(file.string(), "cannot open the level file");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
-  const fs::path& root() const { return root_; }
+// The level file as a data-file container: a JSON source (its first character "{") is wrapped
+// in memory, a packed file is taken as it is.
+std::string LevelContainer(const fs::path& file) {
+  std::string bytes = ReadLevelFile(file);
+  const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || bytes[first] != '{') {
+    try {
+      sf::nrbf::ReadPayload(std::as_bytes(std::span(bytes)), file.string());
+    } catch (const sf::DataError& error) {
+      throw sf::DataError(file.string(),
+                          "neither a JSON level (it does not begin with \"{\") nor a packed one: " +
+                              error.detail(),
+                          error.offset());
+    }
+    return bytes;
+  }
+  if (const auto fault = sf::nrbf::FindUtf8Fault(bytes)) {
+    throw sf::DataError(file.string(), "expected UTF-8 text, found " + fault->description,
+                        fault->offset);
+  }
+  return sf::nrbf::WritePayload(bytes);
+}
+
+// The shipped data, with the script's level file read as level kScriptLevel straight from where
+// the user keeps it: nothing is copied anywhere.
+class ScriptLevelData final : public MyData {
+ public:
+  ScriptLevelData(const fs::path& shippedRoot, const std::string& container)
+      : MyData(shippedRoot),
+        level_(reinterpret_cast<const std::byte*>(container.data()),
+               reinterpret_cast<const std::byte*>(container.data()) + container.size()) {}
+
+  std::vector<std::byte> loadDataFromAndroid(std::string_view folder,
+                                             std::string_view file) const override {
+    if (folder == kLevelFolder && file == LevelFileName()) return level_;
+    return MyData::loadDataFromAndroid(folder, file);
+  }
+
+  static std::string LevelFileName() {
+    return MyData::LevelFileName(std::to_string(kScriptLevel));
+  }
 
  private:
-  static std::string ReadLevelFile(const fs::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error) throw sf::DataError(file.string(), "cannot read the level file: " + error.message());
-    if (size > sf::nrbf::kMaxContainerBytes) {
-      throw sf::DataError(file.string(), "too large for a level file");
-    }
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path root_;
+  std::vector<std::byte> level_;
 };
+
+// The level's run, with errors about the level named after the user's file.
+std::unique_ptr<SimRun> StartScriptRun(const ScriptOptions& options, const MyData& files) {
+  try {
+    return std::make_unique<SimRun>(options.dataRoot, kScriptLevel, options.seed,
+                                    Offers::Decline, &files);
+  } catch (const sf::DataError& error) {
+    const std::string levelFile = ScriptLevelData::LevelFileName();
+    if (!error.source().ends_with(levelFile)) throw;
+    throw sf::DataError(options.levelFile.string(), error.detail(), error.offset());
+  }
+}
 
 void PrintState(SimRun& run, const std::string& title, bool dump) {
   const RunOutcome outcome = run.Outcome();
@@ -139,8 +167,9 @@ void PrintState(SimRun& run, const std::string& title, bool dump) {
 
 int RunScript(const ScriptOptions& options) {
   const std::vector<ScriptMove> moves = ParseMoves(options.moves);
-  const ScriptDataFolder folder(options.dataRoot, options.levelFile);
-  SimRun run(folder.root(), kScriptLevel, options.seed);
+  const ScriptLevelData files(options.dataRoot, LevelContainer(options.levelFile));
+  const std::unique_ptr<SimRun> started = StartScriptRun(options, files);
+  SimRun& run = *started;
   if (!StepUntilInput(run, options.maxFrames)) {
     fmt::print(stderr, "sweetfall-sim: the level did not open within {} frames\n",
                options.maxFrames);

@@ -29,8 +29,9 @@ namespace {
 // A fixed moment, so the profile's day and lives are the same for every run.
 const sf::LocalDateTime kRunMoment{2026, 1, 1, 12, 0, 0};
 
-// The headless hand-overs, remembering the panel that decides the run and the moves left when
-// the level was won (the win's move bonus spends them afterwards).
+// The headless hand-overs, remembering the panel that decides the run and the moves when the
+// level was won (the win's move bonus spends the moves left afterwards and counts itself as one
+// more move made).
 class DecidingFlow final : public EndOfLevelFlow {
  public:
   DecidingFlow(App& app, Offers offers) : app_(app), offers_(offers) {}
@@ -49,7 +50,11 @@ class DecidingFlow final : public EndOfLevelFlow {
     offer.ClickLookStepAds();
     app_.bridge().VideoAdCallBack();
   }
-  void GameWin() override { movesLeftAtWin = app_.state().dataManager.moveStep(); }
+  void GameWin() override {
+    const DataManager& record = app_.state().dataManager;
+    movesLeftAtWin = record.moveStep();
+    movesUsedAtWin = record.alreadyMoveStep;
+  }
   void ShowWinPanel(int star) override {
     result = RunResult::Win;
     stars = star;
@@ -59,6 +64,7 @@ class DecidingFlow final : public EndOfLevelFlow {
   RunResult result = RunResult::Unsettled;
   int stars = 0;
   int movesLeftAtWin = 0;
+  int movesUsedAtWin = 0;
 
  private:
   App& app_;
@@ -111,11 +117,12 @@ double RunOutcome::GameSeconds() const {
 
 // The services first; the scene, whose tasks use the rest, is destroyed first.
 struct SimRun::Context {
-  Context(const std::filesystem::path& dataRoot, int level, std::uint64_t seed, Offers offers)
+  Context(const std::filesystem::path& dataRoot, int level, std::uint64_t seed, Offers offers,
+          const MyData* files)
       : clock(kRunMoment),
         audioResources(dataRoot),
         audio(audioResources),
-        app(dataRoot, App::Platform{log, prefs, audio, clock}, seed),
+        app(dataRoot, App::Platform{log, prefs, audio, clock, nullptr, files}, seed),
         flow(app, offers) {
     if (offers == Offers::Accept) RegisterLevelPanels(app.ui());
     app.state().SetLevel(level);
@@ -139,8 +146,8 @@ struct SimRun::Context {
 };
 
 SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
-               Offers offers)
-    : context_(std::make_unique<Context>(dataRoot, level, seed, offers)) {}
+               Offers offers, const MyData* files)
+    : context_(std::make_unique<Context>(dataRoot, level, seed, offers, files)) {}
 
 SimRun::~SimRun() = default;
 
@@ -175,9 +182,9 @@ RunOutcome SimRun::Outcome() {
   const DataManager& record = context_->app.state().dataManager;
   RunOutcome outcome;
   outcome.result = context_->flow.result;
-  outcome.movesUsed = record.alreadyMoveStep;
-  outcome.movesLeft =
-      outcome.result == RunResult::Win ? context_->flow.movesLeftAtWin : record.moveStep();
+  const bool won = outcome.result == RunResult::Win;
+  outcome.movesUsed = won ? context_->flow.movesUsedAtWin : record.alreadyMoveStep;
+  outcome.movesLeft = won ? context_->flow.movesLeftAtWin : record.moveStep();
   outcome.score = record.score;
   outcome.stars = outcome.result == RunResult::Win ? context_->flow.stars : 0;
   outcome.goalLeft = ui().currentTarget().value;

@@ -22,11 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/timed_touch.h"
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
 #include "game/board/cell.h"
 
 namespace sweetfall {
+class MyData;
 class GameScene;
 class GameUI;
 }  // namespace sweetfall
@@ -39,18 +41,13 @@ const char* ResultName(RunResult result);
 // How a run answers the extra-moves offer.
 enum class Offers { Decline, Accept };
 
-// A touch and the frame (counted from the scene start) it was delivered on.
-struct TimedTouch {
-  std::int64_t frame = 0;
-  sf::TouchEvent touch;
-  friend bool operator==(const TimedTouch&, const TimedTouch&) = default;
-};
-
 // The state of a run when it ended.
 struct RunOutcome {
   RunResult result = RunResult::Unsettled;
+  // When the level was decided; for a win, when its goal was met, as the player saw them then
+  // (the win's move bonus spends the moves left afterwards).
   int movesUsed = 0;
-  int movesLeft = 0;  // when the level was decided; for a win, when its goal was met
+  int movesLeft = 0;
   int score = 0;
   int stars = 0;
   int goalLeft = 0;
@@ -61,9 +58,10 @@ struct RunOutcome {
 class SimRun {
  public:
   // Loads level `level` of the data folder `dataRoot` with `seed` and starts its scene. Throws
-  // sf::DataError when the data or the level cannot be loaded.
+  // sf::DataError when the data or the level cannot be loaded. `files`, when given, reads the
+  // data files instead of the folder (and must outlive the SimRun).
   SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
-         Offers offers = Offers::Decline);
+         Offers offers = Offers::Decline, const MyData* files = nullptr);
   ~SimRun();
   SimRun(const SimRun&) = delete;
   SimRun& operator=(const SimRun&) = delete;
