@@ -1,5 +1,6 @@
 #include "app/sim/sim_run.h"
 
+#include "app/sim/outcome_digest.h"
 #include "game/match/board_text.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
@@ -157,6 +158,13 @@ GameUI& SimRun::ui() { return context_->scene->gameUI(); }
 void SimRun::Step() {
   context_->scene->frames().Step();
   ++frame_;
+  const bool takesInput = AcceptsInput();
+  if (takesInput && !tookInput_) {
+    std::vector<std::string> board = Board();
+    std::string digest = OutcomeDigest(board, Outcome());
+    stills_.push_back({frame_, Outcome().movesUsed, std::move(digest), std::move(board)});
+  }
+  tookInput_ = takesInput;
 }
 
 bool SimRun::Decided() const { return context_->flow.result != RunResult::Unsettled; }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/still_board.h"
 #include "app/sim/timed_touch.h"
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
@@ -69,7 +70,7 @@ class SimRun {
   GameScene& scene();
   GameUI& ui();
 
-  // One frame.
+  // One frame; notes the board when it has come to stand still (see stills()).
   void Step();
   std::int64_t frame() const { return frame_; }
   // The win or lose panel would have opened.
@@ -80,6 +81,9 @@ class SimRun {
   // Delivers one touch to the controller (without stepping) and keeps it in touches().
   void Touch(sf::TouchEvent touch);
   const std::vector<TimedTouch>& touches() const { return touches_; }
+  // The board each time the controller came to take input again after a frame in which it did
+  // not: the level's opening and the end of every move.
+  const std::vector<StillBoard>& stills() const { return stills_; }
 
   // The screen pixel of a cell's centre.
   sf::Vec2 ScreenOf(Cell cell);
@@ -93,6 +97,8 @@ class SimRun {
   std::unique_ptr<Context> context_;
   std::int64_t frame_ = 0;
   std::vector<TimedTouch> touches_;
+  std::vector<StillBoard> stills_;
+  bool tookInput_ = false;
 };
 
 }  // namespace sweetfall::sim

@@ -231,6 +231,60 @@ TEST_F(SimTool, ReplayStopsAtTheFrameCap) {
   EXPECT_NE(result.err.find("stopped at --max-frames 600"), std::string::npos) << result.err;
 }
 
+TEST_F(SimTool, AReplayThatPartsSaysWhereAndShowsBothBoards) {
+  const std::string replay = Path("run.json").string();
+  ASSERT_EQ(Run({"record", "--level", "3", "--seed", "7", "--bot", "greedy", "--out", replay})
+                .exit_code,
+            0);
+  Json recorded = Json::parse(ReadFile(replay));
+  const Json& stills = recorded["stills"];
+  ASSERT_GE(stills.size(), 3u) << "the opening and at least two moves";
+  const std::int64_t afterFirstMove = stills[1][0].get<std::int64_t>();
+  const std::int64_t afterSecondMove = stills[2][0].get<std::int64_t>();
+
+  // The second swap made one frame late: the run parts from the recording at the still board
+  // after it, not before.
+  Json late = recorded;
+  for (Json& touch : late["touches"]) {
+    if (touch[0].get<std::int64_t>() > afterFirstMove) touch[0] = touch[0].get<std::int64_t>() + 1;
+  }
+  Write("late.json", late.dump());
+  const RunResult result = Run({"replay", Path("late.json").string()});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_NE(result.err.find("first still board that differs:\n  recorded: move 2, frame " +
+                            std::to_string(afterSecondMove)),
+            std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("played: move 2, frame " + std::to_string(afterSecondMove + 1)),
+            std::string::npos)
+      << result.err;
+  // Both boards, row by row: the recorded one on the left, the played one on the right.
+  const std::string firstRow = stills[2][3][0].get<std::string>();
+  EXPECT_NE(result.err.find("  " + firstRow + " "), std::string::npos) << result.err;
+}
+
+TEST_F(SimTool, RecordingAgainKeepsTheRunAndReadsTheFirstFormat) {
+  const std::string replay = Path("run.json").string();
+  ASSERT_EQ(Run({"record", "--level", "4", "--seed", "3", "--bot", "random", "--out", replay})
+                .exit_code,
+            0);
+  const std::string recorded = ReadFile(replay);
+
+  // A file of the first format, without still boards, still replays on its final state.
+  Json first = Json::parse(recorded);
+  first["version"] = 1;
+  first.erase("stills");
+  Write("first.json", first.dump());
+  const RunResult replayed = Run({"replay", Path("first.json").string()});
+  EXPECT_EQ(replayed.exit_code, 0) << replayed.err;
+
+  // Recorded again, it comes back in the newest format, the same run to the byte.
+  const RunResult again = Run({"record", "--again", Path("first.json").string()});
+  ASSERT_EQ(again.exit_code, 0) << again.err;
+  EXPECT_NE(again.out.find("(final state unchanged)"), std::string::npos) << again.out;
+  EXPECT_EQ(ReadFile(Path("first.json")), recorded);
+}
+
 TEST_F(SimTool, ScriptReadsTheLevelFileWhereItIsAndNamesItInErrors) {
   Write("small.json", kSmallLevel);
   Write("notjson.txt", "moves: 5\n");
