@@ -13,8 +13,8 @@
 #include "game/level/level_field_names.h"
 #include "game/level/level_file.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 #include "tests/support/level_fixture.h"
 
 namespace {

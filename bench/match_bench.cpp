@@ -18,7 +18,7 @@
 #include "game/match/hint_search.h"
 #include "game/match/obj_generation.h"
 #include "game/match/pool_manager.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "tests/support/board_fixture.h"
 #include "tests/support/level_fixture.h"
 #include "tests/support/move_player.h"

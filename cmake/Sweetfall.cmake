@@ -4,7 +4,7 @@ set(SWEETFALL_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
 function(sweetfall_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-    -Wno-sign-conversion -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+    -Wno-sign-conversion -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wsuggest-override)
   # GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at -O2 and above
   # (a known compiler fault), e.g. for "(" + std::to_string(n).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
@@ -52,5 +52,6 @@ function(sweetfall_fuzzer name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(${name} PRIVATE SWEETFALL_SOURCE_DIR="${SWEETFALL_ROOT}")
   sweetfall_warnings(${name})
 endfunction()

@@ -1,9 +1,13 @@
-// Feeds bytes as the JSON of level 7 to the level loader, then runs every count and cell
-// accessor over what loaded. A DataError is the expected answer to bad input; anything else
+// Feeds bytes as the JSON of level 7 to the level loader (with its level check against the
+// shipped tables), then runs every count and cell accessor over what loaded. A DataError is the expected answer to bad input; anything else
 // (a crash, another exception, a sanitizer report) is a finding.
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,9 +22,8 @@
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
 #include "game/level/levels_type.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
-#include "tests/support/data_key_fixture.h"
 
 namespace {
 
@@ -31,23 +34,45 @@ std::vector<std::byte> Bytes(const std::string& text) {
   return std::vector<std::byte>(begin, begin + text.size());
 }
 
-// A data folder held in memory: the fixed DataKey table and the fuzz input as level 7.
+using TableFiles = std::map<std::string, std::string, std::less<>>;
+
+// The shipped tables as data files by file name, read once for the whole run.
+const TableFiles& ShippedTables() {
+  static const TableFiles tables = [] {
+    TableFiles files;
+    const std::filesystem::path folder =
+        std::filesystem::path(SWEETFALL_SOURCE_DIR) / "content" / "tables";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() != ".txt") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      files[sweetfall::MyData::GameDataFileName(entry.path().stem().string())] =
+          sf::nrbf::WritePayload(text.str());
+    }
+    return files;
+  }();
+  return tables;
+}
+
+// A data folder held in memory: the shipped tables and the fuzz input as level 7.
 class FuzzData final : public sweetfall::MyData {
  public:
   explicit FuzzData(std::string levelContainer)
-      : MyData("/fuzz-data"),
-        dataKey_(sf::nrbf::WritePayload(sweetfall::testing::kLevelDataKeyTable)),
-        level_(std::move(levelContainer)) {}
+      : MyData("/fuzz-data"), level_(std::move(levelContainer)) {}
 
   std::vector<std::byte> loadDataFromAndroid(std::string_view folder,
                                              std::string_view file) const override {
-    if (folder == kTableFolder && file == "qmbDataKey.data") return Bytes(dataKey_);
+    if (folder == kTableFolder) {
+      if (const auto table = ShippedTables().find(file); table != ShippedTables().end()) {
+        return Bytes(table->second);
+      }
+    }
     if (folder == kLevelFolder && file == "qmbLevel_7.data") return Bytes(level_);
     throw sf::DataError(std::string(file), "no such file in the fuzz data");
   }
 
  private:
-  std::string dataKey_;
   std::string level_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -15,10 +14,10 @@
 #include "game/data/all_tables.h"
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
-#include "game/level/cell_text.h"
+#include "game/level/level_check.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 
 namespace sweetfall::data_tool {
 namespace {
@@ -107,7 +106,6 @@ class Run {
   }
 
   void CheckLevel(int number) {
-    const std::string file = MyData::LevelFileName(std::to_string(number));
     sf::MemoryPrefsStore prefs;
     const sf::SettableWallClock clock;
     UserData user(prefs, clock, log_);
@@ -117,87 +115,20 @@ class Run {
     LevelManager level(tables_, data_, user, run, random, log_);
     try {
       level.Init();
+    } catch (const LevelCheckError& error) {
+      for (const std::string& problem : error.problems()) {
+        Fail(fmt::format("{}: {}", error.source(), problem));
+      }
+      return;
     } catch (const sf::DataError& error) {
       Fail(error.what());
       return;
     }
-    const std::size_t errorsBefore = summary_.errors.size();
-    CheckKeys(level, file);
-    if (summary_.errors.size() != errorsBefore) return;
     ++summary_.levels;
     report_(fmt::format("level {}: {} x {}, goal type {} ({} \"{}\"), {} moves", number,
                         level.GribVisibleSize.width, level.GribVisibleSize.height,
                         static_cast<int>(run.levelsType), level.ObjTarget_Queue.value,
                         level.ObjTarget_Queue.key, level.moveStep));
-  }
-
-  template <class Table>
-  bool HasRow(std::string_view key) {
-    return tables_.Instance<Table>().dDataObj().Find(key) != nullptr;
-  }
-
-  template <class Table>
-  void RequireRow(std::string_view key, const std::string& file, std::string_view layer, int row,
-                  int column) {
-    if (!HasRow<Table>(key)) {
-      Fail(fmt::format("{}: {} cell [{}, {}] names \"{}\", which has no row in {}", file, layer,
-                       row, column, key, Table::kName));
-    }
-  }
-
-  // For the layers where "N" means that the cell holds nothing.
-  template <class Table>
-  void RequireRowUnlessEmpty(const LayerGrid& layer, const std::string& file,
-                             std::string_view name, int row, int column) {
-    const std::string_view key = CellKey(layer.at(row, column));
-    if (key != kEmptyCellKey) RequireRow<Table>(key, file, name, row, column);
-  }
-
-  void CheckKeys(const LevelManager& level, const std::string& file) {
-    for (const LevelObject& colour : level.gemSpawnChance) {
-      if (!HasRow<DataGameObj>(colour.key)) {
-        Fail(fmt::format("{}: spawn colour \"{}\" has no row in DataGameObj", file, colour.key));
-      }
-    }
-    const int rows = level.GribVisibleSize.height;
-    const int columns = level.GribVisibleSize.width;
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns; ++column) {
-        CheckCell(level, file, row, column);
-      }
-    }
-  }
-
-  void CheckCell(const LevelManager& level, const std::string& file, int row, int column) {
-    RequireRow<DataGameFloor>(CellKey(level.floor.at(row, column)), file, "floor", row, column);
-    RequireRowUnlessEmpty<DataGameTop>(level.top, file, "top", row, column);
-    RequireRowUnlessEmpty<DataGameDown>(level.down, file, "down", row, column);
-    RequireRowUnlessEmpty<DataGameCollect>(level.collect, file, "collect", row, column);
-
-    const std::string& obj = level.obj.at(row, column);
-    const std::optional<std::string_view> alternative = CellPart(obj, 3);
-    if (!alternative) {
-      Fail(fmt::format("{}: obj cell [{}, {}] \"{}\" needs four parts (key#param#special#alt)",
-                       file, row, column, obj));
-      return;
-    }
-    const std::string_view key = CellKey(obj);
-    if (key != "@") RequireRow<DataGameObj>(key, file, "obj", row, column);
-    if (*alternative != "@" && *alternative != "G" && !alternative->empty()) {
-      RequireRow<DataGameObj>(*alternative, file, "obj (part 3)", row, column);
-    }
-
-    const std::string& portal = level.chuansong.at(row, column);
-    if (portal.find_first_of("AB") != std::string::npos) {
-      const std::optional<std::string_view> pair = CellPart(portal, 1);
-      int number = 0;
-      const bool isNumber =
-          pair && std::from_chars(pair->data(), pair->data() + pair->size(), number).ec == std::errc{};
-      if (!isNumber) {
-        Fail(fmt::format("{}: portal cell [{}, {}] \"{}\" has no pair number", file, row, column,
-                         portal));
-      }
-    }
   }
 
   ErrorMode mode_;

@@ -1,8 +1,7 @@
 #pragma once
 // Loads a data folder the way the game does: every configuration table through ConfigTables,
-// every level file through LevelManager, and then checks that each key a level names (floors,
-// blockers, pieces, collectibles, spawn colours) has a row in its table, so a level that would
-// fail in the middle of play fails here first.
+// every level file through LevelManager, whose level check (game/level/level_check.h) is the
+// game's own, so a level passes here exactly when the game plays it.
 
 #include <filesystem>
 #include <functional>

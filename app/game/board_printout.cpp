@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "game/level/level_manager.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
 
 namespace sweetfall::app {
 namespace {

@@ -25,8 +25,8 @@
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ struct Options {
   std::optional<std::filesystem::path> data;
   std::optional<std::filesystem::path> profile;
   std::optional<int> level;
+  bool map = false;
   std::uint64_t seed = 1;
   bool headlessDemo = false;
   std::optional<std::int64_t> frames;
@@ -50,6 +51,7 @@ int RunWindow(const Options& options) {
   window.dataRoot = sweetfall::app::ResolveDataRoot(options.data);
   window.profilePath = ProfilePath(options);
   window.level = options.level;
+  window.map = options.map;
   window.seed = options.seed;
   window.frames = options.frames;
   window.screenshot = options.screenshot;
@@ -93,7 +95,9 @@ int main(int argc, char** argv) {
   app.add_option("--data", options.data, "Data folder to read instead of the shipped one")
       ->check(CLI::ExistingDirectory);
   app.add_option("--profile", options.profile, "Profile file to use instead of the user's");
-  app.add_option("--level", options.level, "Level to load")->check(CLI::Range(1, 1'000'000));
+  auto* level =
+      app.add_option("--level", options.level, "Level to load")->check(CLI::Range(1, 1'000'000));
+  app.add_flag("--map", options.map, "Open the level map at once")->excludes(level);
   app.add_option("--seed", options.seed, "Seed of the random source")
       ->check(sweetfall::app::SeedValue());
   auto* frames = app.add_option("--frames", options.frames, "Run this many frames, then exit")

@@ -91,6 +91,11 @@ void DesktopHost::Praise() { log_.Debug("DesktopHost: rating request Praise"); }
 
 void DesktopHost::haoping2() { log_.Debug("DesktopHost: rating request haoping2"); }
 
+// A desktop has no mail application it could be sure of; the link goes to the log.
+void DesktopHost::OpenURL(std::string_view url) {
+  log_.Debug("DesktopHost: open " + std::string(url));
+}
+
 void DesktopHost::UpLog(std::string_view text) { log_.Debug("UpLog " + std::string(text)); }
 
 }  // namespace sweetfall

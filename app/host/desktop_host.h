@@ -82,6 +82,7 @@ class DesktopHost final : public Host {
   void ShowIns() override;
   void Praise() override;
   void haoping2() override;
+  void OpenURL(std::string_view url) override;
   int vqgetdebug() override { return settings_.debugOverlay; }
   void UpLog(std::string_view text) override;
 

@@ -11,8 +11,8 @@
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall::sim {
 namespace {
@@ -72,8 +72,8 @@ std::vector<Swap> CandidateSwaps(GameScene& scene) {
   ObjGeneration& generation = scene.objGeneration();
   const std::string& goalKey = scene.gameManager().ui().currentTarget().key;
   std::vector<Swap> swaps;
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
       Obj* a = generation.GetObj(row, column);
       if (a == nullptr || !Selectable(scene, *a)) continue;
       for (const Cell& step : kSteps) {

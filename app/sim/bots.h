@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sf {
 class Random;

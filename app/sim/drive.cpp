@@ -1,5 +1,7 @@
 #include "app/sim/drive.h"
 
+#include <fmt/core.h>
+
 #include "app/sim/bots.h"
 #include "engine/core/random.h"
 
@@ -44,7 +46,9 @@ RunOutcome PlayBot(SimRun& run, Bot& bot, sf::Random& random, std::int64_t maxFr
       run.Step();
     }
   }
-  return run.Outcome();
+  RunOutcome outcome = run.Outcome();
+  if (!run.Decided()) outcome.stillRunning = run.RunningTasks();
+  return outcome;
 }
 
 RunOutcome PlayTouches(SimRun& run, const std::vector<TimedTouch>& touches,
@@ -58,6 +62,11 @@ RunOutcome PlayTouches(SimRun& run, const std::vector<TimedTouch>& touches,
     run.Step();
   }
   return run.Outcome();
+}
+
+void PrintStillRunning(const std::string& headline, const std::vector<std::string>& tasks) {
+  fmt::print(stderr, "sweetfall-sim: {}; still running:\n", headline);
+  for (const std::string& task : tasks) fmt::print(stderr, "  {}\n", task);
 }
 
 }  // namespace sweetfall::sim

@@ -3,10 +3,11 @@
 // and a recorded list of touches played back frame for frame.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/sim/sim_run.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sf {
 class Random;
@@ -30,11 +31,15 @@ void Drag(SimRun& run, Cell from, Cell to);
 bool StepUntilInput(SimRun& run, std::int64_t maxFrames);
 
 // The bot plays whenever the controller takes input, until the level is decided or the frame
-// cap; its choices draw from `random`.
+// cap; its choices draw from `random`. An undecided outcome lists the tasks still running.
 RunOutcome PlayBot(SimRun& run, Bot& bot, sf::Random& random, std::int64_t maxFrames);
 
 // Delivers each touch on its frame and steps, until the level is decided or `maxFrames`.
 RunOutcome PlayTouches(SimRun& run, const std::vector<TimedTouch>& touches,
                        std::int64_t maxFrames);
+
+// Writes `headline` (what did not happen within the frame cap) to stderr, then the tasks still
+// running, one a line.
+void PrintStillRunning(const std::string& headline, const std::vector<std::string>& tasks);
 
 }  // namespace sweetfall::sim

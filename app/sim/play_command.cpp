@@ -127,6 +127,12 @@ int RunPlay(const PlayOptions& options) {
                             return false;
                           }
                           PrintRun(options, job);
+                          if (job.outcome.result == RunResult::Unsettled) {
+                            PrintStillRunning(
+                                fmt::format("level {} seed {} was not decided within {} frames",
+                                            job.level, job.seed, options.maxFrames),
+                                job.outcome.stillRunning);
+                          }
                           tally.Add(job.outcome);
                           unsettled = unsettled || job.outcome.result == RunResult::Unsettled;
                           if (index % options.runs == options.runs - 1) {

@@ -24,7 +24,7 @@
 #include "engine/nrbf/utf8.h"
 #include "game/data/my_data.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall::sim {
 namespace {
@@ -171,12 +171,12 @@ int RunScript(const ScriptOptions& options) {
   const std::unique_ptr<SimRun> started = StartScriptRun(options, files);
   SimRun& run = *started;
   if (!StepUntilInput(run, options.maxFrames)) {
-    fmt::print(stderr, "sweetfall-sim: the level did not open within {} frames\n",
-               options.maxFrames);
+    PrintStillRunning(fmt::format("the level did not open within {} frames", options.maxFrames),
+                      run.RunningTasks());
     return kExitMismatch;
   }
   PrintState(run, "start", options.dump);
-  const auto& board = run.scene().objGeneration().objArray;
+  const auto& board = run.scene().objGeneration().objArray();
   for (std::size_t index = 0; index < moves.size(); ++index) {
     const ScriptMove& move = moves[index];
     if (run.Decided()) {
@@ -191,7 +191,8 @@ int RunScript(const ScriptOptions& options) {
     const int usedBefore = run.Outcome().movesUsed;
     Drag(run, move.from, move.to);
     if (!StepUntilInput(run, options.maxFrames)) {
-      fmt::print(stderr, "sweetfall-sim: the board did not settle after move {}\n", index + 1);
+      PrintStillRunning(fmt::format("the board did not settle after move {}", index + 1),
+                        run.RunningTasks());
       return kExitMismatch;
     }
     const bool accepted = run.Outcome().movesUsed != usedBefore;

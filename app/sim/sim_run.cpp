@@ -1,7 +1,6 @@
 #include "app/sim/sim_run.h"
 
 #include "app/sim/outcome_digest.h"
-#include "game/match/board_text.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"
@@ -9,20 +8,21 @@
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/resources/resources.h"
-#include "game/app.h"
 #include "game/board/grid_generation.h"
 #include "game/level/level_object.h"
+#include "game/level/run_state.h"
+#include "game/match/board_text.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/play/booster_handoff.h"
 #include "game/play/boosters.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/level_panels.h"
 #include "game/play/panels/lose_buy_step_panel.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 
 namespace sweetfall::sim {
 namespace {
@@ -170,9 +170,9 @@ void SimRun::Step() {
 bool SimRun::Decided() const { return context_->flow.result != RunResult::Unsettled; }
 
 bool SimRun::AcceptsInput() {
-  const GameManager& game = scene().gameManager();
-  return context_->boosters->opened && !Decided() && !game.wait && !game.gamePaused && !game.skillPlayIng &&
-         !game.shufflePlayIng && !game.propsSkillIng && game.skillPlayTwoBombIng == 0 &&
+  const PlayFlags& flags = scene().flags();
+  return context_->boosters->opened && !Decided() && !flags.wait && !flags.gamePaused && !flags.skillPlayIng &&
+         !flags.shufflePlayIng && !flags.propsSkillIng && flags.skillPlayTwoBombIng == 0 &&
          !ui().isWin && !ui().isPaused;
 }
 
@@ -184,6 +184,15 @@ void SimRun::Touch(sf::TouchEvent touch) {
 sf::Vec2 SimRun::ScreenOf(Cell cell) {
   const sf::Vec3 world = CellPosition(scene(), cell.row, cell.column);
   return BoardView(scene()).WorldToScreen({world.x, world.y});
+}
+
+std::vector<std::string> SimRun::RunningTasks() {
+  std::vector<std::string> lines;
+  for (std::string& line : scene().scheduler().DescribeTasks()) lines.push_back("scene: " + line);
+  for (std::string& line : context_->app.runScheduler().DescribeTasks()) {
+    lines.push_back("run: " + line);
+  }
+  return lines;
 }
 
 RunOutcome SimRun::Outcome() {

@@ -26,7 +26,7 @@
 #include "app/sim/timed_touch.h"
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sweetfall {
 class MyData;
@@ -53,6 +53,8 @@ struct RunOutcome {
   int stars = 0;
   int goalLeft = 0;
   std::int64_t frames = 0;
+  // For a run stopped undecided at its frame cap: what each task still waits for.
+  std::vector<std::string> stillRunning;
   double GameSeconds() const;
 };
 
@@ -89,6 +91,9 @@ class SimRun {
   sf::Vec2 ScreenOf(Cell cell);
 
   RunOutcome Outcome();
+  // One line per task still running, the scene's ("scene: ...") and the run's ("run: ..."), as
+  // sf::Scheduler::DescribeTasks words them.
+  std::vector<std::string> RunningTasks();
   // The final board as text rows (top row first, see BoardRows).
   std::vector<std::string> Board();
 

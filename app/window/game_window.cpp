@@ -17,11 +17,11 @@
 #include "engine/render/text_renderer.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
-#include "game/app.h"
+#include "game/level/run_state.h"
 #include "game/meta/meta_panels.h"
 #include "game/play/panels/level_panels.h"
 #include "game/play/panels/reward_manager.h"
-#include "game/run_state.h"
+#include "game/shell/app.h"
 
 namespace sweetfall::app {
 namespace {
@@ -72,7 +72,9 @@ int RunGameWindow(const GameWindowOptions& options) {
   SceneDirector director(app, options.seed, atlas.pixelsPerCell());
   // The first runs of the app open the newest level at once; --level chooses one.
   const std::optional<int> startLevel = app.bridge().Start();
-  if (options.level || startLevel) {
+  if (options.map) {
+    director.ShowMap();
+  } else if (options.level || startLevel) {
     app.state().SetLevel(options.level ? *options.level : *startLevel);
     director.ShowLevel();
   } else {
@@ -103,6 +105,9 @@ int RunGameWindow(const GameWindowOptions& options) {
       const sf::Vec2 point = interfaceView.ScreenToWorld(touch.position);
       if (overlay.TakeTouch(touch, point) || app.ui().TakeTouch(touch, point)) continue;
       director.current().Touch(touch, frame.ToWorld(touch.position));
+    }
+    if (frame.wheel() != 0.0f && !host.advert() && app.ui().GetUICount() == 0) {
+      director.current().Wheel(frame.wheel());
     }
     if (frame.backPressed() && !host.advert()) app.ui().OnBackKey();
   };

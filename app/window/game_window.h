@@ -1,7 +1,7 @@
 #pragma once
 // The game in a window: opens the window, the sound, the player's profile, the desktop host and
 // the run context, and runs the game from the start screen (or straight into a level: the
-// first runs of the app, or --level) through the map and the levels, stepping the scene on
+// first runs of the app, or --level; or straight onto the map, --map) through the map and the levels, stepping the scene on
 // screen in real time. Touches go to the advert card, then to the panels, then to the scene; the
 // back key goes to the window manager. It ends when the window is closed or the player quits.
 
@@ -16,6 +16,8 @@ struct GameWindowOptions {
   std::filesystem::path profilePath;
   // The level to open at once; empty: the start screen (or the bridge's first-run level).
   std::optional<int> level;
+  // Open the level map at once instead of the start screen.
+  bool map = false;
   std::uint64_t seed = 1;
   // Stop after this many frames.
   std::optional<std::int64_t> frames;

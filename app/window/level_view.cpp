@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
-#include "game/app.h"
 #include "game/board/board_geometry.h"
 #include "game/board/grid_generation.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
+#include "game/shell/app.h"
 
 namespace sweetfall::app {
 
@@ -20,10 +20,10 @@ LevelView::LevelView(App& app, std::uint64_t seed, int pixelsPerCell)
 }
 
 void LevelView::ReportProgress() {
-  const GameManager& manager = scene_.gameManager();
+  const PlayFlags& flags = scene_.flags();
   const DataManager& data = app_.state().dataManager;
   const int level = app_.state().level();
-  if (!manager.wait && (data.moveStep() != reportedMoves_ || data.score != reportedScore_)) {
+  if (!flags.wait && (data.moveStep() != reportedMoves_ || data.score != reportedScore_)) {
     reportedMoves_ = data.moveStep();
     reportedScore_ = data.score;
     app_.log().Debug(fmt::format("level {}: {} moves left, score {}", level, reportedMoves_,

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "app/window/shown_scene.h"
-#include "game/play/game_scene.h"
 #include "game/play/panels/panel_end_of_level_flow.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 class App;

@@ -21,6 +21,9 @@ class PixelSceneView final : public ShownScene {
   sf::Camera2D camera() override { return sf::Camera2D::Pixels(MyUiManager::kContentSize); }
   float unitsPerSpritePixel() override { return 1.0f; }
   void Touch(const sf::TouchEvent& touch, sf::Vec2 world) override { scene_.Touch(touch, world); }
+  void Wheel(float notches) override {
+    if constexpr (requires { scene_.Wheel(notches); }) scene_.Wheel(notches);
+  }
 
  private:
   Scene scene_;

@@ -2,9 +2,9 @@
 
 #include "app/window/level_view.h"
 #include "app/window/pixel_scene_view.h"
-#include "game/app.h"
 #include "game/meta/map_scene.h"
 #include "game/meta/start_screen.h"
+#include "game/shell/app.h"
 
 namespace sweetfall::app {
 
@@ -38,7 +38,12 @@ void SceneDirector::SwapPending() {
     ShowLevel();
     return;
   }
+  ShowMap();
+}
+
+void SceneDirector::ShowMap() {
   current_.reset();
+  app_.transition().currentSceneType = SceneType::vqmap;
   current_ = std::make_unique<PixelSceneView<MapScene>>(app_);
 }
 

@@ -33,6 +33,7 @@ class SceneDirector final : public SceneLoader {
   // The first scene of the run: the start screen, or straight into the run's level.
   void ShowStartScreen();
   void ShowLevel();
+  void ShowMap();
 
   void LoadScene(SceneType scene) override { pending_ = scene; }
   void SwapPending();

@@ -1,6 +1,6 @@
 #pragma once
 // What the window needs of the scene on screen: its frame loop, the camera its own layer is drawn
-// and touched through, and where the touches the interface did not take go.
+// and touched through, and where the touches and wheel turns the interface did not take go.
 
 #include "engine/core/frame_loop.h"
 #include "engine/input/touch_event.h"
@@ -20,6 +20,8 @@ class ShownScene {
   virtual float unitsPerSpritePixel() = 0;
   // A touch the interface did not take, at `world` in the scene's camera.
   virtual void Touch(const sf::TouchEvent& touch, sf::Vec2 world) = 0;
+  // Mouse wheel notches (positive away from the player); most scenes ignore them.
+  virtual void Wheel(float /*notches*/) {}
 };
 
 }  // namespace sweetfall::app

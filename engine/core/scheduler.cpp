@@ -2,17 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/core/task_record.h"
 
 namespace sf {
-namespace {
-
-constexpr Ticks kNever = std::numeric_limits<Ticks>::max();
-
-}  // namespace
 
 Scheduler::~Scheduler() {
   // One at a time from the back, so a frame whose destruction stops or starts other tasks still
@@ -24,13 +18,15 @@ Scheduler::~Scheduler() {
   }
 }
 
-TaskHandle Scheduler::Start(Task task) {
+TaskHandle Scheduler::Start(Task task, const char* file, int line) {
   const Task::Handle frame = task.handle_;
   if (!frame || frame.promise().record != nullptr) {
     throw std::logic_error("Scheduler::Start: the task is empty or has already been started");
   }
-  auto record = std::make_shared<detail::TaskRecord>(*this, std::move(task));
+  auto record =
+      std::make_shared<detail::TaskRecord>(*this, std::move(task), detail::StartPlace{file, line});
   record->index = tasks_.size();
+  record->sequence = next_task_sequence_++;
   tasks_.push_back(record);
   frame.promise().record = record.get();
   TaskHandle handle(record);
@@ -56,7 +52,7 @@ void Scheduler::RunEndOfFrame() {
 Scheduler::Wait Scheduler::Seconds(double seconds) {
   if (!(seconds > 0)) return WaitTicks(0);
   const double ticks = seconds * static_cast<double>(kTicksPerSecond);
-  if (ticks >= static_cast<double>(kNever)) return WaitTicks(kNever);
+  if (ticks >= static_cast<double>(detail::kNeverDue)) return WaitTicks(detail::kNeverDue);
   return WaitTicks(SecondsToTicks(seconds));
 }
 
@@ -83,7 +79,7 @@ void Scheduler::BeginWait(Task::Handle frame, Wait& wait) {
   detail::WaitNode& node = frame.promise().wait;
   node.kind = wait.kind_;
   node.began_frame = frame_;
-  node.due_time = wait.ticks_ >= kNever - now_ ? kNever : now_ + wait.ticks_;
+  node.due_time = wait.ticks_ >= detail::kNeverDue - now_ ? detail::kNeverDue : now_ + wait.ticks_;
   node.condition = std::move(wait.condition_);
   node.frame = frame.address();
   (node.kind == detail::WaitKind::EndOfFrame ? end_of_frame_ : due_).PushBack(node);
@@ -127,6 +123,7 @@ void Scheduler::Resume(detail::TaskRecord& record, Task::Handle frame) {
   frame.resume();
   while (frame.done() && frame.promise().parent) {
     frame = frame.promise().parent;
+    frame.promise().child = {};
     frame.resume();
   }
   record.running = false;

@@ -23,11 +23,15 @@
 // RunEndOfFrame call that resumed it; the remaining waits of that call stay for a later one. An
 // exception from an Until condition ends its task the same way.
 //
+// Reports. DescribeTasks says, for every task still running, what it waits for; a test or a
+// headless run that gives up waiting for a still board prints it.
+//
 // No threads: every call comes from the main loop.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -49,11 +53,20 @@ class Scheduler {
   std::int64_t Frame() const { return frame_; }
 
   // Takes ownership of `task` and runs it at once up to its first wait (or to its end). Throws
-  // std::logic_error for a Task that is empty or has already been started or awaited.
-  TaskHandle Start(Task task);
+  // std::logic_error for a Task that is empty or has already been started or awaited. The
+  // caller's file and line name the task in DescribeTasks when it has no name (see Task::Named);
+  // they are builtins rather than std::source_location, which clang 14 lacks over libstdc++ 12.
+  TaskHandle Start(Task task, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
   // Number of tasks started here that have not ended yet.
   std::size_t RunningCount() const { return tasks_.size(); }
+
+  // One line per task started here that has not ended, oldest first: the task's name (or where
+  // it was started), the tasks it awaits one inside the other, and what the innermost waits for:
+  //   "ShuffleIE waits 1.600 s more (until 12.350 s)"
+  //   "InitAllData waits for the task Opening, which waits for a condition (since frame 140)"
+  //   "task started at match/shuffle.cpp:106 waits for the end of the frame"
+  [[nodiscard]] std::vector<std::string> DescribeTasks() const;
 
   void AdvanceFrame();
   void RunDue();
@@ -113,6 +126,7 @@ class Scheduler {
   detail::WaitList due_;
   detail::WaitList end_of_frame_;
   std::vector<std::shared_ptr<detail::TaskRecord>> tasks_;
+  std::uint64_t next_task_sequence_ = 0;
 };
 
 }  // namespace sf

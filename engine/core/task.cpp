@@ -10,8 +10,11 @@ bool Task::ChildAwaiter::await_suspend(Handle parent) {
   }
   child_.promise().record = parent.promise().record;
   child_.promise().parent = parent;
+  parent.promise().child = child_;
   child_.resume();
-  return !child_.done();
+  if (!child_.done()) return true;
+  parent.promise().child = {};
+  return false;
 }
 
 }  // namespace sf

@@ -17,6 +17,11 @@
 // child finishes, and gets the child's exception if it threw. The child belongs to the parent's
 // started task: stopping that task stops the child too.
 //
+// Names. A task may carry a name, given before it starts: `sched.Start(Blink(sched, node)
+// .Named("Blink"))`, `co_await Child(sched).Named("Child")`. Scheduler::DescribeTasks reports
+// running tasks by it (an unnamed started task by the place it was started), so a hang says which
+// task is stuck and on what. Names are string literals: TaskName takes nothing else.
+//
 // Lifetime. A Task owns its frame until Scheduler::Start takes it; from then on the scheduler owns
 // it and destroys it when the task finishes, is stopped, or the scheduler is destroyed. Parameters
 // are kept in the frame, so take them by value, except references to the scheduler (which outlives
@@ -35,6 +40,17 @@ namespace detail {
 struct TaskRecord;
 }
 
+// The name of a task. Made only from a constant such as a string literal, so the text outlives
+// every task that carries it and naming a task costs no allocation.
+class TaskName {
+ public:
+  consteval TaskName(const char* text) : text_(text) {}
+  const char* text() const noexcept { return text_; }
+
+ private:
+  const char* text_;
+};
+
 class [[nodiscard]] Task {
  public:
   struct promise_type {
@@ -46,6 +62,8 @@ class [[nodiscard]] Task {
 
     detail::TaskRecord* record = nullptr;  // the started task this frame runs in; null until then
     std::coroutine_handle<promise_type> parent;  // the frame awaiting this one, if any
+    std::coroutine_handle<promise_type> child;   // the frame this one awaits, while it does
+    const char* name = nullptr;                  // see Named; null for an unnamed task
     std::exception_ptr exception;
     detail::WaitNode wait;  // what this frame is suspended on, while it is
   };
@@ -62,6 +80,12 @@ class [[nodiscard]] Task {
   Task(const Task&) = delete;
   Task& operator=(const Task&) = delete;
   ~Task() { Destroy(); }
+
+  // Gives the task a name for reports of running tasks (see Scheduler::DescribeTasks).
+  Task&& Named(TaskName name) && noexcept {
+    handle_.promise().name = name.text();
+    return std::move(*this);
+  }
 
   // Awaiting a Task runs it as a child of the awaiting task.
   class ChildAwaiter;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/game_time.h"
@@ -12,6 +13,9 @@
 namespace sf::detail {
 
 class WaitList;
+
+// The due time of a wait that never ends.
+inline constexpr Ticks kNeverDue = std::numeric_limits<Ticks>::max();
 
 enum class WaitKind {
   Time,        // due once game time has reached `due_time`

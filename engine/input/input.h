@@ -1,6 +1,7 @@
 #pragma once
 // What the player did during one frame, as the game reads it: the touch events in the order
-// they happened, whether the back key was pressed, and whether the window was asked to close.
+// they happened, the mouse wheel's notches, whether the back key was pressed, and whether the
+// window was asked to close.
 // The window's event source fills it (SdlInputSource); tests fill it by hand. No SDL here, so
 // game code and headless runs use it as they are.
 //
@@ -21,6 +22,8 @@ class Input {
 
   // --- Read by the game ---
   const std::vector<TouchEvent>& touches() const { return touches_; }
+  // Wheel notches turned this frame; positive away from the player (scrolls content up).
+  float wheel() const { return wheel_; }
   bool backPressed() const { return backPressed_; }
   bool quitRequested() const { return quitRequested_; }
   // A screen point in the world of the current view.
@@ -30,6 +33,7 @@ class Input {
   // --- Written by the event source and the window loop ---
   void BeginFrame();
   void AddTouch(const TouchEvent& touch) { touches_.push_back(touch); }
+  void TurnWheel(float notches) { wheel_ += notches; }
   void PressBack() { backPressed_ = true; }
   void RequestQuit() { quitRequested_ = true; }
   void SetView(View view) { view_ = view; }
@@ -37,6 +41,7 @@ class Input {
  private:
   View view_;
   std::vector<TouchEvent> touches_;
+  float wheel_ = 0.0f;
   bool backPressed_ = false;
   bool quitRequested_ = false;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/level/size.h"
 
 namespace sweetfall {

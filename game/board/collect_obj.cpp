@@ -5,14 +5,14 @@
 #include "engine/core/data_error.h"
 #include "engine/scene/node.h"
 #include "game/board/board_look.h"
-#include "game/board/collect_shape.h"
+#include "game/level/collect_shape.h"
 #include "game/board/down_generation.h"
 #include "game/board/grid_generation.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_collect.h"
 #include "game/data/my_data.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/my_resources.h"
 
 namespace sweetfall {

@@ -9,7 +9,7 @@
 
 #include "engine/scene/node_ref.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sweetfall {
 

@@ -13,8 +13,8 @@
 #include "game/data/data_game_down.h"
 #include "game/level/cell_text.h"
 #include "game/level/level_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 #include "game/ui/my_resources.h"
 

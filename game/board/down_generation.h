@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "engine/scene/node_ref.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/level/grid.h"
 
 namespace sf {

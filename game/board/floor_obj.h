@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/node_ref.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 
 namespace sweetfall {
 

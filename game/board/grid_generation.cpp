@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/board_look.h"
+#include "game/board/board_pieces.h"
 #include "game/board/goal_sink.h"
 #include "game/board/top_generation.h"
 #include "game/data/config_tables.h"
@@ -17,10 +18,8 @@
 #include "game/data/table_int.h"
 #include "game/level/cell_text.h"
 #include "game/level/level_manager.h"
-#include "game/match/obj.h"
-#include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 #include "game/ui/my_resources.h"
 
@@ -187,7 +186,7 @@ bool GridGeneration::CheckFloorIs_MoveDown_(int row, int column) const {
 }
 
 bool GridGeneration::HasPiece(int row, int column) const {
-  return scene_.objGeneration().GetObj(row, column) != nullptr;
+  return scene_.boardPieces().HasPieceAt(row, column);
 }
 
 bool GridGeneration::HasTop(int row, int column) const {
@@ -246,10 +245,8 @@ bool GridGeneration::PD_portal_B_UpObjCanDrop(int row, int column) const {
   const Cell exit{row, column};
   for (const Cell entrance : entrances->second) {
     for (int r = entrance.row; r < portal_Data_B_.rows(); ++r) {
-      const Obj* piece = scene_.objGeneration().GetObj(r, entrance.column);
-      if (piece == nullptr || HasTop(r, entrance.column)) continue;
-      const std::vector<Cell>& used = piece->data.portalEnds;
-      if (std::find(used.begin(), used.end(), exit) != used.end()) return true;
+      if (HasTop(r, entrance.column)) continue;
+      if (scene_.boardPieces().PassedPortalExit(r, entrance.column, exit)) return true;
     }
   }
   return false;

@@ -8,16 +8,14 @@
 #include "engine/scene/node.h"
 #include "game/board/board_effects.h"
 #include "game/board/board_look.h"
+#include "game/board/board_pieces.h"
 #include "game/board/grid_generation.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_top.h"
 #include "game/level/cell_text.h"
 #include "game/level/level_manager.h"
-#include "game/match/obj.h"
-#include "game/match/obj_generation.h"
-#include "game/match/remove_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 #include "game/ui/my_resources.h"
 
@@ -187,25 +185,8 @@ void TopGeneration::DesTopObj(int row, int column, const std::string& removeStr)
   }
   if (key == kLastLayer) PlayBreak(*top);
   Destroy(*top);
-  FreePiece(row, column);
+  scene_.boardPieces().FreePiece(row, column);
   RefreshTopData();
-}
-
-void TopGeneration::FreePiece(int row, int column) {
-  Obj* piece = scene_.objGeneration().GetObj(row, column);
-  if (piece == nullptr) return;
-  if (scene_.state().levelsType == LevelsType::_3 && piece->data.key == kFreedGoalPiece) {
-    scene_.removeManager().DesJObj(row, column);
-  } else {
-    piece->data.SetObjState(ObjState::None);
-  }
-  TestPieceForMatch(row, column);
-}
-
-void TopGeneration::TestPieceForMatch(int row, int column) {
-  if (Obj* piece = scene_.objGeneration().GetObj(row, column)) {
-    scene_.removeManager().CheckObj(piece);
-  }
 }
 
 std::vector<Cell> TopGeneration::IsTopGround(int row, int column) const {
@@ -261,7 +242,7 @@ void TopGeneration::Retract(TopObj& head) {
     curtain.length -= 1;
     curtain.anim->Queue(CurtainStill(curtain.length), true);
     DesTopObj(lowest.row, lowest.column, "");
-    TestPieceForMatch(lowest.row, lowest.column);
+    scene_.boardPieces().TestPieceForMatch(lowest.row, lowest.column);
     return;
   }
   const Cell cell = head.top.Position;
@@ -271,14 +252,13 @@ void TopGeneration::Retract(TopObj& head) {
   DestroyLater(scene_.scheduler(), head.node, kHeadRemovalSeconds);
   std::erase_if(tops_,
                 [&head](const std::unique_ptr<TopObj>& owned) { return owned.get() == &head; });
-  TestPieceForMatch(cell.row, cell.column);
+  scene_.boardPieces().TestPieceForMatch(cell.row, cell.column);
 }
 
 // --- Looks ---
 
 bool TopGeneration::PieceIsJ(int row, int column) const {
-  const Obj* piece = scene_.objGeneration().GetObj(row, column);
-  return piece != nullptr && piece->data.key == kFreedGoalPiece;
+  return scene_.boardPieces().PieceKeyIs(row, column, kFreedGoalPiece);
 }
 
 void TopGeneration::InitNext() {

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/top_obj.h"
 #include "game/level/grid.h"
 
@@ -85,9 +85,6 @@ class TopGeneration {
   // The head of the curtain that the "CL" blocker at `cell` belongs to, or null.
   TopObj* FindCurtainHead(Cell cell) const;
   void Retract(TopObj& head);
-  // What happens to the piece under a cell whose blocker has gone.
-  void FreePiece(int row, int column);
-  void TestPieceForMatch(int row, int column);
 
   void ShowChangedLook(TopObj& top);
   void ShowImage(TopObj& top, bool shown);

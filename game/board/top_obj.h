@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/node_ref.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/named_anim.h"
 
 namespace sweetfall {

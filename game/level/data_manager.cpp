@@ -1,5 +1,8 @@
 #include "game/level/data_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/profile/user_data.h"
 
 namespace sweetfall {
@@ -26,6 +29,12 @@ void DataManager::GameDataInit(int levelMoveStep, const UserData& user) {
   }
   score = 0;
   star = 0;
+}
+
+void DataManager::AddScore(std::int64_t points) {
+  constexpr std::int64_t kLowest = 0;
+  constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+  score = static_cast<int>(std::clamp(score + points, kLowest, kHighest));
 }
 
 }  // namespace sweetfall

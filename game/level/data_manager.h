@@ -3,10 +3,11 @@
 // boosters chosen before the level. It lives in the run state, so it survives the game scene
 // (the end-of-level panels and the map read it); GameDataInit resets it at each level start.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/game_time.h"
-#include "game/play/props_types.h"
+#include "game/profile/props_types.h"
 
 namespace sweetfall {
 
@@ -26,9 +27,12 @@ class DataManager {
   // never 4 or fewer after the cut.
   void GameDataInit(int levelMoveStep, const UserData& user);
 
+  // Adds to the score, stopping at the largest score rather than wrapping round into negatives.
+  void AddScore(std::int64_t points);
+
   int alreadyMoveStep = 0;  // moves made in this level
   sf::Ticks gameTime = 0;   // game time spent in this level
-  int score = 0;
+  int score = 0;  // changed through AddScore
   int star = 0;
   std::vector<PlayPropsSkillType> playUsePropsList;  // pre-level boosters, in item order
   bool adPlay = false;  // the level was entered through a rewarded advert

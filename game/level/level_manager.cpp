@@ -7,13 +7,14 @@
 #include "game/data/data_key.h"
 #include "game/data/my_data.h"
 #include "game/level/cell_text.h"
+#include "game/level/level_check.h"
 #include "game/level/level_field_names.h"
 #include "game/level/level_file.h"
 #include "game/level/level_flags.h"
 #include "game/level/level_goal.h"
 #include "game/level/level_number.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 
 namespace sweetfall {
 
@@ -43,6 +44,10 @@ void LevelManager::LoadLevelData() {
   const std::string number = std::to_string(run_.level());
   std::string fileName = MyData::LevelFileName(number);
   LevelFile file = ParseLevelFile(data_.LoadDataLevel(number), fileName, names);
+  if (std::vector<std::string> problems = LevelProblems(file.model, file.levelsType, names, tables_);
+      !problems.empty()) {
+    throw LevelCheckError(fileName, std::move(problems));
+  }
 
   static_cast<LevelModel&>(*this) = std::move(file.model);
   fileName_ = std::move(fileName);

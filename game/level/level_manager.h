@@ -11,10 +11,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/level/create_skill_type.h"
 #include "game/level/level_model.h"
 #include "game/level/levels_type.h"
 #include "game/level/size.h"
-#include "game/match/create_skill_type.h"
 
 namespace sweetfall {
 
@@ -39,7 +39,8 @@ class LevelManager : public LevelModel {
 
   // Builds the level model for the run's level, then sets the board framing.
   void Init();
-  // Reads and parses the level file. A missing or malformed file is an sf::DataError; the
+  // Reads and parses the level file and checks its content (level_check.h). A missing or
+  // malformed file is an sf::DataError, a level failing the check a LevelCheckError; the
   // model then stays as it was, but the selected level, the level number and the cleared
   // level flags are already written.
   void LoadLevelData();

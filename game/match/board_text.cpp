@@ -3,7 +3,7 @@
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/match/skill_types.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 namespace {
@@ -24,7 +24,7 @@ const char* SpecialSuffix(SkillType skill) {
 }  // namespace
 
 std::vector<std::string> BoardRows(GameScene& scene) {
-  const auto& grid = scene.objGeneration().objArray;
+  const auto& grid = scene.objGeneration().objArray();
   std::vector<std::string> rows;
   for (int row = grid.rows() - 1; row >= 0; --row) {
     std::string text;

@@ -4,14 +4,13 @@
 
 #include "engine/core/scheduler.h"
 #include "game/board/grid_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/obj_anim_manager.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -28,17 +27,19 @@ DropManager::DropManager(GameScene& scene) : scene_(scene) {}
 
 void DropManager::StartDetectDrop(bool isPdBz) {
   dropCount = kPassesPerRequest;
-  if (!dropCor.IsRunning()) dropCor = scene_.scheduler().Start(DetectDrop(isPdBz));
+  if (!dropCor.IsRunning()) {
+    dropCor = scene_.scheduler().Start(DetectDrop(isPdBz).Named("DetectDrop"));
+  }
 }
 
 sf::Task DropManager::DetectDrop(bool isPdBz) {
-  if (scene_.gameManager().isSkip) co_return;
+  if (scene_.flags().isSkip) co_return;
   --dropCount;
 
   std::vector<Obj*> moved;
   ObjGeneration& generation = scene_.objGeneration();
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int col = 0; col < generation.objArray.columns(); ++col) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int col = 0; col < generation.objArray().columns(); ++col) {
       Obj* piece = generation.GetObj(row, col);
       if (piece != nullptr && piece->FindAllDropPath()) moved.push_back(piece);
     }
@@ -56,7 +57,7 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
   co_await scheduler.EndOfFrame();
 
   if (dropCount > 0) {
-    dropCor = scheduler.Start(DetectDrop(false));
+    dropCor = scheduler.Start(DetectDrop(false).Named("DetectDrop"));
     if (isPdBz && levelFlow_ != nullptr) levelFlow_->StartWait(true);
   }
 }
@@ -66,9 +67,9 @@ std::map<int, std::vector<int>> DropManager::RefillCells() const {
   const ObjGeneration& generation = scene_.objGeneration();
   const bool portals = scene_.state()._portal;
   std::map<int, std::vector<int>> cells;
-  for (int col = 0; col < generation.objArray.columns(); ++col) {
+  for (int col = 0; col < generation.objArray().columns(); ++col) {
     std::vector<int> rows;
-    for (int row = generation.objArray.rows() - 1; row >= 0; --row) {
+    for (int row = generation.objArray().rows() - 1; row >= 0; --row) {
       if (grid.CheckFloorNull(row, col)) {
         if (grid.CheckFloorIs_MoveDown(row, col)) continue;
         break;

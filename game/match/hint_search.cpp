@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -13,8 +13,8 @@ namespace {
 // Every piece of the board, column 0 first and each column from row 0 upward.
 std::vector<Obj*> PiecesByColumn(const ObjGeneration& generation) {
   std::vector<Obj*> pieces;
-  for (int col = 0; col < generation.objArray.columns(); ++col) {
-    for (int row = 0; row < generation.objArray.rows(); ++row) {
+  for (int col = 0; col < generation.objArray().columns(); ++col) {
+    for (int row = 0; row < generation.objArray().rows(); ++row) {
       if (Obj* piece = generation.GetObj(row, col)) pieces.push_back(piece);
     }
   }

@@ -10,11 +10,11 @@
 #include "game/level/level_manager.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj_board.h"
+#include "game/match/obj_generation.h"
 #include "game/match/obj_mq.h"
 #include "game/match/obj_strawberry.h"
-#include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/my_resources.h"
 
 namespace sweetfall {
@@ -100,6 +100,7 @@ void Obj::Init(int row, int col, std::string_view key, CreateSkillType iCreateSk
   data.type = type;
   data.key = std::string(key);
   data.SetObjState(ObjState::None);
+  // InitData cleared the whole record; the piece stands in the cell it was placed in.
   data.pos = {static_cast<float>(row), static_cast<float>(col)};
   dropPath.clear();
   if (sf::Node* anim = currentAnim.get()) anim->Destroy();

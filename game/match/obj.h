@@ -23,8 +23,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
-#include "game/match/create_skill_type.h"
+#include "game/level/cell.h"
+#include "game/level/create_skill_type.h"
 #include "game/match/obj_anim_manager.h"
 #include "game/match/skill_types.h"
 
@@ -103,6 +103,7 @@ class Obj {
   // Binds the animation manager to this piece and makes a fresh Data.
   void InitData();
   // Makes this a fresh piece of `key` at (row, col), born with the special `iCreateSkillType`.
+  // The piece generator places it in that cell first (ObjGeneration::PlaceObj).
   void Init(int row, int col, std::string_view key, CreateSkillType iCreateSkillType);
   // Sets the key and re-reads the type; nothing else changes.
   void RefreshType(std::string_view key);

@@ -6,7 +6,7 @@
 #include "game/data/config_tables.h"
 #include "game/data/data_game_top.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 
 namespace sweetfall {

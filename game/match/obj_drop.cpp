@@ -12,14 +12,13 @@
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
 #include "game/level/levels_type.h"
+#include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -48,7 +47,7 @@ class Board {
         pieces_(scene.objGeneration()),
         portals_(scene.state()._portal) {}
 
-  int rows() const { return pieces_.objArray.rows(); }
+  int rows() const { return pieces_.objArray().rows(); }
   bool OnBoard(int row, int col) const { return pieces_.OnBoard(row, col); }
   Obj* Piece(int row, int col) const { return pieces_.GetObj(row, col); }
   bool Top(int row, int col) const { return HasTop(scene_, row, col); }
@@ -187,7 +186,7 @@ sf::Task TriggerHLater(GameScene& scene, Obj* piece) {
 // --- The search ---
 
 bool Obj::FindAllDropPath() {
-  if (data.portalDropIng || !data.drop || scene_.gameManager().isSkip) return false;
+  if (data.portalDropIng || !data.drop || scene_.flags().isSkip) return false;
   if (HasTop(scene_, data.row(), data.col())) return false;
   const ObjState state = data.objState();
   if (state == ObjState::ReMoveIng || state == ObjState::WaitRemove) return false;
@@ -215,8 +214,8 @@ std::optional<Cell> Obj::FindDownObj() const {
 
 bool Obj::FindDrop() {
   // Straight falls wait while a special plays or the board is being shuffled; slides do not.
-  const GameManager& controller = scene_.gameManager();
-  if (controller.skillPlayIng || controller.shufflePlayIng) return false;
+  const PlayFlags& flags = scene_.flags();
+  if (flags.skillPlayIng || flags.shufflePlayIng) return false;
   const std::optional<Cell> target = FindDownObj();
   if (!target) return false;
   RefreshPos(target->row, target->column);
@@ -235,12 +234,7 @@ bool Obj::PdUpCanLeftDownMove(int row, int col) const { return SlideMustWait(*th
 
 void Obj::RefreshPos(int row, int col) {
   dropPath.push_back({static_cast<float>(row), static_cast<float>(col), 0.0f});
-  Grid<Obj*>& grid = scene_.objGeneration().objArray;
-  if (grid.Contains(data.row(), data.col()) && grid.at(data.row(), data.col()) == this) {
-    grid.at(data.row(), data.col()) = nullptr;
-  }
-  grid.at(row, col) = this;
-  data.pos = {static_cast<float>(row), static_cast<float>(col)};
+  scene_.objGeneration().MoveObj(*this, row, col);
 }
 
 // --- Portals ---
@@ -257,10 +251,7 @@ bool Obj::IsPortal() {
 
   data.portalDropIng = true;
   data.portalPos = {static_cast<float>(exit.row), static_cast<float>(exit.column)};
-  Grid<Obj*>& grid = scene_.objGeneration().objArray;
-  grid.at(entrance.row, entrance.column) = nullptr;
-  grid.at(exit.row, exit.column) = this;
-  data.pos = data.portalPos;
+  scene_.objGeneration().MoveObj(*this, exit.row, exit.column);
   dropPath.clear();
   data.portalEnds.push_back(exit);
 

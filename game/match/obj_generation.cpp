@@ -14,14 +14,14 @@
 #include "engine/scene/node.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/pool_manager.h"
 #include "game/match/remove_manager.h"
 #include "game/match/skill_handoff.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -71,7 +71,22 @@ ObjGeneration::ObjGeneration(GameScene& scene)
 ObjGeneration::~ObjGeneration() = default;
 
 Obj* ObjGeneration::GetObj(int row, int col) const {
-  return objArray.Contains(row, col) ? objArray.at(row, col) : nullptr;
+  return objArray_.Contains(row, col) ? objArray_.at(row, col) : nullptr;
+}
+
+void ObjGeneration::PlaceObj(Obj& piece, int row, int col) {
+  objArray_.at(row, col) = &piece;
+  piece.data.pos = {static_cast<float>(row), static_cast<float>(col)};
+}
+
+void ObjGeneration::MoveObj(Obj& piece, int row, int col) {
+  ClearObj(piece);
+  PlaceObj(piece, row, col);
+}
+
+void ObjGeneration::ClearObj(const Obj& piece) {
+  const Cell cell = piece.data.cell();
+  if (GetObj(cell.row, cell.column) == &piece) objArray_.at(cell.row, cell.column) = nullptr;
 }
 
 std::string ObjGeneration::LevelSource() const {
@@ -100,7 +115,7 @@ void ObjGeneration::Init() {
                                                    "in {} attempts",
                                                    kCreateTries));
   }
-  buildColLastGameDic.assign(static_cast<std::size_t>(objArray.columns()), nullptr);
+  buildColLastGameDic.assign(static_cast<std::size_t>(objArray_.columns()), nullptr);
 }
 
 int ObjGeneration::ObjInit() {
@@ -109,7 +124,7 @@ int ObjGeneration::ObjInit() {
   isInitEnd = false;
   _objSkillArray = Grid<CreateSkillType>(size.height, size.width, CreateSkillType::NONE);
   _ObjArray = Grid<std::optional<std::string>>(size.height, size.width);
-  objArray = Grid<Obj*>(size.height, size.width, nullptr);
+  objArray_ = Grid<Obj*>(size.height, size.width, nullptr);
 
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
@@ -156,7 +171,7 @@ std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
 void ObjGeneration::ObjInstantiate(int row, int col, std::string_view skey,
                                    CreateSkillType iCreateSkillType) {
   Obj* obj = poolManager_->OutObjStack().obj;  // a pending key is not used by the fill
-  objArray.at(row, col) = obj;
+  PlaceObj(*obj, row, col);
   obj->Init(row, col, skey, iCreateSkillType);
   obj->data.buildNotDrop = false;
 }
@@ -186,7 +201,7 @@ std::string ObjGeneration::RandomCandy(int x, int y, std::string_view mkey) {
 std::string ObjGeneration::GetMapKey(int x, int y) const {
   if (!OnBoard(x, y)) return std::string(kError);
   if (isInitEnd) {
-    const Obj* piece = objArray.at(x, y);
+    const Obj* piece = objArray_.at(x, y);
     return piece ? PlainVariant(piece->data.key) : std::string();
   }
   if (const std::optional<std::string>& decided = _ObjArray.at(x, y)) return PlainVariant(*decided);
@@ -208,7 +223,7 @@ std::string ObjGeneration::GetDropTmpKey(int x, int y) const {
 }
 
 float ObjGeneration::GetTopBuildPos(int col, const Obj* last) const {
-  const float topRowY = CellPosition(scene_, objArray.rows() - 1, col).y;
+  const float topRowY = CellPosition(scene_, objArray_.rows() - 1, col).y;
   const float step = CellSize(scene_);
   if (last != nullptr && last->activeSelf() && last->data.col() == col) {
     const float lastY = last->gameObject()->position().y;
@@ -223,7 +238,7 @@ Obj* ObjGeneration::ObjInstantiate_Top(int col, int row) {
 
   ObjOutData out = poolManager_->OutObjStack();
   Obj* obj = out.obj;
-  objArray.at(row, col) = obj;
+  PlaceObj(*obj, row, col);
 
   std::string key = std::move(out.key);
   if (key.empty()) {
@@ -272,9 +287,9 @@ Obj* ObjGeneration::WinRangeChangeSkill(SkillType skillType) {
 
 Obj* ObjGeneration::ConvertRandomCandy(SkillType skillType, std::string_view effect) {
   std::vector<Obj*> candidates;
-  for (int row = 0; row < objArray.rows(); ++row) {
-    for (int col = 0; col < objArray.columns(); ++col) {
-      Obj* piece = objArray.at(row, col);
+  for (int row = 0; row < objArray_.rows(); ++row) {
+    for (int col = 0; col < objArray_.columns(); ++col) {
+      Obj* piece = objArray_.at(row, col);
       if (piece != nullptr && !CellHasTop(row, col) && piece->data.skillType == SkillType::None &&
           piece->data.objState() == ObjState::None && piece->data.type <= kLastCandyType) {
         candidates.push_back(piece);
@@ -293,9 +308,9 @@ Obj* ObjGeneration::ConvertRandomCandy(SkillType skillType, std::string_view eff
 // --- Swaps ---
 
 Obj* ObjGeneration::GetTouchObj(sf::Vec2 world) const {
-  for (int row = 0; row < objArray.rows(); ++row) {
-    for (int col = 0; col < objArray.columns(); ++col) {
-      Obj* piece = objArray.at(row, col);
+  for (int row = 0; row < objArray_.rows(); ++row) {
+    for (int col = 0; col < objArray_.columns(); ++col) {
+      Obj* piece = objArray_.at(row, col);
       if (piece != nullptr && piece->exists() && piece->gameObject()->HitTest(world)) return piece;
     }
   }
@@ -316,9 +331,10 @@ bool ObjGeneration::PD_CanRemove(const Obj& piece, Cell position, int count) con
 }
 
 void ObjGeneration::SwapCandyPosition(Obj& a, Obj& b) {
-  std::swap(a.data.pos, b.data.pos);
-  objArray.at(a.data.row(), a.data.col()) = &a;
-  objArray.at(b.data.row(), b.data.col()) = &b;
+  const Cell cellOfA = a.data.cell();
+  const Cell cellOfB = b.data.cell();
+  PlaceObj(a, cellOfB.row, cellOfB.column);
+  PlaceObj(b, cellOfA.row, cellOfA.column);
 }
 
 namespace {

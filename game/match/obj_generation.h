@@ -1,6 +1,7 @@
 #pragma once
 // The board's piece store of one scene: the grid objArray that every part of the match engine
-// reads and writes, the initial fill, the refill that drops new pieces in from the top, random
+// reads, written only through PlaceObj, MoveObj, ClearObj and SwapCandyPosition, which keep it
+// and each piece's pos in step, the initial fill, the refill that drops new pieces in from the top, random
 // conversions of candies into specials, swap validation, and (implemented beside it) removal
 // hits, the move test and the shuffle.
 //
@@ -22,9 +23,10 @@
 
 #include "engine/core/task.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/board/board_pieces.h"
+#include "game/level/cell.h"
+#include "game/level/create_skill_type.h"
 #include "game/level/grid.h"
-#include "game/match/create_skill_type.h"
 #include "game/match/skill_types.h"
 
 namespace sweetfall {
@@ -41,7 +43,7 @@ struct ShuffleData {
   Cell changePos;
 };
 
-class ObjGeneration {
+class ObjGeneration : public BoardPieces {
  public:
   // Draws, fills and refills try this many times.
   static constexpr int kCreateTries = 1001;
@@ -51,12 +53,11 @@ class ObjGeneration {
   static constexpr std::string_view kError = "ERROR";
 
   explicit ObjGeneration(GameScene& scene);
-  ~ObjGeneration();
+  ~ObjGeneration() override;
   ObjGeneration(const ObjGeneration&) = delete;
   ObjGeneration& operator=(const ObjGeneration&) = delete;
 
   // --- Board state ---
-  Grid<Obj*> objArray;                         // [row, column]; null = empty cell
   Grid<std::optional<std::string>> _ObjArray;  // keys decided by the fill; empty = unset
   Grid<CreateSkillType> _objSkillArray;        // the special each cell's piece is born with
   bool isInitEnd = false;                      // the fill has decided its keys
@@ -67,9 +68,28 @@ class ObjGeneration {
 
   PoolManager& poolManager() { return *poolManager_; }
 
+  // [row, column]; null = empty cell. An on-board piece's pos is the cell that holds it.
+  const Grid<Obj*>& objArray() const { return objArray_; }
   // The piece at (row, col), or null when the cell is empty or off the board.
   Obj* GetObj(int row, int col) const;
-  bool OnBoard(int row, int col) const { return objArray.Contains(row, col); }
+  bool OnBoard(int row, int col) const { return objArray_.Contains(row, col); }
+
+  // --- Board writes ---
+  // Puts `piece` into (row, col): the cell holds it and its pos is the cell.
+  void PlaceObj(Obj& piece, int row, int col);
+  // Takes `piece` out of its cell (emptied only while it still holds the piece) into (row, col).
+  void MoveObj(Obj& piece, int row, int col);
+  // Empties the piece's cell while it still holds the piece.
+  void ClearObj(const Obj& piece);
+
+  // --- The pieces as the blocker layers see them (game/match/obj_board_pieces.cpp) ---
+  bool HasPieceAt(int row, int column) const override;
+  bool PieceKeyIs(int row, int column, std::string_view key) const override;
+  bool PassedPortalExit(int row, int column, Cell exit) const override;
+  // A freed goal piece "J" of a goal-type-3 level is collected; any other piece's state is
+  // cleared. Then the piece is tested for a match.
+  void FreePiece(int row, int column) override;
+  void TestPieceForMatch(int row, int column) override;
 
   // --- Initial fill ---
   // Fills the board (ObjInit until it succeeds), then makes buildColLastGameDic. Throws
@@ -165,6 +185,7 @@ class ObjGeneration {
   GameScene& scene_;
   std::unique_ptr<PoolManager> poolManager_;
   SkillHandoff* skillHandoff_ = nullptr;
+  Grid<Obj*> objArray_;
 };
 
 }  // namespace sweetfall

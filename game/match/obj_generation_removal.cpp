@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "game/data/data_game_obj.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/obj_sprites.h"
-#include "game/match/remove_manager.h"
 #include "game/match/obj_strawberry.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
-#include "game/skills/ulti.h"
+#include "game/match/remove_manager.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 

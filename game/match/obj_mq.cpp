@@ -8,13 +8,13 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_scene.h"
-#include "game/skills/claimed_piece.h"
-#include "game/skills/skill_manager.h"
-#include "game/skills/ulti.h"
+#include "game/match/skill_removal.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/my_resources.h"
 
 namespace sweetfall {
@@ -65,7 +65,7 @@ bool Obj_MQ::Add() {
   const bool fires = before >= kHitsPerFiring;
   if (fires) {
     number = 1;
-    firing_ = scene_.scheduler().Start(TriggerSkill());
+    firing_ = scene_.scheduler().Start(TriggerSkill().Named("Obj_MQ::TriggerSkill"));
   }
   currentAnim.Play(fmt::format("up{}", number), false);
   currentAnim.Queue(fmt::format("st{}", number), true);
@@ -83,7 +83,7 @@ sf::Task Obj_MQ::TriggerSkill() {
     co_await scheduler.Seconds(kBeamSeconds);
   }
   PlayBoardSound(scene_, "magic_double");
-  co_await End(std::move(targets));
+  co_await End(std::move(targets)).Named("Obj_MQ::End");
 }
 
 sf::Task Obj_MQ::End(std::vector<Obj*> objs) {
@@ -97,7 +97,7 @@ sf::Task Obj_MQ::End(std::vector<Obj*> objs) {
     if (StillClaimed(scene_, *target)) claimed.push_back(target);
   }
   SetDownAffect(claimed);
-  SkillManager& specials = scene_.skillManager();
+  SkillRemoval& specials = scene_.skillRemoval();
   for (Obj* target : claimed) {
     if (StillClaimed(scene_, *target)) specials.RemoveObj(*target, nullptr);
   }

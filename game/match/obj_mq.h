@@ -19,7 +19,7 @@
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/node_ref.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/named_anim.h"
 
 namespace sf {

@@ -11,7 +11,7 @@
 #include "game/match/obj_mq.h"
 #include "game/match/obj_strawberry.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 

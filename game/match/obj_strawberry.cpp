@@ -4,9 +4,9 @@
 
 #include "engine/scene/node.h"
 #include "game/board/goal_sink.h"
+#include "game/level/run_state.h"
 #include "game/match/obj_board.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 

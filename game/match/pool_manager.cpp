@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 

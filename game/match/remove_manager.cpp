@@ -15,18 +15,17 @@
 #include "game/data/config_tables.h"
 #include "game/data/data_game_down.h"
 #include "game/data/data_game_obj.h"
+#include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/match/pool_manager.h"
-#include "game/match/skill_handoff.h"
 #include "game/match/obj_mq.h"
 #include "game/match/obj_strawberry.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
-#include "game/skills/ulti.h"
+#include "game/match/pool_manager.h"
+#include "game/match/skill_handoff.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -99,7 +98,7 @@ bool RemoveManager::CheckObj(Obj* mObj) {
 }
 
 bool RemoveManager::RefreshRemoveObj() {
-  const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+  const Grid<Obj*>& grid = scene_.objGeneration().objArray();
   bool any = false;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
@@ -323,7 +322,7 @@ void RemoveManager::SetDownAffect(const std::vector<Cell>& vsPos,
   comboCount = std::min(comboCount + 1, kMaxCombo);
   PlayBoardSound(scene_, fmt::format("combo_sound{}", comboCount));
   const int cells = static_cast<int>(vsPos.size());
-  scene_.state().dataManager.score += 50 + 50 * std::max(0, cells - 3);
+  scene_.state().dataManager.AddScore(50 + 50 * std::max(0, cells - 3));
 
   if (!scene_.state()._affect) return;
   DownGeneration& down = scene_.downGeneration();
@@ -376,16 +375,16 @@ void RemoveManager::CollectIfClear(Cell cell) {
 void RemoveManager::AddRemobeDes() {
   removeDesCountPool = 1;
   if (removeDesRunning_) return;
-  removeDesCor = scene_.scheduler().Start(RemoveDes());
+  removeDesCor = scene_.scheduler().Start(RemoveDes().Named("RemoveDes"));
 }
 
 sf::Task RemoveManager::RemoveDes() {
   const PassRunning running(removeDesRunning_);
   sf::Scheduler& scheduler = scene_.scheduler();
   do {
-    if (scene_.gameManager().isSkip) co_return;
+    if (scene_.flags().isSkip) co_return;
     --removeDesCountPool;
-    const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+    const Grid<Obj*>& grid = scene_.objGeneration().objArray();
     for (int col = 0; col < grid.columns(); ++col) {
       for (int row = 0; row < grid.rows(); ++row) Remove(grid.at(row, col), true);
     }
@@ -458,7 +457,7 @@ void RemoveManager::DesObjGame(Obj& obj) {
   } else if (key == "SJ5" || key == "SJ10") {
     std::vector<Obj*> family = scene_.objGeneration().GetGroundObjs_SJ(obj);
     for (Obj* member : family) member->data.key.clear();  // nothing matches or hits them again
-    scene_.scheduler().Start(SjRemoveIE(std::move(family)));
+    scene_.scheduler().Start(SjRemoveIE(std::move(family)).Named("SjRemoveIE"));
     return;
   } else if (key == "MFG1") {
     RemoveMFG(obj);
@@ -484,7 +483,7 @@ void RemoveManager::RemoveMFG(Obj& obj) {
   const Cell cell = obj.data.cell();
   scene_.downGeneration().Affect(cell.row, cell.column, kSpreadingKey, true);
   sf::Scheduler& scheduler = scene_.scheduler();
-  scheduler.Start(RemoveMFGIE(std::move(pieces)));
+  scheduler.Start(RemoveMFGIE(std::move(pieces)).Named("RemoveMFGIE"));
   scheduler.Start(AffectIE(rowCells));
   scheduler.Start(AffectIE(columnCells));
 }
@@ -540,10 +539,7 @@ sf::Task RemoveManager::SendIconLater(double seconds, LevelsType goal, sf::Vec3 
 
 void RemoveManager::EmptyCellOf(Obj& piece) {
   ObjGeneration& generation = scene_.objGeneration();
-  const Cell cell = piece.data.cell();
-  if (generation.GetObj(cell.row, cell.column) == &piece) {
-    generation.objArray.at(cell.row, cell.column) = nullptr;
-  }
+  generation.ClearObj(piece);
   // The tags that hit this piece must not follow its object into its next life.
   generation.removeStr_List.erase(&piece);
 }

@@ -26,7 +26,7 @@
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/level/levels_type.h"
 #include "game/match/skill_types.h"
 

@@ -14,9 +14,8 @@
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -103,7 +102,7 @@ bool ObjGeneration::PD_CanRemoveAndSkill(Obj& obj1, Obj& obj2, std::vector<Obj*>
 
 // --- The shuffle ---
 
-void ObjGeneration::Shuffle() { scene_.scheduler().Start(ShuffleIE()); }
+void ObjGeneration::Shuffle() { scene_.scheduler().Start(ShuffleIE().Named("ShuffleIE")); }
 
 std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Cell>& pos_List) const {
   for (const Cell& start : pos_List) {
@@ -115,16 +114,15 @@ std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Cell>& 
 }
 
 sf::Task ObjGeneration::ShuffleIE() {
-  GameManager& controller = scene_.gameManager();
   sf::Scheduler& scheduler = scene_.scheduler();
-  controller.shufflePlayIng = true;
+  BusyFlag shuffling(scene_.flags().shufflePlayIng);
 
   // Candies, specials and colour bombs not under a top blocker, in any state, in board order.
   std::vector<Obj*> pieces;
   std::vector<Cell> cells;
-  for (int row = 0; row < objArray.rows(); ++row) {
-    for (int col = 0; col < objArray.columns(); ++col) {
-      Obj* piece = objArray.at(row, col);
+  for (int row = 0; row < objArray_.rows(); ++row) {
+    for (int col = 0; col < objArray_.columns(); ++col) {
+      Obj* piece = objArray_.at(row, col);
       if (piece != nullptr && piece->data.type <= kColourBombType && !CellHasTop(row, col)) {
         pieces.push_back(piece);
         cells.push_back({row, col});
@@ -148,20 +146,18 @@ sf::Task ObjGeneration::ShuffleIE() {
     const int colour = chosen == groups.end() ? -1 : chosen->front()->data.type;
     scene_.log().Debug("!!!Lose  " + std::to_string(colour));
     Lose();
-    co_return;  // the level is over: the shuffle flag stays set
+    shuffling.Keep();  // the level is over: the shuffle flag stays set
+    co_return;
   }
   shuffleData = *plan;
 
   const sf::Vec3 centre =
-      (CellPosition(scene_, 0, 0) + CellPosition(scene_, objArray.rows() - 1, objArray.columns() - 1)) *
+      (CellPosition(scene_, 0, 0) + CellPosition(scene_, objArray_.rows() - 1, objArray_.columns() - 1)) *
       0.5f;
   for (Obj* piece : pieces) piece->ShuffleAnim(centre);
   co_await scheduler.Seconds(kGatherSeconds);
 
-  const auto place = [this](Obj* piece, Cell cell) {
-    objArray.at(cell.row, cell.column) = piece;
-    piece->data.pos = {static_cast<float>(cell.row), static_cast<float>(cell.column)};
-  };
+  const auto place = [this](Obj* piece, Cell cell) { PlaceObj(*piece, cell.row, cell.column); };
   std::vector<Obj*> rest = pieces;
   const auto take = [&rest](Obj* piece) { rest.erase(std::find(rest.begin(), rest.end(), piece)); };
 
@@ -196,11 +192,10 @@ sf::Task ObjGeneration::ShuffleIE() {
 
   co_await scheduler.Seconds(kSettleSeconds);
   scene_.removeManager().RefreshRemoveObj();
-  controller.shufflePlayIng = false;
 }
 
 void ObjGeneration::Lose() {
-  scene_.gameManager().wait = true;
+  scene_.flags().wait = true;
   if (LevelFlow* flow = scene_.dropManager().levelFlow()) flow->LoseWithoutShuffle();
 }
 

@@ -29,7 +29,7 @@ class SkillHandoff {
   virtual void TriggerSkill_4(Obj& first, Obj& second) = 0;
   virtual void TriggerSkill_5(Obj& first, Obj& second) = 0;
   virtual void TriggerSkill_6(Obj& first, Obj& second) = 0;
-  // Marks a special's effect as playing (the controller's skillPlayIng).
+  // Marks a special's effect as playing (the scene's skillPlayIng).
   virtual void TriggerStateStart() = 0;
   // Fires one special that a match took in: its area, claimed and removed by its own task.
   virtual void Skill_Trigger(Obj& piece) = 0;

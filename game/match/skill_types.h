@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/match/create_skill_type.h"
+#include "game/level/create_skill_type.h"
 
 namespace sweetfall {
 

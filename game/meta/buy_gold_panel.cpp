@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/app.h"
 #include "game/data/data_shop.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/scheduler.h"
-#include "game/app.h"
-#include "game/shell/interface_nodes.h"
 #include "game/profile/bridge_ad_routes.h"
 #include "game/profile/top_bar_model.h"
+#include "game/shell/app.h"
+#include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
 namespace {
@@ -41,7 +41,7 @@ void BuyLovePanelUI::Build() {
 void BuyLovePanelUI::Show(const UiArgs& args) {
   if (!isOpenIng) {
     refreshTask_.Stop();
-    refreshTask_ = manager().scheduler().Start(RefreshIE());
+    refreshTask_ = manager().scheduler().Start(RefreshIE().Named("BuyLovePanelUI::RefreshIE"));
   }
   MyUIBase::Show(args);
 }

@@ -1,6 +1,6 @@
 #include "game/meta/exit_game_panel.h"
 
-#include "game/app.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "game/play/play_run_state.h"
+#include "game/level/play_run_state.h"
 
 namespace sweetfall {
 

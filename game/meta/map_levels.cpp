@@ -1,6 +1,5 @@
 #include "game/meta/map_levels.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -35,16 +34,6 @@ int ShippedLevelCount(const MyData& data, int limit) {
     ++count;
   }
   return count;
-}
-
-ShownLevels MapShownLevels(int passLevel, int shipped) {
-  ShownLevels shown;
-  shown.last = std::min(std::max(passLevel, 1) + ShownLevels::kLevelsAhead, shipped);
-  if (shown.last < 1) return shown;
-  const int lastRow = (shown.last - 1) / ShownLevels::kColumns;
-  const int firstRow = std::max(0, lastRow - (ShownLevels::kRows - 1));
-  shown.first = firstRow * ShownLevels::kColumns + 1;
-  return shown;
 }
 
 }  // namespace sweetfall

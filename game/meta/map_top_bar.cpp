@@ -19,10 +19,11 @@ MapTopBar::MapTopBar(UserData& user, sf::Scheduler& scheduler, sf::TweenRunner& 
                      sf::Node& parent, sf::Vec2 at)
     : user_(user), scheduler_(scheduler), tweens_(tweens), model_(user) {
   sf::Node& bar = AddPicture(parent, "TopBar", "top_bar", at);
+  bar_ = bar.Ref();
   sf::Node& love = AddPicture(bar, "Love", "icon_life", {-290.0f, 0.0f}, 0.9f);
   loveText_ = AddLabel(love, "LoveText", {}, {0.0f, 2.0f}, 40).Ref();
   liveTime_ = AddLabel(bar, "LiveTime", {}, {-150.0f, 0.0f}, 36).Ref();
-  AddPicture(bar, "Coin", "coin", {140.0f, 0.0f}, 0.7f);
+  coin_ = AddPicture(bar, "Coin", "coin", {140.0f, 0.0f}, 0.7f).Ref();
   coinText_ = AddLabel(bar, "CoinText", {}, {250.0f, 0.0f}, 40).Ref();
 }
 
@@ -35,7 +36,7 @@ void MapTopBar::Start() {
   model_.InitUI();
   Show();
   liveTask_.Stop();
-  liveTask_ = scheduler_.Start(LiveTask());
+  liveTask_ = scheduler_.Start(LiveTask().Named("LiveTask"));
 }
 
 sf::Task MapTopBar::LiveTask() {
@@ -82,6 +83,17 @@ void MapTopBar::RefreshAnim(int from, double seconds, std::function<void()> done
           .OnComplete(finished);
   Show();
 }
+
+void MapTopBar::HoldCoins(int coins) {
+  countUp_.Kill();
+  counting_ = true;
+  countedCoins_ = coins;
+  Show();
+}
+
+sf::Vec3 MapTopBar::GetCoinTargetPos() const { return coin_->worldPosition(); }
+
+void MapTopBar::SetShown(bool shown) { bar_->SetActive(shown); }
 
 std::string MapTopBar::coinText() const { return LabelText(coinText_); }
 std::string MapTopBar::loveText() const { return LabelText(loveText_); }

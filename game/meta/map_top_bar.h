@@ -46,6 +46,12 @@ class MapTopBar {
   void Refresh();
   // Counts the coin text from `from` up to the balance over `seconds`, then runs `done`.
   void RefreshAnim(int from, double seconds, std::function<void()> done);
+  // Shows `coins` instead of the balance until the next RefreshAnim (coins still flying in).
+  void HoldCoins(int coins);
+  // Where flying coins land, in world units.
+  sf::Vec3 GetCoinTargetPos() const;
+  // Hides the bar while a first-time highlight covers the map, and brings it back.
+  void SetShown(bool shown);
 
   // What the bar shows.
   std::string coinText() const;
@@ -61,7 +67,7 @@ class MapTopBar {
   sf::Scheduler& scheduler_;
   sf::TweenRunner& tweens_;
   TopBarModel model_;
-  sf::NodeRef loveText_, liveTime_, coinText_;
+  sf::NodeRef bar_, coin_, loveText_, liveTime_, coinText_;
   sf::TaskHandle liveTask_;
   sf::TweenHandle countUp_;
   bool counting_ = false;  // a count-up shows countedCoins_ instead of the balance

@@ -1,9 +1,13 @@
 #include "game/meta/meta_panels.h"
 
+#include "game/meta/box_panels.h"
 #include "game/meta/buy_gold_panel.h"
 #include "game/meta/buy_love_panel.h"
 #include "game/meta/exit_game_panel.h"
+#include "game/meta/hao_ping_panel.h"
 #include "game/meta/play_panel.h"
+#include "game/meta/setting_panel.h"
+#include "game/meta/sign_day_panel.h"
 #include "game/shell/my_ui_manager.h"
 
 namespace sweetfall {
@@ -13,6 +17,12 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<BuyLovePanelUI>(MyUILayer::_nor);
   ui.Register<ExitGamePanel>(MyUILayer::_nor);
   ui.Register<BuyGoldPanel>(MyUILayer::_nor);
+  ui.Register<SettingPanel>(MyUILayer::_nor);
+  ui.Register<HaoPing1Pane>(MyUILayer::_nor);
+  ui.Register<StarBoxPanel>(MyUILayer::_nor);
+  ui.Register<LevelBoxPanel>(MyUILayer::_nor);
+  ui.Register<KeyBoxPanel>(MyUILayer::_nor);
+  ui.Register<SignDayPanel>(MyUILayer::_nor);
 }
 
 }  // namespace sweetfall

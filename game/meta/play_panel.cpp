@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/app.h"
 #include "game/meta/buy_love_panel.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -12,18 +12,22 @@ namespace {
 constexpr sf::Vec2 kRibbonAt{0.0f, 255.0f};
 constexpr sf::Vec2 kCloseAt{262.0f, 240.0f};
 constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
-constexpr float kStarY = 90.0f;
-constexpr float kStarSideX = 170.0f;
-constexpr float kStarSideDrop = 25.0f;
-constexpr float kStarScale = 0.8f;
-constexpr sf::Vec2 kPlayAt{0.0f, -85.0f};
+constexpr float kStarY = 140.0f;
+constexpr float kStarSideX = 130.0f;
+constexpr float kStarSideDrop = 20.0f;
+constexpr float kStarScale = 0.6f;
+constexpr float kPropsY = 10.0f;
+constexpr float kPropStep = 150.0f;
+constexpr sf::Vec2 kPlayAt{0.0f, -110.0f};
 constexpr sf::Vec2 kPlaySize{340.0f, 120.0f};
-constexpr sf::Vec2 kAdAt{0.0f, -212.0f};
+constexpr sf::Vec2 kAdAt{0.0f, -225.0f};
 constexpr sf::Vec2 kAdSize{256.0f, 112.0f};
 
 }  // namespace
 
 PlayPanel::PlayPanel(App& app) : MyUIBase(app) {}
+
+PlayPanel::~PlayPanel() = default;
 
 void PlayPanel::Build() {
   AddDim();
@@ -38,6 +42,16 @@ void PlayPanel::Build() {
     sf::Node& star =
         AddPicture(body, "Star_" + std::to_string(i), "star_mark_empty", {x, y}, kStarScale);
     stars[i] = AddPicture(star, "Full", "star_mark_full", {}).Ref();
+  }
+
+  sf::Node& props = body.CreateChild("Props");
+  props.SetPosition({0.0f, kPropsY, 0.0f});
+  const PlayPropsItem::Parts parts{props, manager().buttons(), manager().tweens()};
+  for (int i = 0; i < 3; ++i) {
+    playPropsItems[i] = std::make_unique<PlayPropsItem>(
+        app(), static_cast<PlayPropsSkillType>(i), parts,
+        sf::Vec2{static_cast<float>(i - 1) * kPropStep, 0.0f},
+        [this](RewardType reward) { flow_->ShowBuyPropsPanel(reward); });
   }
 
   sf::Node& play = AddButton(
@@ -57,10 +71,27 @@ void PlayPanel::Show(const UiArgs& args) {
     adBt->SetActive(selectLevel > kAdvertFromLevel && app().pay().PD_CanShowVideoAd());
     const int best = selectLevel == user.DB_PassLevel() ? 3 : user.DB_LevelStar(selectLevel);
     for (int i = 0; i < 3; ++i) stars[i]->SetActive(i < best);
+    ShowPlayProps();
     advert_ = app().pay().adverts().Register(AdvertRoute::PLay,
                                              [this](std::string_view) { AdEnterGame(); });
   }
   MyUIBase::Show(args);
+}
+
+void PlayPanel::ShowPlayProps() {
+  UserData& user = app().user();
+  const bool firstUnlock = !user.DB_PlayPropsSkill_OpenState() &&
+                           user.DB_PassLevel() == UserData::GetPlayPropsOpenLevel();
+  // Stored at once, so a panel closed during the unlock never gives the gift twice.
+  if (firstUnlock) user.DB_PlayPropsSkill_OpenState(true);
+  for (const auto& item : playPropsItems) {
+    if (firstUnlock) {
+      user.DB_PlayPropsSkill(item->playPropsSkillType, true, 1);
+      item->UnLock();
+    } else {
+      item->Init(true);
+    }
+  }
 }
 
 void PlayPanel::Hide() {
@@ -101,7 +132,13 @@ void PlayPanel::EnterGame() {
   RunState& state = app().state();
   state.SetLevel(selectLevel);
   app().transition().LoadLevel(SceneType::norvikgamein);
-  state.dataManager.playUsePropsList.clear();
+  std::vector<PlayPropsSkillType>& chosen = state.dataManager.playUsePropsList;
+  chosen.clear();
+  for (const auto& item : playPropsItems) {
+    if (!item->useIng) continue;
+    app().user().DB_PlayPropsSkill(item->playPropsSkillType, true, -1);
+    chosen.push_back(item->playPropsSkillType);
+  }
   Close();
 }
 

@@ -1,24 +1,31 @@
 #pragma once
 // The level-start panel: "Level N" for the chosen level (DB_SelectLevel when shown), its best
-// stars (all three for the newest unlocked level), a play button that spends a life, an advert
-// button that starts the level for a rewarded advert instead (shown only when an advert can be
-// shown and the level is above 10), and a close button.
+// stars (all three for the newest unlocked level), the three pre-level boosters
+// (play_props_item.h), a play button that spends a life, an advert button that starts the level
+// for a rewarded advert instead (shown only when an advert can be shown and the level is above
+// 10), and a close button.
 //
-// Starting a level sets it as the level to load and starts the transition to the game scene;
-// with no life left, play opens the lives panel (BuyLovePanelUI) instead. Pre-level boosters are
-// not offered yet: every level starts with an empty booster list. While a transition is running
-// the play buttons do nothing, so a second tap cannot spend a second life.
+// The first showing with DB_PassLevel exactly at the boosters' unlock level, while they are
+// still locked, gives one of each and plays their unlock. Starting a level sets it as the level
+// to load, takes one of each chosen booster from the profile into the level's booster list (in
+// item order) and starts the transition to the game scene; with no life left, play opens the
+// lives panel (BuyLovePanelUI) instead. While a transition is running the play buttons do
+// nothing, so a second tap cannot spend a second life. A booster the player has none of goes to
+// the booster purchase through the installed BoosterFlow (the headless one buys nothing).
 //
 // The panel waits for the advert "PLay" only while it is shown (its receiver is dropped when it
 // hides). Nodes under the body: "Title" (its label "LevelText"), "Star_0".."Star_2" (each with a
-// "Full" mark), "PlayBt", "AdBt", "CloseBt".
+// "Full" mark), "Props" (the boosters "Prop_0".."Prop_2"), "PlayBt", "AdBt", "CloseBt".
 //
 // Lifetime: a panel of the window manager (layer _nor). Main thread only.
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "engine/scene/node_ref.h"
+#include "game/meta/play_props_item.h"
+#include "game/play/booster_flow.h"
 #include "game/profile/bridge_ad_routes.h"
 #include "game/shell/my_ui_base.h"
 
@@ -31,6 +38,10 @@ class PlayPanel final : public MyUIBase {
   static constexpr int kAdvertFromLevel = 10;
 
   explicit PlayPanel(App& app);
+  ~PlayPanel();
+
+  // Where a booster the player has none of is bought; null: the headless flow.
+  void SetBoosterFlow(BoosterFlow* flow) { flow_ = flow != nullptr ? flow : &headlessFlow_; }
 
   void Show(const UiArgs& args) override;
   void Hide() override;
@@ -51,6 +62,7 @@ class PlayPanel final : public MyUIBase {
   sf::NodeRef levelText;
   sf::NodeRef adBt;
   std::array<sf::NodeRef, 3> stars;  // the "Full" marks
+  std::array<std::unique_ptr<PlayPropsItem>, 3> playPropsItems;
 
  protected:
   void Build() override;
@@ -59,7 +71,11 @@ class PlayPanel final : public MyUIBase {
   void EnterGame();
   bool Leaving() const;
 
+  void ShowPlayProps();
+
   AdvertReceivers::Registration advert_;
+  BoosterFlow headlessFlow_;
+  BoosterFlow* flow_ = &headlessFlow_;
 };
 
 }  // namespace sweetfall

@@ -1,6 +1,6 @@
 #include "game/meta/start_screen.h"
 
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {

@@ -4,12 +4,12 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/match/obj_generation.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 
 namespace sweetfall {

@@ -9,15 +9,15 @@
 #include "engine/tween/tween_runner.h"
 #include "game/board/board_effects.h"
 #include "game/level/level_manager.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
+#include "game/match/ulti.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/skills/claimed_piece.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
-#include "game/skills/ulti.h"
 
 namespace sweetfall {
 
@@ -64,30 +64,27 @@ void CloseGlove(GameScene& scene, const sf::NodeRef& glove) {
 
 }  // namespace
 
-void BoosterEffects::SetPropsSkillIng(bool on) { scene_.gameManager().propsSkillIng = on; }
-
 // --- Hammer ---
 
 void BoosterEffects::Skill_PointRemove(Obj& piece) {
-  scene_.scheduler().Start(PointRemoveIE(&piece));
+  scene_.scheduler().Start(PointRemoveIE(&piece).Named("PointRemoveIE"));
 }
 
 sf::Task BoosterEffects::PointRemoveIE(Obj* piece) {
   sf::Scheduler& scheduler = scene_.scheduler();
   PlayBoardSound(scene_, "prop_hammer");
-  SetPropsSkillIng(true);
+  const BusyFlag running(scene_.flags().propsSkillIng);
   PlayCellEffect(scene_, kHammerSprite, piece->data.row(), piece->data.col(), kHammerSeconds);
   co_await scheduler.Seconds(kHammerSeconds);
   if (StandsOnBoard(scene_, *piece)) scene_.gameManager().specials().RemoveObj(*piece, nullptr);
   co_await scheduler.NextFrame();
   scene_.dropManager().StartDetectDrop(false);
-  SetPropsSkillIng(false);
 }
 
 // --- Brush ---
 
 void BoosterEffects::Skill_LittleHV_PropsSkillUse(Obj& piece) {
-  scene_.scheduler().Start(LittleHVIE(&piece));
+  scene_.scheduler().Start(LittleHVIE(&piece).Named("LittleHVIE"));
 }
 
 void BoosterEffects::ShowBrushLine(int row, int col, bool column) {
@@ -103,7 +100,7 @@ void BoosterEffects::ShowBrushLine(int row, int col, bool column) {
 sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
   sf::Scheduler& scheduler = scene_.scheduler();
   SkillManager& specials = scene_.gameManager().specials();
-  SetPropsSkillIng(true);
+  const BusyFlag running(scene_.flags().propsSkillIng);
   piece->data.SetObjState(ObjState::WaitRemove);
   PlayBoardSound(scene_, "skill_combo");
   const Cell cell = piece->data.cell();
@@ -134,18 +131,17 @@ sf::Task BoosterEffects::LittleHVIE(Obj* piece) {
   }
   co_await scheduler.NextFrame();
   specials.TriggerSkillEnd();
-  SetPropsSkillIng(false);
 }
 
 // --- Glove ---
 
 void BoosterEffects::PropsSwitch(Obj& first, Obj& second) {
-  scene_.scheduler().Start(PropsSwitchIE(&first, &second));
+  scene_.scheduler().Start(PropsSwitchIE(&first, &second).Named("PropsSwitchIE"));
 }
 
 sf::Task BoosterEffects::PropsSwitchIE(Obj* first, Obj* second) {
   sf::Scheduler& scheduler = scene_.scheduler();
-  SetPropsSkillIng(true);
+  const BusyFlag running(scene_.flags().propsSkillIng);
   const sf::NodeRef glove1 = ShowGlove(*first);
   const sf::NodeRef glove2 = ShowGlove(*second);
   co_await scheduler.Seconds(kGloveHoldSeconds);
@@ -168,7 +164,6 @@ sf::Task BoosterEffects::PropsSwitchIE(Obj* first, Obj* second) {
     CloseGlove(scene_, glove1);
     CloseGlove(scene_, glove2);
   }
-  SetPropsSkillIng(false);
 }
 
 }  // namespace sweetfall

@@ -15,7 +15,7 @@
 //                                          (CandyProcess) on the lines each forms at its new
 //                                          cell; no combination of two specials.
 //
-// While any of the three runs the level controller's propsSkillIng is set, so the board never
+// While any of the three runs the scene's propsSkillIng is set, so the board never
 // reads as still in between: for the glove until its match test has run, since its 1.4 s of
 // animation outlast the controller's 0.6 s still-board wait.
 //
@@ -56,7 +56,6 @@ class BoosterEffects {
   sf::Task PropsSwitchIE(Obj* first, Obj* second);
   // The brush's picture along the whole row (or column) through (row, col), for 1 s.
   void ShowBrushLine(int row, int col, bool column);
-  void SetPropsSkillIng(bool on);
 
   GameScene& scene_;
 };

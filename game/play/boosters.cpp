@@ -10,10 +10,10 @@
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/hud_nodes.h"
 #include "game/play/level_start_gifts.h"
 #include "game/profile/user_data.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/my_resources.h"
 
 namespace sweetfall {

@@ -30,7 +30,7 @@
 #include "game/play/booster_handoff.h"
 #include "game/play/hud_units.h"
 #include "game/play/props_skill.h"
-#include "game/play/props_types.h"
+#include "game/profile/props_types.h"
 
 namespace sf {
 class Node;

@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "engine/core/scheduler.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/play/booster_handoff.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -48,7 +48,9 @@ void GameManager::Update() {
 
 bool GameManager::InputBlocked() const {
   // gamePaused blocks the board too: a level that is setting up or out of moves takes no move.
-  return wait || shufflePlayIng || skillPlayIng || gamePaused || ui().isWin || ui().isPaused;
+  const PlayFlags& flags = scene_.flags();
+  return flags.wait || flags.shufflePlayIng || flags.skillPlayIng || flags.gamePaused ||
+         ui().isWin || ui().isPaused;
 }
 
 // --- Touches ---

@@ -10,8 +10,9 @@
 // reads them: screen pixels with y down, and the world point under each. The controller keeps
 // one touch (the first finger down) and runs its touch step once per frame while it is held.
 //
-// Flags. wait, skillPlayIng, shufflePlayIng, propsSkillIng and gamePaused coordinate the timed
-// work of a move; the still-board test and the touch step read them.
+// Flags. The scene's busy flags (GameScene::flags(): wait, skillPlayIng, shufflePlayIng,
+// propsSkillIng, gamePaused, isSkip) coordinate the timed work of a move; the still-board test
+// and the touch step read them.
 //
 // Links. The goal display (SetGameUI) and the specials manager (SetSpecials) must be installed
 // before Start; the boosters (SetBoosters) are optional. Each must outlive the scene's use of it.
@@ -82,17 +83,6 @@ class GameManager final : public LevelFlow {
   // The installed goal display and specials manager; std::logic_error when none is.
   GameUI& ui() const;
   SkillManager& specials() const;
-
-  // --- Flags ---
-  bool wait = false;            // a move is being resolved: input is ignored
-  bool skillPlayIng = false;    // a special's effect is playing
-  int skillPlayTwoBombIng = 0;  // area specials still inside their first blast
-  bool shufflePlayIng = false;  // a reshuffle is running
-  bool propsSkillIng = false;   // a booster effect is running
-  bool gamePaused = false;      // the level is not playable (setting up, or out of moves)
-  // The player skipped the win's move bonus: gravity and removal passes stop. Set by the goal
-  // display (GameUI::ClickSkip).
-  bool isSkip = false;
 
   // --- Selection ---
   Obj* selectObj = nullptr;  // the piece first touched in this touch

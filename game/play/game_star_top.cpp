@@ -9,9 +9,9 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
-#include "game/play/game_scene.h"
+#include "game/level/run_state.h"
 #include "game/play/hud_nodes.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 
 namespace sweetfall {

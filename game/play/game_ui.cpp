@@ -16,15 +16,15 @@
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
 #include "game/level/level_manager.h"
+#include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
 #include "game/play/boosters.h"
 #include "game/play/end_of_level_flow.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_star_top.h"
 #include "game/play/hud_nodes.h"
-#include "game/play/play_run_state.h"
 #include "game/play/spine_row_anim.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 #include "game/ui/my_resources.h"
 
@@ -297,8 +297,8 @@ void GameUI::RefreshMoveStep() {
   SetText(stepText_, std::to_string(scene_.state().dataManager.moveStep()));
 }
 
-void GameUI::AddScore(int points) {
-  scene_.state().dataManager.score += points;
+void GameUI::AddScore(std::int64_t points) {
+  scene_.state().dataManager.AddScore(points);
   RefreshScore();
 }
 

@@ -26,6 +26,7 @@
 // it. Its nodes belong to the scene's tree and its tasks to the scene's scheduler; both end with
 // the scene. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,7 +102,7 @@ class GameUI {
 
   // --- Display ---
   void RefreshMoveStep();
-  void AddScore(int points);
+  void AddScore(std::int64_t points);
   // Brings the shown score and the star bar up to the level's score, if it changed.
   void RefreshScore();
   // Plays the praise animation `word` ("Good", "Great", "Perfect", "Unbelievable").

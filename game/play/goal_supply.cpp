@@ -15,8 +15,8 @@
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/match/pool_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 namespace {
@@ -24,8 +24,8 @@ namespace {
 // Pieces on the board whose key is one of `keys`.
 int CountOnBoard(const ObjGeneration& generation, std::initializer_list<std::string_view> keys) {
   int count = 0;
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int col = 0; col < generation.objArray.columns(); ++col) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int col = 0; col < generation.objArray().columns(); ++col) {
       const Obj* piece = generation.GetObj(row, col);
       if (piece != nullptr && std::find(keys.begin(), keys.end(), piece->data.key) != keys.end()) {
         ++count;

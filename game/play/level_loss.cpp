@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "game/level/play_run_state.h"
 #include "game/play/end_of_level_flow.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/play/play_run_state.h"
 #include "game/profile/user_data.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 
 namespace sweetfall {

@@ -9,15 +9,15 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
 #include "game/level/level_manager.h"
+#include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
 #include "game/match/remove_manager.h"
 #include "game/play/booster_handoff.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/play/play_run_state.h"
 #include "game/play/spine_row_anim.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 
 namespace sweetfall {
@@ -42,20 +42,20 @@ void GameManager::Start() {
   scene_.audio().BG_PlayGame();
   lastFrameTime_ = scene_.scheduler().Now();
   scene_.frames().AddPerFrame([this] { Update(); });
-  scene_.scheduler().Start(InitAllData());
+  scene_.scheduler().Start(InitAllData().Named("InitAllData"));
 }
 
 sf::Task GameManager::InitAllData() {
   GameUI& display = ui();
   display.play().loseBuyStepShowCount = 0;
-  gamePaused = true;
+  scene_.flags().gamePaused = true;
   scene_.BuildBoard();
   scene_.state().dataManager.GameDataInit(scene_.levelManager().moveStep, scene_.user());
   scene_.removeManager().Clear();
   display.Init();
 
   co_await scene_.scheduler().Seconds(kOpeningShowSeconds);
-  co_await Opening();
+  co_await Opening().Named("Opening");
 }
 
 sf::Task GameManager::Opening() {
@@ -80,7 +80,7 @@ sf::Task GameManager::Opening() {
 
 void GameManager::StartGame() {
   scene_.dropManager().StartDetectDrop(true);
-  gamePaused = false;
+  scene_.flags().gamePaused = false;
   GuideWarn();
 }
 

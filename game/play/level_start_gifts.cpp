@@ -1,11 +1,11 @@
 #include "game/play/level_start_gifts.h"
 
 #include "engine/core/random.h"
+#include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
-#include "game/play/play_run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 

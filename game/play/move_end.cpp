@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "game/board/top_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/obj_generation.h"
 #include "game/match/pool_manager.h"
 #include "game/match/remove_manager.h"
@@ -12,9 +13,8 @@
 #include "game/play/combo_praise.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 
 namespace sweetfall {
@@ -33,7 +33,7 @@ void GameManager::ObjWait() {
   display.RefreshMoveStep();
   display.PD_AdFreeCSkillIsShow({touchWorld_.x, touchWorld_.y, 0.0f});
   if (data.moveStep() <= 0) {
-    gamePaused = true;
+    scene_.flags().gamePaused = true;
     scene_.log().Debug(kPausedLine);
   }
 }
@@ -45,12 +45,12 @@ void GameManager::ClearAllData() {
     scene_.audio().PlayME(praise->sound);
     display.PlayGoods(praise->animation);
   }
-  wait = false;
+  scene_.flags().wait = false;
 
   const int movesLeft = scene_.state().dataManager.moveStep();
   if (movesLeft <= 0 && !IsWin()) {
     scene_.log().Debug(kPausedLine);
-    gamePaused = true;
+    scene_.flags().gamePaused = true;
     scene_.scheduler().Start(OpenOfferLater());
   } else if (movesLeft == kBannerMoves && !IsWin()) {
     display.ShowFiveStepsBanner();

@@ -11,8 +11,8 @@
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 namespace {
@@ -130,7 +130,7 @@ void GameManager::ClearWarn() {
 void GameManager::GuideWarn() {
   if (IsWin()) return;
   ClearWarn();
-  warnCor = scene_.scheduler().Start(WarnIE());
+  warnCor = scene_.scheduler().Start(WarnIE().Named("WarnIE"));
 }
 
 }  // namespace sweetfall

@@ -11,9 +11,9 @@
 
 #include "engine/scene/node.h"
 #include "game/play/end_of_level_flow.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/play/hud_nodes.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
 
 namespace sweetfall {

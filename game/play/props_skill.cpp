@@ -7,14 +7,14 @@
 
 #include "engine/scene/node.h"
 #include "game/board/grid_generation.h"
+#include "game/level/run_state.h"
 #include "game/play/boosters.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/play/hud_nodes.h"
 #include "game/profile/rewards.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "game/ui/my_resources.h"
 
 namespace sweetfall {
@@ -158,7 +158,8 @@ void PropsSkill::PlayAnim(std::string_view name) {
 
 void PropsSkill::Click() {
   const GameManager& controller = scene_.gameManager();
-  if (controller.ui().isWin || controller.gamePaused || controller.wait) return;
+  const PlayFlags& flags = scene_.flags();
+  if (controller.ui().isWin || flags.gamePaused || flags.wait) return;
   ClickPropsSkill();
 }
 

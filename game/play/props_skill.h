@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "engine/scene/node_ref.h"
-#include "game/play/props_types.h"
+#include "game/profile/props_types.h"
 
 namespace sf {
 class Node;

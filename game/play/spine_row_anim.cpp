@@ -10,7 +10,7 @@
 #include "game/data/config_tables.h"
 #include "game/data/data_spine.h"
 #include "game/data/table_int.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 

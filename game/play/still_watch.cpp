@@ -13,26 +13,26 @@
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 
 namespace sweetfall {
 
 void GameManager::StartWait(bool levelStart) {
-  wait = true;
+  scene_.flags().wait = true;
   ClearSelect();
   endCor.Stop();
-  scene_.scheduler().Start(WaitMoveEndIE(levelStart));
+  scene_.scheduler().Start(WaitMoveEndIE(levelStart).Named("WaitMoveEndIE"));
 }
 
 void GameManager::LoseWithoutShuffle() {
   GameUI& display = ui();
   display.LoseWithoutShuffle();
-  wait = true;
+  scene_.flags().wait = true;
   // The given-up reshuffle leaves its flag set, which keeps the board from ever counting as
   // still; a loss turned into a win must settle to reach its end.
-  if (display.winSkill) shufflePlayIng = false;
+  if (display.winSkill) scene_.flags().shufflePlayIng = false;
 }
 
 sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
@@ -58,8 +58,8 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
       // On a still board the pieces not at rest are area specials waiting for their second blast.
       std::vector<Obj*> waiting;
       const ObjGeneration& generation = scene_.objGeneration();
-      for (int col = 0; col < generation.objArray.columns(); ++col) {
-        for (int row = 0; row < generation.objArray.rows(); ++row) {
+      for (int col = 0; col < generation.objArray().columns(); ++col) {
+        for (int row = 0; row < generation.objArray().rows(); ++row) {
           Obj* piece = generation.GetObj(row, col);
           if (piece != nullptr && piece->data.objState() != ObjState::None) waiting.push_back(piece);
         }
@@ -71,30 +71,31 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart) {
     if (PD_DeadEnd() || IsWin()) {
       GuideWarn();
       if (levelStart) {
-        wait = false;
+        scene_.flags().wait = false;
         SendProp();
       } else {
         ClearAllData();
       }
       endCor.Stop();
-      endCor = scheduler.Start(ENDiE());
+      endCor = scheduler.Start(ENDiE().Named("ENDiE"));
       co_return;
     }
     scene_.objGeneration().Shuffle();
   }
   // Second blasts or a reshuffle are followed by a fresh wait. It keeps the level-start flag, so
   // a level whose first board needed a reshuffle still gets its gifts.
-  scheduler.Start(WaitMoveEndIE(levelStart));
+  scheduler.Start(WaitMoveEndIE(levelStart).Named("WaitMoveEndIE"));
 }
 
 bool GameManager::PD_GameMoveEnd() {
+  const PlayFlags& flags = scene_.flags();
   if (scene_.dropManager().dropCount > 0 || scene_.removeManager().removeDesCountPool > 0 ||
-      skillPlayIng || shufflePlayIng || propsSkillIng) {
+      flags.skillPlayIng || flags.shufflePlayIng || flags.propsSkillIng) {
     return false;
   }
   const ObjGeneration& generation = scene_.objGeneration();
-  for (int col = 0; col < generation.objArray.columns(); ++col) {
-    for (int row = 0; row < generation.objArray.rows(); ++row) {
+  for (int col = 0; col < generation.objArray().columns(); ++col) {
+    for (int row = 0; row < generation.objArray().rows(); ++row) {
       Obj* piece = generation.GetObj(row, col);
       if (piece == nullptr) continue;
       const ObjState state = piece->data.objState();
@@ -109,12 +110,12 @@ bool GameManager::PD_GameMoveEnd() {
 }
 
 bool GameManager::BaoZhaTwo() {
-  if (skillPlayTwoBombIng > 0) return false;
+  if (scene_.flags().skillPlayTwoBombIng > 0) return false;
   return specials().FireSecondBlasts() == 0;
 }
 
 bool GameManager::BaoZhaTwoBaoZhaTwoBaoZhaTwo() {
-  if (skillPlayTwoBombIng > 0) {
+  if (scene_.flags().skillPlayTwoBombIng > 0) {
     scene_.log().Debug("SkillPlayTwoBombIng > 0");
     return false;
   }

@@ -3,11 +3,18 @@
 // the win panel opens. Order: goal complete -> Win -> 1.8 s -> one bonus move every 0.1 s ->
 // 0.5 s -> the board settles -> WinNextOpenPlay -> 1 s -> the win panel.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
+#include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
@@ -15,12 +22,9 @@
 #include "game/match/remove_manager.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/play/play_run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
-#include "game/skills/claimed_piece.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/audio_manage.h"
 
@@ -34,7 +38,10 @@ constexpr const char* kWinTrigger = "Win";
 
 int GameUI::LeftStepBonus(int movesLeft, int winLeftStep) {
   if (movesLeft <= 0) return 0;
-  return kBonusPointsPerStep * (movesLeft * winLeftStep - movesLeft * (movesLeft - 1) / 2);
+  constexpr std::int64_t kLargestScore = std::numeric_limits<int>::max();
+  const std::int64_t left = movesLeft;
+  const std::int64_t steps = left * winLeftStep - left * (left - 1) / 2;  // fits in 63 bits
+  return static_cast<int>(std::min(steps, kLargestScore / kBonusPointsPerStep) * kBonusPointsPerStep);
 }
 
 void GameUI::Win() {
@@ -44,7 +51,7 @@ void GameUI::Win() {
   winSkill = true;
   scene_.audio().StopAllMg();
   scene_.audio().PlayME("ui_win");
-  winCor = scene_.scheduler().Start(WinSkillingIE());
+  winCor = scene_.scheduler().Start(WinSkillingIE().Named("WinSkillingIE"));
   SetUserData();
   HideAdFreeC_SkillObj();
 }
@@ -89,7 +96,7 @@ sf::Task GameUI::WinSkillingIE() {
   int turned = 0;
   for (int i = 0; i < winLeftStep; ++i) {
     co_await scheduler.Seconds(kBonusStepSeconds);
-    if (scene_.gameManager().isSkip) co_return;
+    if (scene_.flags().isSkip) co_return;
     const SkillType skill = scene_.random().Range(2, 4) == 2 ? SkillType::H_SKILL : SkillType::V_SKILL;
     Obj* piece = scene_.objGeneration().WinRangeChangeSkill(skill);
     if (piece == nullptr) continue;
@@ -97,7 +104,7 @@ sf::Task GameUI::WinSkillingIE() {
     scheduler.Start(FireBonusLater(piece, skill));
     data.SetMoveStep(data.moveStep() - 1);
     RefreshMoveStep();
-    AddScore(kBonusPointsPerStep * (i + 1));
+    AddScore(std::int64_t{kBonusPointsPerStep} * (i + 1));
   }
 
   co_await scheduler.Seconds(kBonusEndSeconds);
@@ -116,7 +123,7 @@ sf::Task GameUI::WinSkillingIE() {
 sf::Task GameUI::FireBonusLater(Obj* piece, SkillType skill) {
   co_await scene_.scheduler().Seconds(kBonusFireSeconds);
   // A skipped bonus is paid at once; its specials no longer fire.
-  if (scene_.gameManager().isSkip) co_return;
+  if (scene_.flags().isSkip) co_return;
   if (StandsOnBoard(scene_, *piece) && piece->data.objState() == ObjState::None &&
       piece->data.skillType == skill) {
     scene_.gameManager().specials().RemoveObj(*piece, nullptr);
@@ -125,7 +132,7 @@ sf::Task GameUI::FireBonusLater(Obj* piece, SkillType skill) {
 
 void GameUI::ClickSkip() {
   if (!skipShown_ || winUi) return;
-  scene_.gameManager().isSkip = true;
+  scene_.flags().isSkip = true;
   winCor.Stop();
   AddLeftStepBonus();
   SetWinData();
@@ -167,8 +174,8 @@ void GameUI::HideWinAnim() { winAnim_->SetActive(false); }
 sf::Task GameUI::OpenWinPanelLater() {
   co_await scene_.scheduler().Seconds(kWinPanelSeconds);
   ObjGeneration& generation = scene_.objGeneration();
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int col = 0; col < generation.objArray.columns(); ++col) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int col = 0; col < generation.objArray().columns(); ++col) {
       if (Obj* piece = generation.GetObj(row, col)) {
         scene_.removeManager().EmptyCellOf(*piece);
         generation.poolManager().AddObjStack(piece);

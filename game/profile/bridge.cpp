@@ -95,6 +95,14 @@ void norvikcandysdk::haoping2() {
   if (CanCallHost()) host_->haoping2();
 }
 
+void norvikcandysdk::OpenURL(std::string_view url) {
+  if (CanCallHost()) {
+    host_->OpenURL(url);
+  } else {
+    log_.Debug("OpenURL " + std::string(url));
+  }
+}
+
 int norvikcandysdk::getDebug() { return CanCallHost() ? host_->vqgetdebug() : 1; }
 
 void norvikcandysdk::UpdataALY(std::string_view text) {

@@ -123,6 +123,8 @@ class norvikcandysdk final : public HostCallbacks {
 
   void haoping1();
   void haoping2();
+  // Hands a link to the host to open; without a host the link goes to the debug log.
+  void OpenURL(std::string_view url);
   // The host's answer whether to keep the developer overlay (0: remove it); 1 without a host.
   int getDebug();
   // One analytics text: to the host; in a desktop development build, to the debug log as

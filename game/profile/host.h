@@ -60,6 +60,8 @@ class Host {
   // The first and the second rating request.
   virtual void Praise() = 0;
   virtual void haoping2() = 0;
+  // Opens a link (the contact mail) with the device's own application for it.
+  virtual void OpenURL(std::string_view url) = 0;
   // 0 removes the developer overlay; any other value keeps it.
   virtual int vqgetdebug() = 0;
   // One analytics text.

@@ -34,6 +34,9 @@ struct PaySettings {
   bool inmap = false;
   int tiptype = 2;                               // hint style of the level controller
   sf::Ticks tiptimes = 2 * sf::kTicksPerSecond;  // wait before the level controller's hint
+  // Where the settings panel's contact button writes to; the reserved .example domain until the
+  // studio's real address is set here.
+  std::string supportMail = "support@sweetfall.example";
 };
 
 class PayManager final : public BridgeListener {

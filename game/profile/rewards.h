@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/play/props_types.h"
+#include "game/profile/props_types.h"
 #include "game/profile/user_data.h"
 
 namespace sweetfall {

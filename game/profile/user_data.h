@@ -34,8 +34,8 @@
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/prefs_store.h"
-#include "game/play/props_types.h"
 #include "game/profile/profile_clock.h"
+#include "game/profile/props_types.h"
 
 namespace sweetfall {
 

@@ -1,6 +1,6 @@
 #include "game/shell/home.h"
 
-#include "game/app.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/shell/my_ui_manager.h"
 
 namespace sweetfall {

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/draw_list.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/shell/transition.h"
 
 #include "engine/core/scheduler.h"
-#include "game/app.h"
 #include "game/profile/bridge_ad_routes.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 
@@ -18,7 +18,8 @@ void Transition::LoadLevel(SceneType scene, double seconds, std::function<void()
   task_.Stop();
   overlay_.reset();
   overlay_ = std::make_unique<LoadingObj>(app_.ui(), index_);
-  task_ = app_.runScheduler().Start(Run(scene, seconds, std::move(callback), load));
+  task_ = app_.runScheduler().Start(
+      Run(scene, seconds, std::move(callback), load).Named("Transition::Run"));
 }
 
 sf::Task Transition::Run(SceneType scene, double seconds, std::function<void()> callback,

@@ -13,13 +13,13 @@
 #include "game/board/down_generation.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_down.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_scene.h"
-#include "game/skills/claimed_piece.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/colour_bomb_effect.h"
 #include "game/skills/skill_manager.h"
 
@@ -57,21 +57,23 @@ void SkillManager::AddC_SkillQueue(const SkillQueueData& data) {
   data.obj->data.SetObjState(ObjState::WaitRemove);
   data.obj->data.isAddQueueC = true;
   c_Skill_Queue.push_back(data);
-  if (!cSkillCor.IsRunning()) cSkillCor = scene_.scheduler().Start(C_SkillLoopIE());
+  if (!cSkillCor.IsRunning()) {
+    cSkillCor = scene_.scheduler().Start(C_SkillLoopIE().Named("C_SkillLoopIE"));
+  }
 }
 
 sf::Task SkillManager::C_SkillLoopIE() {
   sf::Scheduler& scheduler = scene_.scheduler();
   const SkillQueueData data = c_Skill_Queue.front();
   c_Skill_Queue.pop_front();
-  scheduler.Start(C_SkillIE(data));
+  scheduler.Start(C_SkillIE(data).Named("C_SkillIE"));
   co_await scheduler.Seconds(kQueueSpacingSeconds);
   if (c_Skill_Queue.empty()) {
     cSkillCor = {};
     co_await scheduler.NextFrame();
     TriggerSkillEnd();
   } else {
-    cSkillCor = scheduler.Start(C_SkillLoopIE());
+    cSkillCor = scheduler.Start(C_SkillLoopIE().Named("C_SkillLoopIE"));
   }
 }
 
@@ -162,7 +164,7 @@ sf::Task SkillManager::Fx_C_Skill(Obj* bomb, std::vector<Obj*> targets, SkillTyp
 
 void SkillManager::AddBigC_Skill(Obj& first, Obj& second) {
   isCCSillIng = true;
-  scene_.scheduler().Start(BigC_SkillIE(&first, &second));
+  scene_.scheduler().Start(BigC_SkillIE(&first, &second).Named("BigC_SkillIE"));
 }
 
 sf::Task SkillManager::BigC_SkillIE(Obj* first, Obj* second) {
@@ -204,7 +206,7 @@ sf::Task SkillManager::BigC_SkillIE(Obj* first, Obj* second) {
   std::vector<Obj*> all;
   for (const std::vector<Obj*>& ring : rings) all.insert(all.end(), ring.begin(), ring.end());
   SetDownAffect(all, {cell1, cell2});
-  scheduler.Start(CC_Des(std::move(rings)));
+  scheduler.Start(CC_Des(std::move(rings)).Named("CC_Des"));
   bigEffect();
   RemoveComboPiece(*first);
 }

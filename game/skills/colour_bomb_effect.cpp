@@ -7,10 +7,10 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
-#include "game/play/game_scene.h"
-#include "game/skills/claimed_piece.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/my_resources.h"
 

@@ -10,11 +10,11 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/obj.h"
-#include "game/play/game_scene.h"
-#include "game/skills/claimed_piece.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
-#include "game/skills/ulti.h"
 
 namespace sweetfall {
 

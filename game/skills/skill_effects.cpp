@@ -10,8 +10,8 @@
 #include "game/level/level_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
-#include "game/skills/skill_area.h"
+#include "game/match/skill_area.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/my_resources.h"
 

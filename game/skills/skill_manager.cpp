@@ -7,15 +7,14 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
+#include "game/match/claimed_piece.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/skills/claimed_piece.h"
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall {
 
@@ -62,7 +61,7 @@ SkillManager::~SkillManager() = default;
 
 // --- Firing ---
 
-void SkillManager::TriggerStateStart() { scene_.gameManager().skillPlayIng = true; }
+void SkillManager::TriggerStateStart() { scene_.flags().skillPlayIng = true; }
 
 void SkillManager::TriggerSkill(Obj& piece) {
   TriggerStateStart();
@@ -70,7 +69,7 @@ void SkillManager::TriggerSkill(Obj& piece) {
 }
 
 void SkillManager::TriggerSkillEnd() {
-  scene_.gameManager().skillPlayIng = false;
+  scene_.flags().skillPlayIng = false;
   scene_.dropManager().StartDetectDrop(false);
 }
 
@@ -84,11 +83,11 @@ void SkillManager::Skill_Trigger(Obj& piece) {
   sf::Scheduler& scheduler = scene_.scheduler();
   if (IsAreaSkill(type)) {
     // The task marks the special as waiting for its second blast in its first step, at once.
-    scheduler.Start(SkillRemoveIE_LTX(&piece, std::move(targets), type));
+    scheduler.Start(SkillRemoveIE_LTX(&piece, std::move(targets), type).Named("SkillRemoveIE_LTX"));
   } else if (IsLineSkill(type)) {
-    scheduler.Start(SkillRemoveIE_HV(&piece, std::move(targets), type));
+    scheduler.Start(SkillRemoveIE_HV(&piece, std::move(targets), type).Named("SkillRemoveIE_HV"));
   } else {
-    scheduler.Start(Skill_TriggerIE2(std::move(targets), &piece));
+    scheduler.Start(Skill_TriggerIE2(std::move(targets), &piece).Named("Skill_TriggerIE2"));
   }
 }
 
@@ -155,19 +154,19 @@ sf::Task SkillManager::SkillRemoveIE_HV(Obj* special, std::vector<Obj*> targets,
 sf::Task SkillManager::SkillRemoveIE_LTX(Obj* special, std::vector<Obj*> targets,
                                          SkillType type) {
   sf::Scheduler& scheduler = scene_.scheduler();
-  GameManager& controller = scene_.gameManager();
   special->data.SetObjState(ObjState::WaitSkillTwoRemove);
   special->data.waitSkillTwoRemove = true;
-  ++controller.skillPlayTwoBombIng;
-  FxAt(*special, static_cast<AllSkillType>(type));
-  co_await scheduler.Seconds(kAreaBlastSeconds);
-  for (Obj* target : targets) {
-    if (StillClaimed(scene_, *target)) RemoveObj(*target, special);
+  {
+    const BusyCount firstBlast(scene_.flags().skillPlayTwoBombIng);
+    FxAt(*special, static_cast<AllSkillType>(type));
+    co_await scheduler.Seconds(kAreaBlastSeconds);
+    for (Obj* target : targets) {
+      if (StillClaimed(scene_, *target)) RemoveObj(*target, special);
+    }
+    ShowSecondBlastPending(*special);
+    co_await scheduler.NextFrame();
+    co_await scheduler.Seconds(kAreaEndSeconds);
   }
-  ShowSecondBlastPending(*special);
-  co_await scheduler.NextFrame();
-  co_await scheduler.Seconds(kAreaEndSeconds);
-  --controller.skillPlayTwoBombIng;
   TriggerSkillEnd();
 }
 
@@ -198,7 +197,7 @@ void SkillManager::TriggerLTXSkillTwo(Obj& piece) {
 
 int SkillManager::FireSecondBlasts() {
   std::vector<Obj*> pending;
-  const Grid<Obj*>& grid = scene_.objGeneration().objArray;
+  const Grid<Obj*>& grid = scene_.objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       Obj* piece = grid.at(row, col);

@@ -13,7 +13,7 @@
 //   no special                its targets 0.1 s after firing, then the piece itself.
 // A target that carries a special fires when its turn comes (the chain rule); a colour bomb is
 // queued instead, at most once. A special under a top blocker does not fire: the blocker takes
-// the hit. Every task ends by clearing the controller's skillPlayIng and asking for gravity.
+// the hit. Every task ends by clearing the scene's skillPlayIng and asking for gravity.
 //
 // Colour bombs (game/skills/colour_bomb.cpp) go through one first-in first-out queue, started
 // 0.5 s apart; a bomb clears one colour, or with a special partner turns that colour into the
@@ -34,8 +34,9 @@
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/vec.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/match/skill_handoff.h"
+#include "game/match/skill_removal.h"
 #include "game/match/skill_types.h"
 #include "game/skills/camera_triggers.h"
 
@@ -44,7 +45,7 @@ namespace sweetfall {
 class GameScene;
 class Obj;
 
-class SkillManager final : public SkillHandoff {
+class SkillManager final : public SkillHandoff, public SkillRemoval {
  public:
   explicit SkillManager(GameScene& scene);
   ~SkillManager() override;
@@ -60,7 +61,7 @@ class SkillManager final : public SkillHandoff {
   sf::TaskHandle cSkillCor;
 
   // --- Firing (SkillHandoff) ---
-  // Sets the controller's skillPlayIng.
+  // Sets the scene's skillPlayIng.
   void TriggerStateStart() override;
   // Fires one special: a colour bomb is queued; any other piece claims its area and starts the
   // task of its kind.
@@ -69,7 +70,7 @@ class SkillManager final : public SkillHandoff {
 
   // TriggerStateStart, then Skill_Trigger.
   void TriggerSkill(Obj& piece);
-  // Clears the controller's skillPlayIng and asks for gravity. The first task to end does it,
+  // Clears the scene's skillPlayIng and asks for gravity. The first task to end does it,
   // whatever else still runs.
   void TriggerSkillEnd();
   // The area of `skillType` around `piece` (for C_SKILL the pieces of `colour`, -1 = let the
@@ -79,7 +80,7 @@ class SkillManager final : public SkillHandoff {
   // One target of an effect whose source is `source` (null for boosters and the magic ball): a
   // target that carries a special, is not the source, not ReMoveIng and not under a top blocker
   // fires (a colour bomb is queued, once); any other target is removed with neighbour damage.
-  void RemoveObj(Obj& target, const Obj* source);
+  void RemoveObj(Obj& target, const Obj* source) override;
   // Registers one removal event: a new tag on every piece, then the removal manager's combo,
   // score and down-layer spreading over the pieces' cells followed by the `positions` not among
   // them, spreading from `positions`. Nothing when `pieces` is empty.
@@ -92,7 +93,7 @@ class SkillManager final : public SkillHandoff {
   // The body of the controller's second-blast sweeps: fires the second blast of every piece
   // waiting for one, scanning rows from 0 upward and each row from column 0; returns how many.
   // The sweeps call it only while no area special is inside its first blast
-  // (GameManager::skillPlayTwoBombIng is 0).
+  // (PlayFlags::skillPlayTwoBombIng is 0).
   int FireSecondBlasts();
 
   // --- Pair combos (game/skills/pair_combos.cpp) ---

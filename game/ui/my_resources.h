@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "game/level/levels_type.h"
-#include "game/play/props_types.h"
+#include "game/profile/props_types.h"
 #include "game/ui/sprite_lists.h"
 
 namespace sweetfall {

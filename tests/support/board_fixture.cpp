@@ -59,7 +59,7 @@ Obj* BoardFixture::At(Cell cell) const { return scene_->objGeneration().GetObj(c
 BoardFixture::Rows BoardFixture::ObjRows() const { return BoardRows(*scene_); }
 
 BoardFixture::Rows BoardFixture::StateRows() const {
-  const auto& grid = scene_->objGeneration().objArray;
+  const auto& grid = scene_->objGeneration().objArray();
   Rows rows;
   for (int row = grid.rows() - 1; row >= 0; --row) {
     std::string text;
@@ -84,12 +84,12 @@ bool BoardFixture::Swap(Cell from, Cell to) {
 void BoardFixture::Step(int frames) { scene_->frames().StepFrames(frames); }
 
 bool BoardFixture::IsStill() const {
-  const GameManager& game = scene_->gameManager();
+  const PlayFlags& flags = scene_->flags();
   if (scene_->dropManager().dropCount > 0 || scene_->removeManager().removeDesCountPool > 0 ||
-      game.skillPlayIng || game.shufflePlayIng || game.propsSkillIng) {
+      flags.skillPlayIng || flags.shufflePlayIng || flags.propsSkillIng) {
     return false;
   }
-  const auto& grid = scene_->objGeneration().objArray;
+  const auto& grid = scene_->objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int column = 0; column < grid.columns(); ++column) {
       const Obj* piece = grid.at(row, column);
@@ -112,7 +112,19 @@ bool BoardFixture::Settle(double maxSeconds) {
     if (stillChecks >= kChecks) return true;
     Step(kFramesBetweenChecks);
   }
+  PrintStillRunning(maxSeconds);
   return false;
+}
+
+void BoardFixture::PrintStillRunning(double maxSeconds) {
+  fmt::print(stderr, "BoardFixture: the board was not still within {} s; still running:\n",
+             maxSeconds);
+  for (const std::string& task : scene_->scheduler().DescribeTasks()) {
+    fmt::print(stderr, "  scene: {}\n", task);
+  }
+  for (const std::string& task : app_.app().runScheduler().DescribeTasks()) {
+    fmt::print(stderr, "  run: {}\n", task);
+  }
 }
 
 }  // namespace sweetfall::testing

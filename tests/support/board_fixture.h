@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/board/goal_sink.h"
 #include "game/match/skill_handoff.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "tests/support/test_app.h"
 
 namespace sweetfall {
@@ -99,10 +99,13 @@ class BoardFixture {
   // shuffle or booster playing, and every piece at rest.
   bool IsStill() const;
   // Steps until the board has been still at six checks 0.1 s apart, as the level controller
-  // waits; false when that has not happened within `maxSeconds` of game time.
+  // waits; false when that has not happened within `maxSeconds` of game time, after printing to
+  // stderr what every task still running waits for.
   bool Settle(double maxSeconds = 60.0);
 
  private:
+  void PrintStillRunning(double maxSeconds);
+
   TestApp app_;
   RecordingGoalSink goals_;
   RecordingSkillHandoff skills_;

@@ -57,6 +57,19 @@ void TempDataFolder::WriteTable(std::string_view name, std::string_view payload)
   Write(MyData::kTableFolder, MyData::GameDataFileName(name), payload);
 }
 
+void TempDataFolder::WriteShippedTables() const {
+  const std::filesystem::path tables =
+      std::filesystem::path(SWEETFALL_SOURCE_DIR) / "content" / "tables";
+  for (const auto& entry : std::filesystem::directory_iterator(tables)) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error("cannot read " + entry.path().string());
+    WriteTable(entry.path().stem().string(), text.str());
+  }
+}
+
 void TempDataFolder::Write(std::string_view folder, std::string_view file,
                            std::string_view payload) const {
   const std::filesystem::path dir = root_ / folder;
@@ -70,7 +83,7 @@ nlohmann::ordered_json LevelSource::ToJson() const {
   const std::size_t height = floor.size();
   const std::size_t width = floor.empty() ? 0 : SplitCells(floor.front()).size();
   Json board = {{"size", {{"width", width}, {"height", height}}},
-                {"floor", Layer(floor, height, width, "A")},
+                {"floor", Layer(floor, height, width, "F")},
                 {"top", Layer(top, height, width, "N")},
                 {"down", Layer(down, height, width, "N")},
                 {"obj", Layer(obj, height, width, "@#@#0#@#")},

@@ -28,6 +28,8 @@ class TempDataFolder {
   void WriteLevel(int number, std::string_view payload) const;
   // Writes table text `payload` as the table `name` (replacing the fixture DataKey, say).
   void WriteTable(std::string_view name, std::string_view payload) const;
+  // Writes every table of content/tables, so levels load against the keys the game ships.
+  void WriteShippedTables() const;
 
  private:
   void Write(std::string_view folder, std::string_view file, std::string_view payload) const;
@@ -36,7 +38,7 @@ class TempDataFolder {
 };
 
 // A level file with small defaults: 20 moves, goal type 2, three colours, a 3 x 2 board of
-// floor "A" whose other layers hold nothing ("N", and random candies in the obj layer).
+// floor "F" whose other layers hold nothing ("N", and random candies in the obj layer).
 struct LevelSource {
   using Json = nlohmann::ordered_json;
   using Rows = std::vector<std::string>;  // one text per file row, cells separated by spaces
@@ -46,7 +48,7 @@ struct LevelSource {
   int type = 2;
   Json targets = Json::array({Json{{"goal", 10}}});
   Json colors = Json{{"A", 1}, {"B", 1}, {"C", 1}};
-  Rows floor = {"A A", "A A", "A A"};
+  Rows floor = {"F F", "F F", "F F"};
   Rows top, down, obj, collect, portal;  // empty: every cell holds nothing
 
   // The file's JSON; the board size is taken from the floor rows.

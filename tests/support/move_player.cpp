@@ -10,7 +10,7 @@
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 
 namespace sweetfall::testing {
@@ -44,8 +44,8 @@ std::vector<SwapChoice> LegalSwaps(BoardFixture& board) {
   GameScene& scene = board.scene();
   ObjGeneration& generation = scene.objGeneration();
   std::vector<SwapChoice> swaps;
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
       Obj* a = generation.GetObj(row, column);
       if (a == nullptr || !Selectable(scene, *a)) continue;
       for (const Cell& step : kSteps) {
@@ -88,11 +88,11 @@ MoveEnd StartLevel(BoardFixture& board, double maxSeconds) {
 
 MoveEnd FinishMove(BoardFixture& board, double maxSeconds) {
   GameScene& scene = board.scene();
-  GameManager& game = scene.gameManager();
+  const PlayFlags& flags = scene.flags();
   for (int round = 0; round < kMaxRounds; ++round) {
     if (!board.Settle(maxSeconds)) return MoveEnd::NotStill;
     // Second blasts wait while an area special is still inside its first blast.
-    if (game.skillPlayTwoBombIng > 0) continue;
+    if (flags.skillPlayTwoBombIng > 0) continue;
     if (SkillManager* specials = board.specials();
         specials != nullptr && specials->FireSecondBlasts() > 0) {
       continue;
@@ -100,7 +100,7 @@ MoveEnd FinishMove(BoardFixture& board, double maxSeconds) {
     if (PD_DeadEnd(scene)) return MoveEnd::Still;
     scene.objGeneration().Shuffle();
     // A shuffle that cannot build a move gives the level up at once, leaving input blocked.
-    if (game.wait) return MoveEnd::Lost;
+    if (flags.wait) return MoveEnd::Lost;
   }
   return MoveEnd::NotStill;
 }

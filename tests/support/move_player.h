@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/play/game_manager.h"
 #include "tests/support/board_fixture.h"
 

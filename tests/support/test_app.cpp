@@ -1,20 +1,12 @@
 #include "tests/support/test_app.h"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
-#include <stdexcept>
 
 #include "game/data/data_game_audio.h"
 
 namespace sweetfall::testing {
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A valid 16-bit mono WAV file of ten samples of silence.
 std::string SilentWav() {
@@ -48,12 +40,7 @@ std::string SilentWav() {
 
 TestApp::TestApp(std::uint64_t seed) {
   log_.AddSink(logSink_);
-  const std::filesystem::path tables = std::filesystem::path(SWEETFALL_SOURCE_DIR) / "content" / "tables";
-  for (const auto& entry : std::filesystem::directory_iterator(tables)) {
-    if (entry.path().extension() == ".txt") {
-      data_.WriteTable(entry.path().stem().string(), ReadText(entry.path()));
-    }
-  }
+  data_.WriteShippedTables();
   audioResources_ = std::make_unique<sf::Resources>(data_.root());
   audio_ = std::make_unique<sf::RecordingAudio>(*audioResources_);
   app_ = std::make_unique<App>(data_.root(), App::Platform{log_, prefs_, *audio_, clock_}, seed);

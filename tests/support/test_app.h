@@ -16,7 +16,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/resources/resources.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "tests/support/level_fixture.h"
 
 namespace sweetfall::testing {

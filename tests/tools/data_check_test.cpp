@@ -57,5 +57,32 @@ TEST_F(DataCheck, LevelNamingAKeyWithoutATableRowFails) {
       << result.err;
 }
 
+TEST_F(DataCheck, RefusesWhatTheGameRefusesInTheGamesWordsAndPassesWhatItPlays) {
+  const fs::path data = CopyOfShippedData();
+  const std::string refused = R"({"name":"2","game":{"moves":0,"type":99,"target":[{"X":-1}]},
+    "score1":-5,"score2":2,"score3":3,"colors":{"A":1,"B":0},
+    "board":{"size":{"width":1,"height":1},"floor":[["F"]],"top":[["N"]],
+    "down":[["N"]],"obj":[["@#0#@#@"]],"collect":[["N"]],"portal":[["N"]]}})";
+  WriteFile(data / "qmb2021LevelData" / "qmbLevel_2.data", sf::nrbf::WritePayload(refused));
+  // Holes hold no piece, so their obj cells are never read: "N" there is fine.
+  const std::string played = R"({"name":"3","game":{"moves":20,"type":8,"target":[{"MB":1}]},
+    "score1":1,"score2":2,"score3":3,"colors":{"A":1,"B":1},
+    "board":{"size":{"width":2,"height":1},"floor":[["N","F"]],"top":[["N","N"]],
+    "down":[["N","N"]],"obj":[["N","MB#0#@#@"]],"collect":[["N","N"]],"portal":[["N","N"]]}})";
+  WriteFile(data / "qmb2021LevelData" / "qmbLevel_3.data", sf::nrbf::WritePayload(played));
+
+  const RunResult result = Run({"check", data.string(), "--all"});
+  EXPECT_EQ(result.exit_code, 1);
+  for (const char* line : {"qmbLevel_2.data: game.moves: 0 is outside 1..999",
+                           "qmbLevel_2.data: game.type: goal type 99 is not one of 1..8",
+                           "qmbLevel_2.data: game.target: goal \"X\" counts -1",
+                           "qmbLevel_2.data: score1: -5 is outside 1..10000000",
+                           "qmbLevel_2.data: colors.B: weight 0"}) {
+    EXPECT_NE(result.err.find(line), std::string::npos) << line << "\n" << result.err;
+  }
+  EXPECT_EQ(result.err.find("qmbLevel_3.data"), std::string::npos) << result.err;
+  EXPECT_NE(result.out.find("level 3:"), std::string::npos) << result.out;
+}
+
 }  // namespace
 }  // namespace sweetfall::tools_test

@@ -136,6 +136,18 @@ TEST_F(SimTool, AcceptingTheExtraMovesOfferTurnsALossIntoAWin) {
   EXPECT_NE(accepted.out.find("\"result\":\"win\""), std::string::npos) << accepted.out;
 }
 
+TEST_F(SimTool, ARunCutOffAtTheFrameCapSaysWhatWasStillRunning) {
+  // 30 frames into level 1 the opening is still playing.
+  const RunResult cut = Run({"--max-frames", "30", "play", "--levels", "1", "--runs", "1"});
+  EXPECT_NE(cut.exit_code, 0);
+  EXPECT_NE(cut.err.find("level 1 seed 1 was not decided within 30 frames; still running:"),
+            std::string::npos)
+      << cut.err;
+  EXPECT_NE(cut.err.find("  scene: InitAllData waits for the task Opening, which waits "),
+            std::string::npos)
+      << cut.err;
+}
+
 TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   Write("broken.json", "{ not a level");
   Write("replay.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1})");

@@ -21,6 +21,7 @@ SpriteList AllSprites() {
   AddPanelSprites(list);
   AddMenuSprites(list);
   AddSceneSprites(list);
+  AddMapSprites(list);
   std::unordered_set<std::string> names;
   for (const Sprite& sprite : list) {
     if (!names.insert(sprite.name).second) {

@@ -17,5 +17,6 @@ void AddInterfaceSprites(SpriteList& list);     // ui.cpp: buttons, panels, star
 void AddPanelSprites(SpriteList& list);         // panels.cpp: pop-up panels, dimmer, toast, top bar
 void AddMenuSprites(SpriteList& list);          // menus.cpp: big buttons, marks, icons, level buttons
 void AddSceneSprites(SpriteList& list);         // scenes.cpp: logo and full-screen backgrounds
+void AddMapSprites(SpriteList& list);           // map_pages.cpp: the level map's pages and marker
 
 }  // namespace sweetfall::art

@@ -82,10 +82,10 @@ void DrawAdvertIcon(cairo_t* cr, Box area) {
   FillVertical(cr, play, g, colours::kWhite, Hex(0xE4E0F4));
 }
 
-// The reward box the stars fill: a pink gift box with a gold ribbon, a bow and a star.
-void DrawStarBox(cairo_t* cr, Box area) {
+// A reward box: a gift box of `paper` with a gold ribbon, a bow and a star (pink for the star
+// box, blue for the key box, green for the level box).
+void DrawRewardBox(cairo_t* cr, Box area, const Material& paper) {
   const double s = area.size();
-  const Material& paper = materials::kFrame;
   const Material& gold = materials::kGold;
   const Box box{area.x + s * 0.16, area.y + s * 0.44, s * 0.68, s * 0.46};
   const Box lid{area.x + s * 0.11, area.y + s * 0.33, s * 0.78, s * 0.17};
@@ -125,6 +125,20 @@ void DrawStarBox(cairo_t* cr, Box area) {
   DrawSparkle(cr, area.At(0.88, 0.3), s * 0.07, colours::kWhite);
 }
 
+// A chosen booster's mark: a green disc with a white tick.
+void DrawInUseMark(cairo_t* cr, Box area) {
+  const double s = area.size();
+  const Box disc = area.Inset(s * 0.06);
+  PaintGlossy(cr, [disc](cairo_t* c) { EllipsePath(c, disc); }, materials::kButtonGreen, disc,
+              {.outline = s * 0.06, .rim = 0.3, .highlight = 0.4});
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, area.x + s * 0.28, area.y + s * 0.52);
+  cairo_line_to(cr, area.x + s * 0.44, area.y + s * 0.68);
+  cairo_line_to(cr, area.x + s * 0.73, area.y + s * 0.35);
+  StrokeLine(cr, colours::kWhite, s * 0.12);
+}
+
 }  // namespace
 
 void AddMenuSprites(SpriteList& list) {
@@ -134,10 +148,13 @@ void AddMenuSprites(SpriteList& list) {
       {"button_big_blue", 340, 120, [](cairo_t* cr, Box a) { DrawBigButton(cr, a, materials::kButtonBlue); }},
       {"star_mark_empty", 160, 160, [](cairo_t* cr, Box a) { DrawStar(cr, a, false); }},
       {"star_mark_full", 160, 160, [](cairo_t* cr, Box a) { DrawStar(cr, a, true); }},
+      {"mark_in_use", 64, 64, DrawInUseMark},
       {"coin", 96, 96, DrawCoin},
       {"icon_life", 96, 96, DrawLife},
       {"icon_advert", 64, 64, DrawAdvertIcon},
-      {"star_box", 200, 200, DrawStarBox},
+      {"star_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kFrame); }},
+      {"key_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kButtonBlue); }},
+      {"level_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kButtonGreen); }},
       {"level_button_open", 140, 140,
        [](cairo_t* cr, Box a) { DrawLevelButton(cr, a, materials::kButtonBlue, materials::kCream); }},
       {"level_button_locked", 140, 140, DrawLockedLevel},

@@ -1,9 +1,9 @@
 #include "game/play/panels/exit_panel.h"
 
-#include "game/app.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/level_routes.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 

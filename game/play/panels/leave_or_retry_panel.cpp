@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/app.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/app.h"
 #include "game/profile/bridge_ad_routes.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/app.h"
 #include "game/match/obj_generation.h"
 #include "game/match/skill_types.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/level_routes.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 namespace {
@@ -106,7 +106,7 @@ void LoseBuyStepPanel::Reward() {
   if (scene == nullptr) return;
   DataManager& data = app().state().dataManager;
   data.SetMoveStep(data.moveStep() + kExtraMoves);
-  scene->gameManager().gamePaused = false;
+  scene->flags().gamePaused = false;
   scene->gameUI().RefreshMoveStep();
   scene->objGeneration().RangeChangeSkill(SkillType::H_SKILL);
 }

@@ -1,13 +1,13 @@
 #include "game/play/panels/panel_end_of_level_flow.h"
 
-#include "game/app.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/exit_panel.h"
 #include "game/play/panels/level_routes.h"
 #include "game/play/panels/lose_buy_step_panel.h"
 #include "game/play/panels/lose_panel.h"
 #include "game/play/panels/win_panel.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
 #include "game/play/boosters.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 #include "game/ui/sprite_naming.h"
 
 namespace sweetfall {
@@ -200,7 +200,7 @@ void RewardManager::StopTasks() {
 // --- RewardShowPresenter ---
 
 RewardShowPresenter::RewardShowPresenter(App& app) : app_(app) {
-  tracking_ = app_.runScheduler().Start(TrackBalance());
+  tracking_ = app_.runScheduler().Start(TrackBalance().Named("TrackBalance"));
 }
 
 RewardShowPresenter::~RewardShowPresenter() { tracking_.Stop(); }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/app.h"
 #include "game/play/panels/level_routes.h"
+#include "game/shell/app.h"
 #include "game/ui/sprite_naming.h"
 
 namespace sweetfall {

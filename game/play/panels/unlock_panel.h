@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "engine/scene/node_ref.h"
-#include "game/play/props_types.h"
+#include "game/profile/props_types.h"
 #include "game/shell/my_ui_base.h"
 #include "game/ui/my_resources.h"
 

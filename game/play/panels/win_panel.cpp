@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "game/app.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/level_routes.h"
 #include "game/play/panels/unlock_panel.h"
 #include "game/profile/rewards.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 namespace {

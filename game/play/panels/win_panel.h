@@ -66,7 +66,7 @@ class qmbWinPanel final : public MyUIBase {
 
   // --- Buttons ---
   // Continue: the win coins (wingoldcount).
-  void Click();
+  void Click() override;
   // The rewarded advert "WinAd".
   void ClickAds();
   // The advert was watched: the advert coins (winadgoldcount).

@@ -8,8 +8,8 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/app.h"
 #include "game/play/panels/win_panel.h"
+#include "game/shell/app.h"
 
 namespace sweetfall {
 namespace {

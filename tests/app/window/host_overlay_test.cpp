@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "tests/support/test_app.h"
 
 namespace sweetfall::app {

@@ -65,12 +65,14 @@ TEST(CollectObjTest, OnlyAnchorCellsCreateCollectibles) {
   EXPECT_EQ(ClaimedCells(board, nullptr).size(), 30u) << "no cell is claimed";
 }
 
-TEST(CollectObjTest, UnknownKeyGivesAOneCellCollectibleAndTheErrorLine) {
-  BoardFixture board(Board({2, 2}, "ZZ#0"));
-  const CollectObj* collectible = board.scene().gridGeneration().collectArray().at(2, 2);
-  ASSERT_NE(collectible, nullptr);
-  EXPECT_THAT(ClaimedCells(board, collectible), ElementsAre(Cell{2, 2}));
-  EXPECT_TRUE(board.app().logLines().Contains("Try_获取Int整型失败ZZ i_Num"));
+TEST(CollectObjTest, UnknownKeyIsRefusedBeforeTheBoardIsBuilt) {
+  try {
+    BoardFixture board(Board({2, 2}, "ZZ#0"));
+    FAIL() << "the build went on";
+  } catch (const sf::DataError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("collect cell [2, 2] names \"ZZ\", which has no row in "
+                                        "DataGameCollect"));
+  }
 }
 
 TEST(CollectObjTest, BlockReachingOffTheBoardStopsTheBuild) {

@@ -172,15 +172,13 @@ TEST(GridGenerationTest, EntranceSendsToTheFirstOpenExit) {
 
   // A piece on the first exit closes it: the second takes over.
   Obj* piece = board.At({1, 1});
-  board.scene().objGeneration().objArray.at(0, 1) = piece;
-  board.scene().objGeneration().objArray.at(1, 1) = nullptr;
+  board.scene().objGeneration().MoveObj(*piece, 0, 1);
   EXPECT_FALSE(grid.PD_portal_A(0, 1));
   ASSERT_TRUE(grid.PD_IsPortal(2, 0, exit));
   EXPECT_EQ(exit, (Cell{0, 2}));
 
   // Both exits taken: no passage, and the exit argument is left alone.
-  board.scene().objGeneration().objArray.at(0, 2) = board.At({1, 2});
-  board.scene().objGeneration().objArray.at(1, 2) = nullptr;
+  board.scene().objGeneration().MoveObj(*board.At({1, 2}), 0, 2);
   exit = {-1, -1};
   EXPECT_FALSE(grid.PD_IsPortal(2, 0, exit));
   EXPECT_FALSE(grid.PD_portal_B(1, 0));

@@ -2,13 +2,15 @@
 
 #include "game/level/data_manager.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 
 namespace sweetfall {
 namespace {
@@ -69,6 +71,15 @@ TEST(DataManagerTest, GameDataInitResetsThePlayRecord) {
   // Chosen boosters and the advert entry belong to the level start, not to this reset.
   EXPECT_EQ(record.playUsePropsList.size(), 1u);
   EXPECT_TRUE(record.adPlay);
+}
+
+TEST(DataManagerTest, TheScoreStopsAtItsLargestInsteadOfWrapping) {
+  DataManager data;
+  data.AddScore(2'000'000'000);
+  data.AddScore(2'000'000'000);
+  EXPECT_EQ(data.score, std::numeric_limits<int>::max());
+  data.AddScore(100);
+  EXPECT_EQ(data.score, std::numeric_limits<int>::max());
 }
 
 TEST(RunStateTest, GuardedValuesStoreTheirFloor) {

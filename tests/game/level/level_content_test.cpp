@@ -1,5 +1,5 @@
-// Level texts kept in the tree must load: the shipped levels with the shipped DataKey table,
-// and the fuzzer's seed levels with the fixture table.
+// Level texts kept in the tree must load and pass the level check against the shipped tables:
+// the shipped levels and the fuzzer's seed levels.
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +17,8 @@
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 #include "tests/support/level_fixture.h"
 
 namespace sweetfall {
@@ -68,7 +68,7 @@ TEST(LevelContentTest, ShippedLevelsLoad) {
   const std::vector<fs::path> levels = JsonFiles(content / "levels");
   if (levels.empty()) GTEST_SKIP() << "no shipped levels in " << content / "levels";
   const testing::TempDataFolder folder;
-  folder.WriteTable("DataKey", ReadText(content / "tables" / "DataKey.txt"));
+  folder.WriteShippedTables();
   for (const fs::path& level : levels) {
     ExpectLoads(folder, std::stoi(level.stem().string()), ReadText(level), level.string());
   }
@@ -79,6 +79,7 @@ TEST(LevelContentTest, FuzzSeedsLoad) {
   const std::vector<fs::path> files = JsonFiles(seeds);
   ASSERT_FALSE(files.empty()) << "no seeds in " << seeds;
   const testing::TempDataFolder folder;
+  folder.WriteShippedTables();
   for (const fs::path& seed : files) ExpectLoads(folder, 7, ReadText(seed), seed.string());
 }
 

@@ -11,14 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/data_error.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/wall_clock.h"
-#include "engine/prefs/memory_prefs_store.h"
-#include "game/data/config_tables.h"
 #include "game/data/my_data.h"
-#include "game/profile/user_data.h"
-#include "game/run_state.h"
+#include "game/level/run_state.h"
+#include "tests/game/level/level_loader_fixture.h"
 #include "tests/support/level_fixture.h"
 
 namespace sweetfall {
@@ -28,10 +24,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::LevelSource;
 
-constexpr std::uint64_t kSeed = 5;
-
-// One game scene's level manager over a temporary data folder and a fresh profile.
-class LevelManagerTest : public ::testing::Test {
+class LevelManagerTest : public testing::LevelLoaderTest {
  protected:
   // Writes level `number` under the name "level <number>" so a test sees which file loaded.
   void WriteLevel(int number, LevelSource level = {}) {
@@ -43,17 +36,6 @@ class LevelManagerTest : public ::testing::Test {
     run.SetLevel(level);
     manager.LoadLevelData();
   }
-
-  testing::TempDataFolder folder;
-  MyData data{folder.root()};
-  sf::Log log;
-  ConfigTables tables{data, log};
-  sf::MemoryPrefsStore store;
-  const sf::SettableWallClock clock;
-  UserData user{store, clock, log};
-  RunState run;
-  sf::Random random{kSeed};
-  LevelManager manager{tables, data, user, run, random, log};
 };
 
 TEST_F(LevelManagerTest, LoadsTheSubstituteFileAndStoresTheChosenLevel) {
@@ -138,9 +120,9 @@ TEST_F(LevelManagerTest, InitSetsBoardGeometryThroughTheHooks) {
 
 TEST_F(LevelManagerTest, CellAccessorsSplitTheFlippedCellText) {
   LevelSource level;
-  level.floor = {"W A", "A A", "K E"};
-  level.top = {"N I1", "N N", "N N"};
-  level.down = {"N N", "N N", "D1 N"};
+  level.floor = {"W N", "F F", "K E"};  // [2, 1] is a hole: its obj cell is never read in full
+  level.top = {"L1 N", "N N", "N N"};
+  level.down = {"N N", "N N", "ICE1 N"};
   level.obj = {"@#@#0#@# S1", "@#@#0#@# @#@#0#@#", "CM#1#3#G @#@#0#@#"};
   level.collect = {"N N", "C1#0 N", "N N"};
   level.portal = {"N N", "N N", "N A#2"};
@@ -149,8 +131,8 @@ TEST_F(LevelManagerTest, CellAccessorsSplitTheFlippedCellText) {
 
   EXPECT_EQ(manager.GetfloorKey_0(2, 0), "W");
   EXPECT_EQ(manager.GetfloorKey_0(0, 1), "E");
-  EXPECT_EQ(manager.GetTopKey_0(2, 1), "I1");
-  EXPECT_EQ(manager.GetDownKey_0(0, 0), "D1");
+  EXPECT_EQ(manager.GetTopKey_0(2, 0), "L1");
+  EXPECT_EQ(manager.GetDownKey_0(0, 0), "ICE1");
   EXPECT_EQ(manager.GetCollectKey_0(1, 0), "C1");
   EXPECT_EQ(manager.GetPortalKey_0(0, 1), "A");
   EXPECT_EQ(manager.GetObjKey_0(2, 0), "@");

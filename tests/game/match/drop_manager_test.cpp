@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
-#include "game/run_state.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/support/board_fixture.h"
 
@@ -114,13 +114,13 @@ TEST(GravityPaths, StraightFallsWaitWhileAnEffectOrAShufflePlays) {
     SCOPED_TRACE(shuffle ? "shuffle" : "special");
     // B at (1, 0) can only slide, into (0, 1); A at (1, 2) can only fall straight.
     BoardFixture board(GravityLevel({"A_B A_B A_B", "B . A", ". . ."}, {"F F F", "F F F", "N F F"}));
-    GameManager& controller = board.scene().gameManager();
-    (shuffle ? controller.shufflePlayIng : controller.skillPlayIng) = true;
+    PlayFlags& flags = board.scene().flags();
+    (shuffle ? flags.shufflePlayIng : flags.skillPlayIng) = true;
     board.scene().dropManager().StartDetectDrop(false);
     testing::StepSeconds(board, 2.0);
     EXPECT_EQ(board.ObjRows(), (Rows{"A_B A_B A_B", ". . A", ". B ."}));
 
-    (shuffle ? controller.shufflePlayIng : controller.skillPlayIng) = false;
+    (shuffle ? flags.shufflePlayIng : flags.skillPlayIng) = false;
     EXPECT_EQ(Fall(board), (Rows{"A_B A_B A_B", ". . .", ". B A"}));
   }
 }
@@ -171,7 +171,7 @@ TEST(GravityPasses, EveryRequestOwesTwoPasses) {
   EXPECT_FALSE(drops.dropCor.IsRunning());
   EXPECT_EQ(flow.waits, std::vector<bool>{true}) << "only the level's first request settles";
 
-  board.scene().gameManager().isSkip = true;
+  board.scene().flags().isSkip = true;
   drops.StartDetectDrop(false);
   EXPECT_FALSE(drops.dropCor.IsRunning()) << "a level skipped to its end has no gravity";
 }

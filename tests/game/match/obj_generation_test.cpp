@@ -145,8 +145,8 @@ TEST(ObjGenerationRefill, PendingKeyWaitsForMoreThanTenPooledPieces) {
   ObjGeneration& generation = board.scene().objGeneration();
   PoolManager& pool = generation.poolManager();
   const auto toPool = [&](int row, int col) {
-    Obj* piece = generation.objArray.at(row, col);
-    generation.objArray.at(row, col) = nullptr;
+    Obj* piece = generation.objArray().at(row, col);
+    generation.ClearObj(*piece);
     pool.AddObjStack(piece);
   };
   for (int col = 0; col < 4; ++col) toPool(2, col);
@@ -178,25 +178,25 @@ TEST(PoolManager, AddObjStackAndEndClear) {
   pool.AddObjStack(nullptr);
   EXPECT_TRUE(board.app().logLines().Contains("Add Not Game"));
 
-  Obj* a = generation.objArray.at(0, 0);
-  generation.objArray.at(0, 0) = nullptr;
+  Obj* a = generation.objArray().at(0, 0);
+  generation.ClearObj(*a);
   pool.AddObjStack(a);
   pool.AddObjStack(a);
   EXPECT_EQ(pool.pooledCount(), 1u);
   EXPECT_FALSE(a->activeSelf());
 
   // (0, 1) is destroyed; (0, 2) is a stray: the grid holds another piece at its cell.
-  Obj* b = generation.objArray.at(0, 1);
-  generation.objArray.at(0, 1) = nullptr;
+  Obj* b = generation.objArray().at(0, 1);
+  generation.ClearObj(*b);
   b->DestroyObject();
-  Obj* stray = generation.objArray.at(0, 2);
+  Obj* stray = generation.objArray().at(0, 2);
   generation.ObjInstantiate(0, 2, "A", CreateSkillType::NONE);
   const std::size_t before = pool.objs().size();
   pool.EndClear();
   EXPECT_EQ(pool.objs().size(), before - 2);
   EXPECT_FALSE(stray->exists());
   EXPECT_TRUE(a->exists());
-  EXPECT_TRUE(generation.objArray.at(0, 2)->activeSelf());
+  EXPECT_TRUE(generation.objArray().at(0, 2)->activeSelf());
 }
 
 TEST(ObjGenerationRangeChangeSkill, OnlyPlainCandiesAtRestAndUncovered) {

@@ -1,5 +1,6 @@
-// Random play on every shipped level with the real specials manager. At the end of the level
-// start and of every move (the board still, second blasts fired, a dead board reshuffled) the
+// Random play on every shipped level with the real specials manager. After every frame the grid
+// and the pieces agree: each cell's piece has that cell as its pos and no piece is in two cells.
+// At the end of the level start and of every move (the board still, second blasts fired, a dead board reshuffled) the
 // board must hold together: each cell's piece is live, at rest and stands where its pos says,
 // no piece is in two cells or lost off the board, the board and the piece pool share no piece,
 // no falling piece hangs over an empty cell, no line of three is left, every cascade ends within
@@ -25,12 +26,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
+#include "engine/core/scheduler.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/match/pool_manager.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "tests/support/board_fixture.h"
 #include "tests/support/move_player.h"
 #include "tests/support/shipped_levels.h"
@@ -66,24 +69,35 @@ std::string CellText(Cell cell) { return fmt::format("({},{})", cell.row, cell.c
 
 using Problems = std::vector<std::string>;
 
-// Each cell's piece is live, on the board, at rest and stands where its pos says, and no piece
-// is in two cells; fills `onBoard`.
-void CheckCells(ObjGeneration& generation, std::set<const Obj*>& onBoard, Problems& problems) {
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
-      const Obj* piece = generation.objArray.at(row, column);
+// Each cell's piece stands where its pos says, and no piece is in two cells; fills `onBoard`.
+void CheckGridAgreesWithPos(const ObjGeneration& generation, std::set<const Obj*>& onBoard,
+                            Problems& problems) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
+      const Obj* piece = generation.objArray().at(row, column);
       if (piece == nullptr) continue;
       const std::string at = CellText({row, column});
       if (!onBoard.insert(piece).second) {
         problems.push_back("a piece is in two cells, one is " + at);
       }
-      if (!piece->exists()) problems.push_back("the piece at " + at + " was destroyed");
-      if (!piece->activeSelf()) problems.push_back("the piece at " + at + " is inactive (pooled)");
       if (piece->data.pos.x != static_cast<float>(row) ||
           piece->data.pos.y != static_cast<float>(column)) {
         problems.push_back(fmt::format("the piece at {} has pos ({}, {})", at, piece->data.pos.x,
                                        piece->data.pos.y));
       }
+    }
+  }
+}
+
+// Each cell's piece is live, on the board and at rest.
+void CheckCellsAtRest(const ObjGeneration& generation, Problems& problems) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
+      const Obj* piece = generation.objArray().at(row, column);
+      if (piece == nullptr) continue;
+      const std::string at = CellText({row, column});
+      if (!piece->exists()) problems.push_back("the piece at " + at + " was destroyed");
+      if (!piece->activeSelf()) problems.push_back("the piece at " + at + " is inactive (pooled)");
       // Second blasts have been fired by now, so nothing waits for one either.
       if (piece->data.objState() != ObjState::None) {
         problems.push_back(fmt::format("the piece at {} is in state {}", at,
@@ -116,8 +130,8 @@ void CheckPool(const PoolManager& pool, const std::set<const Obj*>& onBoard, Pro
 // No piece that falls hangs over an empty cell it could fall into.
 void CheckNothingHangs(GameScene& scene, Problems& problems) {
   const ObjGeneration& generation = scene.objGeneration();
-  for (int row = 0; row + 1 < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
+  for (int row = 0; row + 1 < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
       const Obj* above = generation.GetObj(row + 1, column);
       if (generation.GetObj(row, column) == nullptr && HasFloor(scene, row, column) &&
           !HasTop(scene, row, column) && above != nullptr && above->data.drop &&
@@ -141,8 +155,8 @@ void CheckNoLineLeft(GameScene& scene, Problems& problems) {
     }
     return piece->data.type;
   };
-  for (int row = 0; row < generation.objArray.rows(); ++row) {
-    for (int column = 0; column < generation.objArray.columns(); ++column) {
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
       const int type = colour(row, column);
       if (type < 0) continue;
       if (colour(row, column + 1) == type && colour(row, column + 2) == type) {
@@ -162,7 +176,8 @@ Problems BoardProblems(BoardFixture& board) {
   ObjGeneration& generation = scene.objGeneration();
   Problems problems;
   std::set<const Obj*> onBoard;
-  CheckCells(generation, onBoard, problems);
+  CheckGridAgreesWithPos(generation, onBoard, problems);
+  CheckCellsAtRest(generation, problems);
   CheckPool(generation.poolManager(), onBoard, problems);
   CheckNothingHangs(scene, problems);
   CheckNoLineLeft(scene, problems);
@@ -205,6 +220,7 @@ class RandomPlay {
     try {
       board_ = std::make_unique<BoardFixture>(testing::ShippedLevel(level_), seed_, level_,
                                               testing::Specials::Real);
+      board_->scene().frames().AddEndFrame([this] { CheckFrame(); });
       if (!Ended(testing::StartLevel(*board_, kSettleSeconds), "the level start", tally)) return;
       const int moves = FromEnvironment("SWEETFALL_PROPERTY_MOVES", kDefaultMoves);
       for (int move = 1; move <= moves; ++move) {
@@ -228,8 +244,24 @@ class RandomPlay {
   }
 
  private:
+  // Keeps the first frame whose end finds the grid and the pieces' pos apart.
+  void CheckFrame() {
+    if (!frameProblems_.empty()) return;
+    std::set<const Obj*> onBoard;
+    Problems problems;
+    CheckGridAgreesWithPos(board_->scene().objGeneration(), onBoard, problems);
+    if (problems.empty()) return;
+    frameProblems_ = fmt::format("at the end of frame {} (move {}): {}",
+                                 board_->scene().scheduler().Frame(), moves_.size(),
+                                 fmt::join(problems, "; "));
+  }
+
   // Checks the board after `what`; false when the run is over (a fault, or the level lost).
   bool Ended(MoveEnd end, const std::string& what, RunTally& tally) {
+    if (!frameProblems_.empty()) {
+      Fail(frameProblems_);
+      return false;
+    }
     if (end == MoveEnd::NotStill) {
       Fail(fmt::format("the board did not come to rest after {}: no still board within {} game "
                        "seconds, or second blasts or reshuffles without end",
@@ -264,6 +296,7 @@ class RandomPlay {
   sf::Random choices_;
   std::unique_ptr<BoardFixture> board_;
   std::vector<std::string> moves_;
+  std::string frameProblems_;  // the first frame's fault, if any
 };
 
 class ShippedLevelPlay : public ::testing::TestWithParam<int> {};

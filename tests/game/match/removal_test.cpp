@@ -10,12 +10,12 @@
 
 #include "game/board/down_generation.h"
 #include "game/board/top_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
-#include "game/run_state.h"
 #include "tests/game/match/piece_level.h"
 
 namespace sweetfall {
@@ -164,7 +164,7 @@ TEST(RemovalPass, AskedAgainWhileRunningItSweepsOnceMore) {
 
 TEST(RemovalPass, NoPassWhileTheLevelIsSkipped) {
   BoardFixture board(PieceLevel({"B C B", "A A A"}, {}, kOtherColours));
-  board.scene().gameManager().isSkip = true;
+  board.scene().flags().isSkip = true;
   Obj& piece = PieceAt(board, 0, 0);
   MarkEvent(board, {&piece});
   board.scene().removeManager().AddRemobeDes();

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/board/down_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/play/game_manager.h"
-#include "game/run_state.h"
 #include "game/skills/skill_manager.h"
 #include "tests/game/match/piece_level.h"
 
@@ -26,7 +26,7 @@ using testing::PieceLevel;
 
 int CountState(BoardFixture& board, ObjState state) {
   int count = 0;
-  const Grid<Obj*>& grid = board.scene().objGeneration().objArray;
+  const Grid<Obj*>& grid = board.scene().objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       const Obj* piece = grid.at(row, col);

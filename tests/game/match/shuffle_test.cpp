@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/match/drop_manager.h"
 #include "game/match/hint_search.h"
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
+#include "game/match/ulti.h"
 #include "game/play/game_manager.h"
-#include "game/skills/ulti.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/support/board_fixture.h"
 
@@ -175,7 +175,7 @@ TEST(Shuffle, ADeadBoardGetsAGuaranteedMove) {
   }
 
   generation.Shuffle();
-  EXPECT_TRUE(board.scene().gameManager().shufflePlayIng);
+  EXPECT_TRUE(board.scene().flags().shufflePlayIng);
   testing::StepSeconds(board, 1.0);  // gathered: the new arrangement is in the grid
 
   const ShuffleData& plan = generation.shuffleData;
@@ -205,7 +205,7 @@ TEST(Shuffle, ADeadBoardGetsAGuaranteedMove) {
             fixed);
 
   testing::StepSeconds(board, 1.6);  // the match test of the new board, then the flag clears
-  EXPECT_FALSE(board.scene().gameManager().shufflePlayIng);
+  EXPECT_FALSE(board.scene().flags().shufflePlayIng);
   EXPECT_TRUE(board.Settle());
 }
 
@@ -230,10 +230,10 @@ TEST(Shuffle, ABoardThatCannotBeGivenAMoveLosesTheLevel) {
     board.scene().objGeneration().Shuffle();
     EXPECT_TRUE(board.app().logLines().Contains(c.line));
     EXPECT_EQ(flow.losses, 1);
-    GameManager& controller = board.scene().gameManager();
-    EXPECT_TRUE(controller.wait) << "no more input";
+    const PlayFlags& flags = board.scene().flags();
+    EXPECT_TRUE(flags.wait) << "no more input";
     testing::StepSeconds(board, 3.0);
-    EXPECT_TRUE(controller.shufflePlayIng) << "the level is over: the flag stays";
+    EXPECT_TRUE(flags.shufflePlayIng) << "the level is over: the flag stays";
     EXPECT_EQ(board.ObjRows(), before);
   }
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/skills/skill_area.h"
+#include "game/match/skill_area.h"
 
 namespace sweetfall {
 namespace {

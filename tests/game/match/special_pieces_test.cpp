@@ -10,6 +10,7 @@
 
 #include "game/level/level_goal.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
@@ -17,7 +18,6 @@
 #include "game/match/obj_strawberry.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
-#include "game/run_state.h"
 #include "tests/game/match/piece_level.h"
 
 namespace sweetfall {
@@ -287,7 +287,7 @@ TEST(MagicBall, ASpecialAmongTheTargetsFiresInsteadOfLeaving) {
   StepSeconds(board, 2.0 * 0.1 + 1.5);
   EXPECT_EQ(board.At({0, 0}), nullptr) << "the plain target left";
   EXPECT_EQ(board.At({0, 2}), &special) << "the special stays until its own line reaches it";
-  EXPECT_TRUE(board.scene().gameManager().skillPlayIng);
+  EXPECT_TRUE(board.scene().flags().skillPlayIng);
   EXPECT_EQ(PieceAt(board, 1, 2).data.objState(), ObjState::WaitRemove) << "its column is claimed";
   ASSERT_TRUE(board.Settle());
   EXPECT_EQ(board.scene().state().dataManager.score, 50 + 50) << "the ball's event and the line's";
@@ -296,7 +296,7 @@ TEST(MagicBall, ASpecialAmongTheTargetsFiresInsteadOfLeaving) {
 TEST(MagicBall, ABallWithNothingToTakeStillEndsItsFiring) {
   // Every candy is already claimed by another effect.
   BoardFixture board(SpecialLevel(kBallBoard, 2));
-  const Grid<Obj*>& grid = board.scene().objGeneration().objArray;
+  const Grid<Obj*>& grid = board.scene().objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       Obj* candy = grid.at(row, col);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/match/obj.h"
-#include "game/skills/ulti.h"
+#include "game/match/ulti.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/support/board_fixture.h"
 

@@ -9,9 +9,9 @@
 
 #include "engine/input/button_set.h"
 #include "engine/input/touch_event.h"
-#include "game/app.h"
 #include "game/meta/interface_scene.h"
 #include "game/meta/meta_panels.h"
+#include "game/shell/app.h"
 #include "tests/support/test_app.h"
 
 namespace sweetfall::testing {

@@ -89,3 +89,89 @@ TEST_F(PlayPanelTest, CloseReturnsToTheMapOnlyFromTheGameScene) {
 
 }  // namespace
 }  // namespace sweetfall::testing
+
+namespace sweetfall::testing {
+namespace {
+
+class PlayPropsTest : public MetaTest {
+ protected:
+  PlayPanel& Open() {
+    user().DB_SelectLevel(user().DB_PassLevel());
+    return app().ui().OpenUI<PlayPanel>();
+  }
+  int Held(int type) { return user().DB_PlayPropsSkill(static_cast<PlayPropsSkillType>(type)); }
+  bool Mark(int type, std::string_view mark) {
+    return app().ui().GetUI(PlayPanel::kName)->node().Find(
+        "Rect/Props/Prop_" + std::to_string(type) + "/" + std::string(mark))->active();
+  }
+  void TapProp(int type) { TapPanel(PlayPanel::kName, "Rect/Props/Prop_" + std::to_string(type)); }
+};
+
+TEST_F(PlayPropsTest, TheBoostersUnlockAtLevelElevenWithAGiftOnlyThere) {
+  struct Case {
+    int passLevel;
+    bool locked;
+    int gift;
+  };
+  for (const Case c : {Case{10, true, 0}, Case{11, false, 1}, Case{12, false, 0}}) {
+    SCOPED_TRACE(c.passLevel);
+    run_.prefs().DeleteAll();
+    user().DB_PassLevel(c.passLevel);
+    Open();
+    for (int type = 0; type < 3; ++type) EXPECT_EQ(Held(type), c.gift);
+    StepRunFrames(70);
+    EXPECT_EQ(Mark(0, "Lock"), c.locked);
+    EXPECT_EQ(Mark(0, "Add"), !c.locked);
+    EXPECT_EQ(Mark(0, "Count"), c.gift > 0);
+    EXPECT_EQ(user().DB_PlayPropsSkill_OpenState(), !c.locked);
+    app().ui().CloseUI(PlayPanel::kName);
+    StepRunFrames(30);
+    Open();
+    for (int type = 0; type < 3; ++type) EXPECT_EQ(Held(type), c.gift) << "the gift comes once";
+    app().ui().CloseUI(PlayPanel::kName);
+    StepRunFrames(30);
+  }
+}
+
+TEST_F(PlayPropsTest, ChosenBoostersAreTakenInItemOrderAndReported) {
+  user().DB_PassLevel(15);
+  user().DB_PlayPropsSkill(PlayPropsSkillType::PlayPropsSkill_0, true, 2);
+  user().DB_PlayPropsSkill(PlayPropsSkillType::PlayPropsSkill_2, true, 1);
+  SetLives(5);
+  std::vector<std::string> clogs;
+  app().bridge().SetClogHook([&](std::string_view name, std::string_view value) {
+    clogs.push_back(std::string(name) + " " + std::string(value));
+  });
+  Open();
+  TapProp(2);
+  TapProp(0);
+  TapProp(1);  // none held: the purchase, nothing chosen
+  EXPECT_TRUE(Mark(0, "InUse"));
+  EXPECT_FALSE(Mark(1, "InUse"));
+  TapProp(0);
+  TapProp(0);  // off and on again
+  TapPanel(PlayPanel::kName, "Rect/PlayBt");
+
+  EXPECT_EQ(app().state().dataManager.playUsePropsList,
+            (std::vector<PlayPropsSkillType>{PlayPropsSkillType::PlayPropsSkill_0,
+                                             PlayPropsSkillType::PlayPropsSkill_2}));
+  EXPECT_EQ(Held(0), 1);
+  EXPECT_EQ(Held(2), 0);
+  EXPECT_EQ(clogs, (std::vector<std::string>{"useskill4 -1", "useskill6 -1"}));
+}
+
+TEST_F(PlayPropsTest, ABoosterWithNoneLeftGoesToThePurchase) {
+  struct RecordingFlow : BoosterFlow {
+    void ShowBuyPropsPanel(RewardType reward) override { asked.push_back(reward); }
+    std::vector<RewardType> asked;
+  } flow;
+  user().DB_PassLevel(15);
+  Open().SetBoosterFlow(&flow);
+  TapProp(1);
+  EXPECT_EQ(flow.asked, std::vector<RewardType>{RewardType::Reward05});
+  EXPECT_FALSE(Mark(1, "InUse"));
+  app().ui().GetUI<PlayPanel>()->SetBoosterFlow(nullptr);
+}
+
+}  // namespace
+}  // namespace sweetfall::testing

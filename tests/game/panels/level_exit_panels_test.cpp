@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/app.h"
 #include "game/play/game_ui.h"
 #include "game/profile/user_data.h"
+#include "game/shell/app.h"
 #include "tests/game/panels/panel_play.h"
 
 namespace sweetfall::testing {

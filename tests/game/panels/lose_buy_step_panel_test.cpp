@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/app.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/panels/lose_buy_step_panel.h"
 #include "game/profile/user_data.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 #include "tests/game/panels/panel_play.h"
 
 namespace sweetfall::testing {
@@ -25,8 +25,8 @@ constexpr double kClosingSeconds = 0.25;
 int LineCandies(PanelPlay& run) {
   const ObjGeneration& pieces = run.play().scene().objGeneration();
   int count = 0;
-  for (int row = 0; row < pieces.objArray.rows(); ++row) {
-    for (int col = 0; col < pieces.objArray.columns(); ++col) {
+  for (int row = 0; row < pieces.objArray().rows(); ++row) {
+    for (int col = 0; col < pieces.objArray().columns(); ++col) {
       const Obj* piece = pieces.GetObj(row, col);
       if (piece != nullptr && piece->data.skillType == SkillType::H_SKILL) ++count;
     }
@@ -54,18 +54,18 @@ TEST(LoseBuyStepPanelTest, SixHundredCoinsBuyFiveMovesAndFiveHundredNinetyNineOp
 
     run.Tap(kOffer, "Rect/Bt1/BuyBt");
     run.StepSeconds(kClosingSeconds);
-    GameManager& controller = run.play().controller();
+    const PlayFlags& flags = run.play().scene().flags();
     if (c.bought) {
       EXPECT_EQ(run.user().DB_Coin(), 0);
       EXPECT_EQ(run.data().moveStep(), LoseBuyStepPanel::kExtraMoves);
-      EXPECT_FALSE(controller.gamePaused);
+      EXPECT_FALSE(flags.gamePaused);
       EXPECT_FALSE(run.Shown(kOffer));
       EXPECT_EQ(LineCandies(run), lines + 1);
       EXPECT_TRUE(run.opened().empty());
     } else {
       EXPECT_EQ(run.user().DB_Coin(), 599);
       EXPECT_EQ(run.data().moveStep(), 0);
-      EXPECT_TRUE(controller.gamePaused);
+      EXPECT_TRUE(flags.gamePaused);
       EXPECT_TRUE(run.Shown(kOffer));
       EXPECT_EQ(LineCandies(run), lines);
       EXPECT_EQ(run.opened(), (std::vector<std::string>{"BuyGoldPanel()"}));
@@ -121,7 +121,7 @@ TEST(LoseBuyStepPanelTest, AWatchedAdvertGivesTheMovesOnlyWhileTheOfferIsOpen) {
     run.app().bridge().VideoAdCallBack();
     run.StepSeconds(kClosingSeconds);
     EXPECT_EQ(run.data().moveStep(), c.declined ? 0 : LoseBuyStepPanel::kExtraMoves);
-    EXPECT_EQ(run.play().controller().gamePaused, c.declined);
+    EXPECT_EQ(run.play().flags().gamePaused, c.declined);
     EXPECT_EQ(run.user().DB_Coin(), coins);
     EXPECT_FALSE(run.Shown(kOffer));
     EXPECT_EQ(run.Shown("LosePanel"), c.declined);

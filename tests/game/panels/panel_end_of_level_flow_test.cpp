@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/app.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 #include "tests/game/panels/panel_play.h"
 
 namespace sweetfall::testing {
@@ -18,8 +18,8 @@ namespace {
 int ColourBombs(PanelPlay& run) {
   const ObjGeneration& pieces = run.play().scene().objGeneration();
   int count = 0;
-  for (int row = 0; row < pieces.objArray.rows(); ++row) {
-    for (int col = 0; col < pieces.objArray.columns(); ++col) {
+  for (int row = 0; row < pieces.objArray().rows(); ++row) {
+    for (int col = 0; col < pieces.objArray().columns(); ++col) {
       const Obj* piece = pieces.GetObj(row, col);
       if (piece != nullptr && piece->data.skillType == SkillType::C_SKILL) ++count;
     }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/app.h"
 #include "game/play/panels/reward_manager.h"
 #include "game/profile/rewards.h"
 #include "game/profile/user_data.h"
+#include "game/shell/app.h"
 #include "tests/game/panels/panel_play.h"
 
 namespace sweetfall::testing {

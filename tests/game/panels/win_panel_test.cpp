@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/app.h"
+#include "game/level/play_run_state.h"
 #include "game/play/panels/unlock_panel.h"
 #include "game/play/panels/win_panel.h"
-#include "game/play/play_run_state.h"
 #include "game/profile/user_data.h"
+#include "game/shell/app.h"
 #include "tests/game/panels/panel_play.h"
 
 namespace sweetfall::testing {

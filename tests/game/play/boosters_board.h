@@ -12,15 +12,15 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"
+#include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/play/booster_flow.h"
 #include "game/play/boosters.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
-#include "game/play/game_scene.h"
-#include "game/play/play_run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/support/board_fixture.h"
 
@@ -69,6 +69,7 @@ class BoostersBoard : public BoardFixture {
   GameUI& ui() { return scene().gameUI(); }
   PlayRunState& play() { return scene().state().play; }
   GameManager& controller() { return scene().gameManager(); }
+  PlayFlags& flags() { return scene().flags(); }
   int Count(PropsSkillType type) { return scene().user().DB_PropsSkill(type); }
 
   // One frame of a finger held on the piece at `cell`, through the controller's touch step.
@@ -91,11 +92,11 @@ class BoostersBoard : public BoardFixture {
   }
   // Steps until the controller has ended the move (wait cleared).
   bool FinishMove() {
-    return StepUntil([this] { return !controller().wait; });
+    return StepUntil([this] { return !flags().wait; });
   }
   // Steps until no booster effect runs.
   bool FinishBooster() {
-    return StepUntil([this] { return !controller().propsSkillIng; });
+    return StepUntil([this] { return !flags().propsSkillIng; });
   }
 
  private:

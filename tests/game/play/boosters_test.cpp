@@ -10,11 +10,11 @@
 
 #include "engine/scene/node.h"
 #include "game/board/top_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/play/boosters.h"
 #include "game/play/game_manager.h"
-#include "game/run_state.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/game/play/boosters_board.h"
 #include "tests/game/skills/skill_board.h"
@@ -162,8 +162,8 @@ TEST(BoosterButtons, ClicksAreIgnoredWhileAMoveResolvesThePlayIsPausedOrWon) {
     SCOPED_TRACE(blocker);
     BoostersBoard board(PieceLevel(Pattern(3, 3), {}, kRefill));
     const std::string name = blocker;
-    if (name == "wait") board.controller().wait = true;
-    if (name == "gamePaused") board.controller().gamePaused = true;
+    if (name == "wait") board.flags().wait = true;
+    if (name == "gamePaused") board.flags().gamePaused = true;
     if (name == "isWin") board.ui().isWin = true;
     board.button(kHammer).Click();
     EXPECT_FALSE(board.boosters().propsSkillReadyIng);
@@ -211,8 +211,8 @@ TEST(BoosterUse, HammerOnASpecialFiresIt) {
   board.button(kHammer).Click();
   board.Tap({2, 2});
   EXPECT_TRUE(Heard(board.app().TakeSounds(), "prop_hammer"));
-  EXPECT_TRUE(board.controller().propsSkillIng);
-  EXPECT_TRUE(board.controller().wait) << "a booster use is a move";
+  EXPECT_TRUE(board.flags().propsSkillIng);
+  EXPECT_TRUE(board.flags().wait) << "a booster use is a move";
   EXPECT_EQ(board.scene().state().dataManager.moveStep(), 19);
   EXPECT_EQ(board.Count(kHammer), 2);
 
@@ -223,7 +223,7 @@ TEST(BoosterUse, HammerOnASpecialFiresIt) {
     EXPECT_NE(board.At(cell), piece) << "row cell " << cell.column;
   }
   ASSERT_TRUE(board.Settle());
-  EXPECT_FALSE(board.controller().propsSkillIng);
+  EXPECT_FALSE(board.flags().propsSkillIng);
 }
 
 TEST(BoosterUse, HammerOnACoveredPieceTakesOneLayerOfTheBlocker) {
@@ -253,7 +253,7 @@ TEST(BoosterUse, PiecesImmuneToSpecialsTakeNoBooster) {
       board.Tap({2, 2});
     }
     EXPECT_TRUE(board.boosters().propsSkillReadyIng);
-    EXPECT_FALSE(board.controller().wait);
+    EXPECT_FALSE(board.flags().wait);
     EXPECT_EQ(board.Count(type), 3);
   }
 }
@@ -339,7 +339,7 @@ TEST(BoosterUse, GloveExchangesTwoDistantPiecesWithoutAMatchOrACombination) {
 
     // The move does not end before the pieces have been exchanged and tested.
     StepSeconds(board, 1.0);
-    EXPECT_TRUE(board.controller().wait);
+    EXPECT_TRUE(board.flags().wait);
     EXPECT_EQ(board.At({0, 0}), &second);
     EXPECT_EQ(board.At({4, 4}), &first);
 
@@ -374,7 +374,7 @@ TEST(BoosterUse, UsingTheLastMoveEndsTheMoves) {
   board.button(kHammer).Click();
   board.Tap({1, 1});
   EXPECT_EQ(board.scene().state().dataManager.moveStep(), 0);
-  EXPECT_TRUE(board.controller().gamePaused);
+  EXPECT_TRUE(board.flags().gamePaused);
   EXPECT_TRUE(board.app().logLines().Contains(GameManager::kPausedLine));
 }
 

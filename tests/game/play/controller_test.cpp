@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "game/level/run_state.h"
 #include "game/match/hint_search.h"
 #include "game/match/obj.h"
 #include "game/match/remove_manager.h"
 #include "game/play/combo_praise.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "tests/game/play/level_play.h"
 #include "tests/game/play/play_levels.h"
 
@@ -30,8 +30,7 @@ bool Heard(LevelPlay& play, const std::string& clip) {
 TEST(ControllerTest, OpensThePlayTwoPointFourSecondsAfterTheSceneStart) {
   LevelPlay play(SwapLevel());
   play.StartAttempt();
-  GameManager& game = play.controller();
-  EXPECT_TRUE(game.gamePaused);
+  EXPECT_TRUE(play.flags().gamePaused);
   EXPECT_EQ(MovesLeft(play), 20);
 
   play.Step(18);  // 0.3 s: the opening animation shows
@@ -40,16 +39,16 @@ TEST(ControllerTest, OpensThePlayTwoPointFourSecondsAfterTheSceneStart) {
   EXPECT_EQ(opening->sprite()->key, "vqwin02/animation");
 
   play.Step(143 - 18);
-  EXPECT_TRUE(game.gamePaused);
+  EXPECT_TRUE(play.flags().gamePaused);
   play.Step(1);  // 2.4 s
-  EXPECT_FALSE(game.gamePaused);
+  EXPECT_FALSE(play.flags().gamePaused);
 
   play.Step(60);  // 1 s later the animation goes
   EXPECT_EQ(play.scene().root().FindChild("vqwin02"), nullptr);
 
   ASSERT_TRUE(play.Open());
   EXPECT_EQ(play.boosters().sendProps, 1);
-  EXPECT_FALSE(game.wait);
+  EXPECT_FALSE(play.flags().wait);
   EXPECT_EQ(play.flow().Count("EnterGame"), 1);
 }
 
@@ -74,7 +73,7 @@ TEST(ControllerTest, OnlyAcceptedDragsCostAMove) {
     play.Drag(c.from, c.to);
     EXPECT_EQ(MovesLeft(play), c.counted ? 19 : 20);
     EXPECT_EQ(play.scene().state().dataManager.alreadyMoveStep, c.counted ? 1 : 0);
-    EXPECT_EQ(play.controller().wait, c.counted);
+    EXPECT_EQ(play.flags().wait, c.counted);
   }
 }
 
@@ -107,19 +106,19 @@ TEST(ControllerTest, TheMoveEndsAfterSixStillChecksSinceTheLastActivity) {
   // A still board: checks at 0.1 s, 0.2 s, ... 0.6 s, then one frame.
   game.StartWait(false);
   play.Step(36);
-  EXPECT_TRUE(game.wait);
+  EXPECT_TRUE(play.flags().wait);
   play.Step(1);
-  EXPECT_FALSE(game.wait);
+  EXPECT_FALSE(play.flags().wait);
 
   // A booster effect keeps the board busy for 0.5 s: the move ends 0.6 s after it stopped.
-  game.propsSkillIng = true;
+  play.flags().propsSkillIng = true;
   game.StartWait(false);
   play.Step(30);
-  game.propsSkillIng = false;
+  play.flags().propsSkillIng = false;
   play.Step(36);
-  EXPECT_TRUE(game.wait);
+  EXPECT_TRUE(play.flags().wait);
   play.Step(1);
-  EXPECT_FALSE(game.wait);
+  EXPECT_FALSE(play.flags().wait);
 }
 
 TEST(ControllerTest, ComboPraiseWordsByComboCount) {
@@ -192,17 +191,16 @@ TEST(ControllerTest, ADeadOpeningBoardIsReshuffledAndStillGetsTheLevelStartGifts
   ASSERT_TRUE(play.Open());
   EXPECT_TRUE(play.app().logLines().Contains("死局~~~"));
   EXPECT_EQ(play.boosters().sendProps, 1);
-  EXPECT_FALSE(play.controller().wait);
+  EXPECT_FALSE(play.flags().wait);
 }
 
 TEST(ControllerTest, RunningOutOfMovesOpensTheOfferAfterTheCascadeAndDeclinedItLoses) {
   LevelPlay play(SwapLevel(1));
   play.StartAttempt();
   ASSERT_TRUE(play.Open());
-  GameManager& game = play.controller();
   play.Drag({1, 2}, {1, 3});
   EXPECT_EQ(MovesLeft(play), 0);
-  EXPECT_TRUE(game.gamePaused);
+  EXPECT_TRUE(play.flags().gamePaused);
   EXPECT_TRUE(play.app().logLines().Contains(GameManager::kPausedLine));
 
   ASSERT_TRUE(play.SettleMove());

@@ -1,14 +1,14 @@
 // The goal icons: when a goal piece is reserved and when it is counted.
 
-#include "game/presentation/fly_generation.h"
+#include "game/play/fly_generation.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "game/level/level_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
 #include "tests/game/play/level_play.h"
 #include "tests/game/play/play_levels.h"
 

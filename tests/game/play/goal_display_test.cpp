@@ -8,13 +8,13 @@
 
 #include "engine/core/data_error.h"
 #include "game/level/level_manager.h"
+#include "game/level/run_state.h"
 #include "game/match/obj_generation.h"
 #include "game/match/pool_manager.h"
+#include "game/play/fly_generation.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/presentation/fly_generation.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "tests/game/play/level_play.h"
 #include "tests/game/play/play_levels.h"
 

@@ -3,15 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/scene/node.h"
 #include "game/board/grid_generation.h"
+#include "game/level/level_check.h"
+#include "game/level/run_state.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
+#include "game/scene/game_scene.h"
 #include "tests/game/play/level_play.h"
 #include "tests/game/play/play_levels.h"
 
@@ -99,6 +101,12 @@ TEST(LevelEndTest, LeftStepBonusSumsTheStepsNotPlayed) {
   EXPECT_EQ(GameUI::LeftStepBonus(4, 7), 2200);
   EXPECT_EQ(GameUI::LeftStepBonus(1, 7), 700);
   EXPECT_EQ(GameUI::LeftStepBonus(0, 7), 0);
+  EXPECT_EQ(GameUI::LeftStepBonus(kMaxMoves, kMaxMoves), 49'950'000);
+  // Far more moves than a level may hold stop at the largest score instead of wrapping round.
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  EXPECT_EQ(GameUI::LeftStepBonus(7000, 7000), kLargest - kLargest % GameUI::kBonusPointsPerStep);
+  EXPECT_EQ(GameUI::LeftStepBonus(kLargest, kLargest),
+            kLargest - kLargest % GameUI::kBonusPointsPerStep);
 }
 
 // Plays one attempt of a one-move level to its end: the move is made and the offer declined.
@@ -145,7 +153,7 @@ TEST(LevelEndTest, ABoardThatCannotBeReshuffledLosesAndTheSecondTimeIsGranted) {
   ASSERT_TRUE(play.StepUntil([&] { return play.flow().Count("LosePanel") > 0; }));
   EXPECT_EQ(play.flow().Count("clog(败1,1)"), 1);
   EXPECT_EQ(play.flow().Count("clog(lose_1,1)"), 1);
-  EXPECT_TRUE(play.controller().wait);
+  EXPECT_TRUE(play.flags().wait);
   EXPECT_TRUE(play.run().isLose);
 
   play.StartAttempt();

@@ -11,10 +11,10 @@
 #include "game/match/drop_manager.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
+#include "game/play/fly_generation.h"
 #include "game/play/game_manager.h"
-#include "game/play/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/presentation/fly_generation.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 
 namespace sweetfall::testing {
@@ -93,7 +93,7 @@ bool LevelPlay::Open(double maxSeconds) {
 }
 
 bool LevelPlay::SettleMove(double maxSeconds) {
-  return StepUntil([this] { return !controller().wait; }, maxSeconds);
+  return StepUntil([this] { return !flags().wait; }, maxSeconds);
 }
 
 sf::View LevelPlay::View() const {

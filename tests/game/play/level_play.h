@@ -21,10 +21,11 @@
 
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
+#include "game/level/play_run_state.h"
 #include "game/play/booster_handoff.h"
 #include "game/play/end_of_level_flow.h"
-#include "game/play/play_run_state.h"
+#include "game/scene/game_scene.h"
 #include "tests/support/level_fixture.h"
 #include "tests/support/test_app.h"
 
@@ -91,6 +92,7 @@ class LevelPlay {
   CountingBoosters& boosters() { return boosters_; }
   GameScene& scene() { return *scene_; }
   GameManager& controller();
+  PlayFlags& flags() { return scene().flags(); }
   GameUI& ui();
   FlyGeneration& flights();
   SkillManager& specials();

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
-#include "game/play/play_run_state.h"
 #include "game/profile/user_data.h"
-#include "game/run_state.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/game/play/boosters_board.h"
 #include "tests/game/skills/skill_board.h"
@@ -56,7 +56,7 @@ struct Placed {
 
 std::map<SkillType, int> Specials(BoostersBoard& board) {
   std::map<SkillType, int> count;
-  const auto& grid = board.scene().objGeneration().objArray;
+  const auto& grid = board.scene().objGeneration().objArray();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       const Obj* piece = grid.at(row, col);

@@ -47,6 +47,7 @@ class RecordingHost final : public Host {
   void ShowIns() override { calls.emplace_back("ShowIns"); }
   void Praise() override { calls.emplace_back("Praise"); }
   void haoping2() override { calls.emplace_back("haoping2"); }
+  void OpenURL(std::string_view url) override { calls.emplace_back("OpenURL " + std::string(url)); }
   int vqgetdebug() override {
     calls.emplace_back("vqgetdebug");
     return debugAnswer;

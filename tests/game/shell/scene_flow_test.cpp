@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/app.h"
+#include "game/shell/app.h"
 #include "game/shell/home.h"
 #include "game/shell/transition.h"
 #include "tests/support/test_app.h"

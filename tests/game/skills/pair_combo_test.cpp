@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
-#include "game/run_state.h"
 #include "tests/game/skills/skill_board.h"
 
 namespace sweetfall {
@@ -87,7 +87,7 @@ TEST(PairCombo, RowAndColumnWaitOneSecondThenEmptyOutwardEveryFiftiethOfASecond)
   Obj& second = board.Piece({3, 3});
   EXPECT_EQ(first.data.objState(), ObjState::WaitRemove);
   EXPECT_EQ(second.data.objState(), ObjState::WaitRemove);
-  EXPECT_FALSE(board.scene().gameManager().skillPlayIng);
+  EXPECT_FALSE(board.scene().flags().skillPlayIng);
 
   // Both pieces go at 1 s (frame 60), before the lines are collected; then each line takes a
   // cell every 0.05 s from 0.1 s on, nearest first, left and right (below and above) in turn.

@@ -13,9 +13,9 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"
-#include "game/board/cell.h"
+#include "game/level/cell.h"
 #include "game/match/obj.h"
-#include "game/play/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 #include "tests/game/match/piece_level.h"
 #include "tests/support/board_fixture.h"

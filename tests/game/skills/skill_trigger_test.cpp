@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/board/top_generation.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
-#include "game/run_state.h"
 #include "tests/game/skills/skill_board.h"
 
 namespace sweetfall {
@@ -34,9 +34,9 @@ TEST(LineSpecial, EmptiesOutwardAndChainsIntoTheNextLineSpecial) {
   // A row special at the left end of row 1 whose line reaches a column special three cells on.
   SkillBoard board(PieceLevel(Pattern(3, 7, {{{1, 0}, "A:1"}, {{1, 3}, "D:2"}}), {},
                               kCandyColours));
-  GameManager& controller = board.scene().gameManager();
+  const PlayFlags& flags = board.scene().flags();
   board.manager().TriggerSkill(board.Piece({1, 0}));
-  EXPECT_TRUE(controller.skillPlayIng);
+  EXPECT_TRUE(flags.skillPlayIng);
 
   // 60 frames a second: the row special leaves after 0.05 s, its targets one every 0.05 s from
   // 0.1 s; the column special fires when its turn comes (0.2 s) and starts its own line then.
@@ -46,7 +46,7 @@ TEST(LineSpecial, EmptiesOutwardAndChainsIntoTheNextLineSpecial) {
       {{1, 5}, 18}, {{1, 6}, 21}, {{0, 3}, 18}, {{2, 3}, 21},
   };
   EXPECT_EQ(left, expected);
-  EXPECT_TRUE(controller.skillPlayIng);
+  EXPECT_TRUE(flags.skillPlayIng);
 
   // One removal event per firing: the row special with its six cells (50 + 4 x 50), the
   // column special with its two (50).
@@ -57,7 +57,7 @@ TEST(LineSpecial, EmptiesOutwardAndChainsIntoTheNextLineSpecial) {
   EXPECT_EQ(board.manager().camera().Count(CameraTriggers::kShake), 2);
   // Both lines end 0.2 s and a frame after their last cell: the flag goes, gravity starts.
   board.Step(4);
-  EXPECT_FALSE(controller.skillPlayIng);
+  EXPECT_FALSE(flags.skillPlayIng);
   EXPECT_TRUE(board.Settle());
 }
 
@@ -83,18 +83,18 @@ TEST(LineSpecial, AnEmptyLineStillShowsItsEffectAndEndsAfterTheFixedWaits) {
   EXPECT_EQ(board.manager().camera().Count(CameraTriggers::kShake), 1);
   // 0.05 s, then 0.2 s and one frame.
   board.Step(15);
-  EXPECT_TRUE(board.scene().gameManager().skillPlayIng);
+  EXPECT_TRUE(board.scene().flags().skillPlayIng);
   board.Step(1);
-  EXPECT_FALSE(board.scene().gameManager().skillPlayIng);
+  EXPECT_FALSE(board.scene().flags().skillPlayIng);
 }
 
 TEST(AreaSpecial, AtACornerBlastsThreeCellsFallsAndBlastsTheRingAroundItsNewCell) {
   SkillBoard board(PieceLevel(Pattern(4, 4, {{{3, 0}, "A:4"}}), {}, kCandyColours));
   Obj& special = board.Piece({3, 0});
-  GameManager& controller = board.scene().gameManager();
+  const PlayFlags& flags = board.scene().flags();
   board.manager().TriggerSkill(special);
   EXPECT_EQ(special.data.objState(), ObjState::WaitSkillTwoRemove);
-  EXPECT_EQ(controller.skillPlayTwoBombIng, 1);
+  EXPECT_EQ(flags.skillPlayTwoBombIng, 1);
 
   const std::map<Cell, int> left = LeavingFrames(board, Block(0, 3, 0, 3), 6);
   const std::map<Cell, int> firstBlast = {{{2, 0}, 6}, {{2, 1}, 6}, {{3, 1}, 6}};
@@ -103,9 +103,9 @@ TEST(AreaSpecial, AtACornerBlastsThreeCellsFallsAndBlastsTheRingAroundItsNewCell
 
   // The task ends a frame and 0.5 s later; gravity then lets the special fall to (2, 0).
   board.Step(30);
-  EXPECT_EQ(controller.skillPlayTwoBombIng, 1);
+  EXPECT_EQ(flags.skillPlayTwoBombIng, 1);
   board.Step(1);
-  EXPECT_EQ(controller.skillPlayTwoBombIng, 0);
+  EXPECT_EQ(flags.skillPlayTwoBombIng, 0);
   ASSERT_TRUE(board.Settle());
   ASSERT_EQ(board.At({2, 0}), &special);
   EXPECT_EQ(special.data.objState(), ObjState::WaitSkillTwoRemove);
@@ -133,7 +133,7 @@ TEST(AreaSpecial, TwoPendingAtOnceNeverRemoveEachOther) {
   board.Step(6);
   EXPECT_EQ(first.data.objState(), ObjState::WaitSkillTwoRemove);
   EXPECT_EQ(second.data.objState(), ObjState::WaitSkillTwoRemove);
-  EXPECT_EQ(board.scene().gameManager().skillPlayTwoBombIng, 2);
+  EXPECT_EQ(board.scene().flags().skillPlayTwoBombIng, 2);
   ASSERT_TRUE(board.Settle());
   ASSERT_TRUE(testing::StandsOnBoard(board, first));
   ASSERT_TRUE(testing::StandsOnBoard(board, second));
@@ -158,7 +158,7 @@ TEST(AreaSpecial, TwoInOneMatchEachBlastOnceBeforeTheirSecondBlasts) {
   board.scene().removeManager().RemoveSkill({&first, &second});
   board.Step(8);
   EXPECT_EQ(Count(board.app().TakeSounds(), "wrapped_explosion3"), 2);
-  EXPECT_EQ(board.scene().gameManager().skillPlayTwoBombIng, 2);
+  EXPECT_EQ(board.scene().flags().skillPlayTwoBombIng, 2);
   EXPECT_EQ(second.data.objState(), ObjState::WaitSkillTwoRemove);
   // The removal events: each firing's area; no third for a repeated blast.
   EXPECT_EQ(board.scene().removeManager().ComboCount(), 2);
@@ -171,7 +171,7 @@ TEST(PlainFiring, RemovesNothingAroundAndThenThePiece) {
   const std::map<Cell, int> left = LeavingFrames(board, Block(0, 2, 0, 2), 7);
   EXPECT_EQ(left, (std::map<Cell, int>{{{1, 1}, 7}}));
   board.Step();
-  EXPECT_FALSE(board.scene().gameManager().skillPlayIng);
+  EXPECT_FALSE(board.scene().flags().skillPlayIng);
 }
 
 }  // namespace
