@@ -160,9 +160,10 @@ void SimRun::Step() {
   ++frame_;
   const bool takesInput = AcceptsInput();
   if (takesInput && !tookInput_) {
+    const RunOutcome now = Outcome();
     std::vector<std::string> board = Board();
-    std::string digest = OutcomeDigest(board, Outcome());
-    stills_.push_back({frame_, Outcome().movesUsed, std::move(digest), std::move(board)});
+    std::string digest = OutcomeDigest(board, now);
+    stills_.push_back({frame_, now.movesUsed, std::move(digest), std::move(board)});
   }
   tookInput_ = takesInput;
 }
