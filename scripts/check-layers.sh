@@ -39,7 +39,7 @@ report() {
 while IFS= read -r dir; do
   folder=${dir#game/}
   [[ -n ${rank[$folder]+set} ]] || report "$dir" "folder has no place in the layer order (scripts/check-layers.sh)"
-done < <(find game -mindepth 2 \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' | sort -u)
+done < <(find game -mindepth 1 \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' | sort -u)
 
 while IFS=: read -r file line text; do
   [[ $text =~ \"([^\"]+)\" ]] && header=${BASH_REMATCH[1]}

@@ -1,11 +1,9 @@
 #include "app/sim/bots.h"
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 
 #include "engine/core/random.h"
-#include "game/data/data_game_obj.h"
 #include "game/level/level_object.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
@@ -16,19 +14,6 @@
 
 namespace sweetfall::sim {
 namespace {
-
-// Below, above, left, right: the neighbour order of the move search.
-constexpr std::array<Cell, 4> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-
-// The controller's test of a piece a drag may take: its key may be swapped, no top blocker.
-bool Movable(GameScene& scene, const Obj& piece) {
-  return ObjFlag(scene, piece.data.key, DataGameObjType::b_Change) &&
-         !HasTop(scene, piece.data.row(), piece.data.col());
-}
-
-bool Selectable(GameScene& scene, const Obj& piece) {
-  return Movable(scene, piece) && piece.data.b_Change && piece.data.objState() == ObjState::None;
-}
 
 // The pieces the swap of a and b lines up (either way round), or nothing when it is no move.
 std::optional<std::vector<Obj*>> LinedUp(ObjGeneration& generation, Obj& a, Obj& b, bool strong) {
@@ -72,26 +57,18 @@ std::vector<Swap> CandidateSwaps(GameScene& scene) {
   ObjGeneration& generation = scene.objGeneration();
   const std::string& goalKey = scene.gameManager().ui().currentTarget().key;
   std::vector<Swap> swaps;
-  for (int row = 0; row < generation.objArray().rows(); ++row) {
-    for (int column = 0; column < generation.objArray().columns(); ++column) {
-      Obj* a = generation.GetObj(row, column);
-      if (a == nullptr || !Selectable(scene, *a)) continue;
-      for (const Cell& step : kSteps) {
-        Obj* b = generation.GetObj(row + step.row, column + step.column);
-        if (b == nullptr || !Movable(scene, *b) || !b->data.b_Change) continue;
-        const auto lined = LinedUp(generation, *a, *b, false);
-        if (!lined) continue;
-        Swap swap{a->data.cell(), b->data.cell()};
-        swap.specialPair =
-            a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
-        swap.strong = LinedUp(generation, *a, *b, true).has_value();
-        swap.lined = static_cast<int>(lined->size());
-        swap.goalPieces = static_cast<int>(std::count_if(
-            lined->begin(), lined->end(),
-            [&](const Obj* piece) { return !goalKey.empty() && piece->data.key == goalKey; }));
-        swaps.push_back(swap);
-      }
-    }
+  for (const auto& [a, b] : SwappablePairs(scene)) {
+    const auto lined = LinedUp(generation, *a, *b, false);
+    if (!lined) continue;
+    Swap swap{a->data.cell(), b->data.cell()};
+    swap.specialPair =
+        a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
+    swap.strong = LinedUp(generation, *a, *b, true).has_value();
+    swap.lined = static_cast<int>(lined->size());
+    swap.goalPieces = static_cast<int>(std::count_if(
+        lined->begin(), lined->end(),
+        [&](const Obj* piece) { return !goalKey.empty() && piece->data.key == goalKey; }));
+    swaps.push_back(swap);
   }
   return swaps;
 }

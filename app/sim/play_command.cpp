@@ -17,6 +17,7 @@
 #include "app/sim/drive.h"
 #include "app/sim/ordered_runs.h"
 #include "app/sim/shipped_levels.h"
+#include "app/sim/sim_data.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/random.h"
 
@@ -35,12 +36,12 @@ struct Job {
   std::exception_ptr error;
 };
 
-Job RunJob(const PlayOptions& options, std::int64_t index) {
+Job RunJob(const PlayOptions& options, SimData& shared, std::int64_t index) {
   Job job;
   job.level = options.firstLevel + static_cast<int>(index / options.runs);
   job.seed = options.seed + static_cast<std::uint64_t>(index % options.runs);
   try {
-    SimRun run(options.dataRoot, job.level, job.seed,
+    SimRun run(shared, job.level, job.seed,
                options.acceptOffers ? Offers::Accept : Offers::Decline);
     sf::Random random = BotRandom(job.seed);
     job.outcome = PlayBot(run, *MakeBot(options.bot), random, options.maxFrames);
@@ -115,6 +116,8 @@ int RunPlay(const PlayOptions& options) {
   const int threads = static_cast<int>(
       std::clamp<std::int64_t>(options.jobs, 1, levels * options.runs));
 
+  // Each run is its own, sharing only the data nobody changes.
+  SimData shared(options.dataRoot);
   // Printed as they finish, a level's summary after its last run; the first run that fails to
   // load stops the rest, after every run before it has been printed.
   bool unsettled = false;
@@ -144,7 +147,7 @@ int RunPlay(const PlayOptions& options) {
                         });
   const auto worker = [&] {
     while (const std::optional<std::int64_t> index = runs.Take()) {
-      runs.Finish(*index, RunJob(options, *index));
+      runs.Finish(*index, RunJob(options, shared, *index));
     }
   };
   std::vector<std::thread> pool;

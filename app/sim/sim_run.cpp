@@ -1,13 +1,13 @@
 #include "app/sim/sim_run.h"
 
 #include "app/sim/outcome_digest.h"
+#include "app/sim/sim_data.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
-#include "engine/resources/resources.h"
 #include "game/board/grid_generation.h"
 #include "game/level/level_object.h"
 #include "game/level/run_state.h"
@@ -118,12 +118,11 @@ double RunOutcome::GameSeconds() const {
 
 // The services first; the scene, whose tasks use the rest, is destroyed first.
 struct SimRun::Context {
-  Context(const std::filesystem::path& dataRoot, int level, std::uint64_t seed, Offers offers,
-          const MyData* files)
+  Context(SimData& shared, int level, std::uint64_t seed, Offers offers, const MyData* files)
       : clock(kRunMoment),
-        audioResources(dataRoot),
-        audio(audioResources),
-        app(dataRoot, App::Platform{log, prefs, audio, clock, nullptr, files}, seed),
+        audio(shared.clips(), sf::AudioRecord::Dropped),
+        app(shared.root(),
+            App::Platform{log, prefs, audio, clock, nullptr, files, &shared.tables()}, seed),
         flow(app, offers) {
     if (offers == Offers::Accept) RegisterLevelPanels(app.ui());
     app.state().SetLevel(level);
@@ -138,7 +137,6 @@ struct SimRun::Context {
   sf::Log log;
   sf::MemoryPrefsStore prefs;
   sf::SettableWallClock clock;
-  sf::Resources audioResources;
   sf::RecordingAudio audio;
   App app;
   DecidingFlow flow;
@@ -148,7 +146,11 @@ struct SimRun::Context {
 
 SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
                Offers offers, const MyData* files)
-    : context_(std::make_unique<Context>(dataRoot, level, seed, offers, files)) {}
+    : ownData_(std::make_unique<SimData>(dataRoot)),
+      context_(std::make_unique<Context>(*ownData_, level, seed, offers, files)) {}
+
+SimRun::SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers)
+    : context_(std::make_unique<Context>(shared, level, seed, offers, nullptr)) {}
 
 SimRun::~SimRun() = default;
 

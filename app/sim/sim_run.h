@@ -12,6 +12,9 @@
 // declined, or (Offers::Accept) taken through the game's own offer panel: for coins while the
 // profile has enough, otherwise for an advert, which a run watches to its end at once.
 //
+// The sound record is dropped: nothing reads it. Tables and clip files come from a SimData, which
+// several runs may share.
+//
 // Lifetime: the data folder must outlive the SimRun; everything else is owned here. Main thread
 // of its own only.
 
@@ -35,6 +38,8 @@ class GameUI;
 }  // namespace sweetfall
 
 namespace sweetfall::sim {
+
+class SimData;
 
 enum class RunResult { Win, Lose, Unsettled };
 const char* ResultName(RunResult result);
@@ -65,6 +70,8 @@ class SimRun {
   // data files instead of the folder (and must outlive the SimRun).
   SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
          Offers offers = Offers::Decline, const MyData* files = nullptr);
+  // The same over data shared with other runs (see sim_data.h); `shared` must outlive the run.
+  SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers = Offers::Decline);
   ~SimRun();
   SimRun(const SimRun&) = delete;
   SimRun& operator=(const SimRun&) = delete;
@@ -99,6 +106,7 @@ class SimRun {
 
  private:
   struct Context;
+  std::unique_ptr<SimData> ownData_;  // when no SimData was given
   std::unique_ptr<Context> context_;
   std::int64_t frame_ = 0;
   std::vector<TimedTouch> touches_;

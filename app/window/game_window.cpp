@@ -41,6 +41,21 @@ class RewardDisplayInstalled {
   RewardShowPresenter presenter_;
 };
 
+// The start-up line of the frame-time report.
+void PrintStartUp(const WindowLoop& loop, const SceneDirector& director) {
+  const auto milliseconds = [](sf::Ticks ticks) { return static_cast<double>(ticks) / 1000.0; };
+  std::string line = "start-up: ";
+  line += loop.firstFrameAt()
+              ? fmt::format("first frame drawn {:.0f} ms after the process started",
+                            milliseconds(*loop.firstFrameAt()))
+              : std::string("no frame drawn");
+  if (director.levelsStarted() > 0) {
+    line += fmt::format("; level scene set up in {:.2f} ms (the slowest of {})",
+                        milliseconds(director.slowestLevelSetUp()), director.levelsStarted());
+  }
+  fmt::print("{}\n", line);
+}
+
 }  // namespace
 
 int RunGameWindow(const GameWindowOptions& options) {
@@ -54,8 +69,14 @@ int RunGameWindow(const GameWindowOptions& options) {
   log.Debug(fmt::format("window: {} x {}, {} video driver, {} renderer", windowOptions.width,
                         windowOptions.height, SDL_GetCurrentVideoDriver(), window.rendererName()));
 
+  // The audio device opens while the art loads: each takes about a third of the start-up.
+  sf::AudioDeviceOpening audioOpening;
+  sf::SpriteAtlas atlas(window.renderer(), options.dataRoot / "art", log);
+  sf::TextRenderer text(window.renderer(), sf::TextRenderer::kDefaultFont, log);
+  sf::NodeRenderer renderer(window, atlas, text);
+
   sf::Resources audioResources(options.dataRoot);
-  sf::SdlMixerAudio audio(audioResources, log);
+  sf::SdlMixerAudio audio(audioResources, log, audioOpening);
   sf::SqlitePrefsStore prefs(options.profilePath, log);
   sf::SystemWallClock clock;
   DesktopHost host(log);
@@ -63,10 +84,6 @@ int RunGameWindow(const GameWindowOptions& options) {
   RegisterLevelPanels(app.ui());
   RegisterMetaPanels(app.ui());
   const RewardDisplayInstalled rewardDisplay(app);
-
-  sf::SpriteAtlas atlas(window.renderer(), options.dataRoot / "art", log);
-  sf::TextRenderer text(window.renderer(), sf::TextRenderer::kDefaultFont, log);
-  sf::NodeRenderer renderer(window, atlas, text);
   HostOverlay overlay(host, app.bridge());
 
   SceneDirector director(app, options.seed, atlas.pixelsPerCell());
@@ -99,7 +116,19 @@ int RunGameWindow(const GameWindowOptions& options) {
     renderer.EndFrame();
   };
   shown.viewOfInput = [&] { return window.ViewOf(director.current().camera()); };
+  // The bridge hears of each trip to the background once, however many window events tell it.
+  bool inBackground = false;
   shown.takeInput = [&](const sf::Input& frame) {
+    if (const sf::Input::Focus focus = frame.focus(); focus != sf::Input::Focus::Unchanged &&
+                                                      (focus == sf::Input::Focus::Lost) != inBackground) {
+      inBackground = focus == sf::Input::Focus::Lost;
+      const std::string_view scene = SceneName(app.transition().currentSceneType);
+      if (inBackground) {
+        app.bridge().OnAppPause(scene);
+      } else {
+        app.bridge().OnAppResume(scene);
+      }
+    }
     const sf::View interfaceView = window.ViewOf(interfaceCamera);
     for (const sf::TouchEvent& touch : frame.touches()) {
       const sf::Vec2 point = interfaceView.ScreenToWorld(touch.position);
@@ -117,7 +146,10 @@ int RunGameWindow(const GameWindowOptions& options) {
 
   if (options.screenshot)
     log.Debug(fmt::format("screenshot saved as {}", options.screenshot->string()));
-  if (options.reportFrameTimes) fmt::print("{} ({} steps)\n", loop.times().Report(), steps);
+  if (options.reportFrameTimes) {
+    fmt::print("{} ({} steps)\n", loop.times().Report(), steps);
+    PrintStartUp(loop, director);
+  }
   return 0;
 }
 

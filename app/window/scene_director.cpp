@@ -1,5 +1,8 @@
 #include "app/window/scene_director.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/window/level_view.h"
 #include "app/window/pixel_scene_view.h"
 #include "game/meta/map_scene.h"
@@ -27,7 +30,12 @@ void SceneDirector::ShowLevel() {
   // The old scene ends first: a level scene takes over the run's level state.
   current_.reset();
   app_.transition().currentSceneType = SceneType::norvikgamein;
+  const auto start = std::chrono::steady_clock::now();
   current_ = std::make_unique<LevelView>(app_, seed_ + levelsStarted_++, pixelsPerCell_);
+  const sf::Ticks setUp = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
+  slowestLevelSetUp_ = std::max(slowestLevelSetUp_, setUp);
 }
 
 void SceneDirector::SwapPending() {

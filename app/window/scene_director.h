@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/window/shown_scene.h"
+#include "engine/core/game_time.h"
 #include "game/shell/scene_type.h"
 
 namespace sweetfall {
@@ -39,12 +40,17 @@ class SceneDirector final : public SceneLoader {
   void SwapPending();
 
   ShownScene& current() { return *current_; }
+  // The slowest level scene set-up so far (the scene built and its controller started), in
+  // microseconds, and how many levels were set up.
+  sf::Ticks slowestLevelSetUp() const { return slowestLevelSetUp_; }
+  std::uint64_t levelsStarted() const { return levelsStarted_; }
 
  private:
   App& app_;
   std::uint64_t seed_;
   int pixelsPerCell_;
   std::uint64_t levelsStarted_ = 0;
+  sf::Ticks slowestLevelSetUp_ = 0;
   std::optional<SceneType> pending_;
   std::unique_ptr<ShownScene> current_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/window/process_clock.h"
 #include "engine/render/frame_pacer.h"
 
 namespace sweetfall::app {
@@ -53,6 +54,10 @@ void WindowLoop::DrawFrame() {
   if (last && settings_.screenshot) window_.SaveScreenshot(*settings_.screenshot);
   window_.Present();
   drawTime_ = Now() - start;
+  if (!drawn_) {
+    drawn_ = true;
+    firstFrameAt_ = SinceProcessStart();
+  }
 }
 
 bool WindowLoop::Finished() const {

@@ -12,7 +12,8 @@
 //
 // The loop ends when the window is closed, the scene says the run is over, or after a given
 // number of steps; a screenshot may be saved from the last frame drawn. Frame times (logic and
-// drawing) are measured for every pass that drew, after the first second.
+// drawing) are measured for every pass that drew, after the first second; the time of the first
+// present is kept, counted from the process start.
 //
 // Lifetime: everything passed in must outlive the loop; the loop removes its steps from the
 // current frame loop when it is destroyed. Main thread only.
@@ -66,6 +67,9 @@ class WindowLoop {
   std::int64_t Run();
 
   const sf::FrameTimes& times() const { return times_; }
+  // When the first frame was presented, in microseconds since the process started; nothing
+  // before it or where the system cannot say.
+  std::optional<sf::Ticks> firstFrameAt() const { return firstFrameAt_; }
 
  private:
   void InstallSteps(sf::FrameLoop& frames);
@@ -85,6 +89,8 @@ class WindowLoop {
   std::int64_t steps_ = 0;
   bool drawThisStep_ = false;
   sf::Ticks drawTime_ = 0;
+  std::optional<sf::Ticks> firstFrameAt_;
+  bool drawn_ = false;
 };
 
 }  // namespace sweetfall::app

@@ -25,6 +25,7 @@ float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 }  // namespace
 
 struct RecordingAudio::Record {
+  bool kept = true;
   std::vector<AudioEvent> events;
   int nextEffectPlayer = 1;
 };
@@ -65,7 +66,7 @@ class RecordingAudio::Player final : public AudioPlayer {
 
  private:
   void Note(AudioEvent::Kind kind) const {
-    if (const auto record = record_.lock()) {
+    if (const auto record = record_.lock(); record && record->kept) {
       record->events.push_back({kind, number_, clip_ ? clip_->name() : "", volume_, loop_});
     }
   }
@@ -79,16 +80,24 @@ class RecordingAudio::Player final : public AudioPlayer {
 };
 
 RecordingAudio::RecordingAudio(Resources& resources)
-    : resources_(resources),
+    : ownClips_(std::make_unique<ClipCatalog>(resources)),
+      clips_(*ownClips_),
       record_(std::make_shared<Record>()),
+      music_(std::make_unique<Player>(record_, AudioEvent::kMusicPlayer, true)) {}
+
+RecordingAudio::RecordingAudio(ClipCatalog& clips, AudioRecord record)
+    : clips_(clips),
+      record_(std::make_shared<Record>(Record{record == AudioRecord::Kept, {}, 1})),
       music_(std::make_unique<Player>(record_, AudioEvent::kMusicPlayer, true)) {}
 
 RecordingAudio::~RecordingAudio() = default;
 
 std::shared_ptr<AudioClip> RecordingAudio::LoadClip(std::string_view resourcePath) {
-  record_->events.push_back(
-      {AudioEvent::Kind::LoadClip, AudioEvent::kNoPlayer, std::string(resourcePath), 0.0f, false});
-  auto found = FindClipFile(resources_, resourcePath);
+  if (record_->kept) {
+    record_->events.push_back({AudioEvent::Kind::LoadClip, AudioEvent::kNoPlayer,
+                               std::string(resourcePath), 0.0f, false});
+  }
+  auto found = clips_.Find(resourcePath);
   if (!found) return nullptr;
   return std::make_shared<RecordedClip>(std::move(found->name), found->info.lengthSeconds);
 }

@@ -3,11 +3,15 @@
 // device (WAV files, their length from the header), nothing sounds, and every call is kept in
 // order in one record that tests read.
 //
+// A headless run that nobody inspects drops the record (AudioRecord::Dropped): the players keep
+// their state as before, but no call is kept. Its clips may come from a ClipCatalog shared with
+// other runs.
+//
 // Players: Play starts the player's clip from its start (a player without a clip stays silent,
 // but the call is recorded); it counts as playing until Pause, Stop or SetClip, since no time
 // passes here. Volumes are clamped to 0..1.
 //
-// Lifetime: the Resources must outlive this object. Clips and players may outlive it; calls on
+// Lifetime: the Resources (or the catalog) must outlive this object. Clips and players may outlive it; calls on
 // them after that are no longer recorded. Main thread only.
 
 #include <memory>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/clip_catalog.h"
 #include "engine/resources/resources.h"
 
 namespace sf {
@@ -39,16 +44,20 @@ struct AudioEvent {
   bool operator==(const AudioEvent&) const = default;
 };
 
+// Whether a RecordingAudio keeps the calls made.
+enum class AudioRecord { Kept, Dropped };
+
 class RecordingAudio final : public Audio {
  public:
   explicit RecordingAudio(Resources& resources);
+  RecordingAudio(ClipCatalog& clips, AudioRecord record);
   ~RecordingAudio() override;
 
   std::shared_ptr<AudioClip> LoadClip(std::string_view resourcePath) override;
   AudioPlayer& MusicPlayer() override;
   std::unique_ptr<AudioPlayer> NewEffectPlayer() override;
 
-  // Every call so far, in the order made.
+  // Every call so far, in the order made (none when the record is dropped).
   const std::vector<AudioEvent>& events() const;
   // The clip names of the Play calls on players with a clip, in order: the sounds that were
   // heard.
@@ -59,7 +68,8 @@ class RecordingAudio final : public Audio {
   class Player;
   struct Record;
 
-  Resources& resources_;
+  std::unique_ptr<ClipCatalog> ownClips_;
+  ClipCatalog& clips_;
   std::shared_ptr<Record> record_;
   std::unique_ptr<Player> music_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/clip_file.h"
@@ -14,9 +15,9 @@
 namespace sf {
 namespace {
 
-constexpr int kChannels = 32;
-constexpr int kMusicChannel = 0;
-constexpr int kEffectGroup = 1;  // channels 1 to kChannels - 1
+// Every channel is an effect channel: the music streams apart from them.
+constexpr int kChannels = 31;
+constexpr int kEffectGroup = 1;
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;
@@ -37,8 +38,9 @@ float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 // The opened device and which player last started each channel. Clips and players share it, so
 // the device closes only after the last chunk is freed and the last player has stopped.
 struct SdlMixerAudio::Mixer {
-  explicit Mixer(Log& log) {
-    open = InitAndOpen();
+  // `openedDefault`: whether the default driver opened.
+  Mixer(Log& log, bool openedDefault) {
+    open = openedDefault;
     if (!open) {
       log.Debug(std::string("Audio: no output device (") + SDL_GetError() +
                 "); using the silent \"dummy\" driver");
@@ -52,12 +54,13 @@ struct SdlMixerAudio::Mixer {
     }
     if (const char* name = SDL_GetCurrentAudioDriver()) driver = name;
     Mix_AllocateChannels(kChannels);
-    Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectGroup);
+    Mix_GroupChannels(0, kChannels - 1, kEffectGroup);
     owners.assign(kChannels, nullptr);
     startOrder.assign(kChannels, 0);
   }
   ~Mixer() {
     if (!open) return;
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,7 +79,7 @@ struct SdlMixerAudio::Mixer {
   int EffectChannelForNewPlay() const {
     const int free = Mix_GroupAvailable(kEffectGroup);
     if (free >= 0) return free;
-    int oldest = kMusicChannel + 1;
+    int oldest = 0;
     for (int channel = oldest + 1; channel < kChannels; ++channel) {
       if (startOrder[channel] < startOrder[oldest]) oldest = channel;
     }
@@ -90,26 +93,49 @@ struct SdlMixerAudio::Mixer {
   std::uint64_t plays = 0;
 };
 
+// A clip is decoded into memory the first time an effect plays it, and streamed from its file
+// when the music plays it; music clips (megabytes each) are never held decoded.
 class SdlMixerAudio::Clip final : public AudioClip {
  public:
-  Clip(std::shared_ptr<Mixer> mixer, std::string name, double lengthSeconds, Mix_Chunk* chunk)
-      : mixer_(std::move(mixer)), name_(std::move(name)), lengthSeconds_(lengthSeconds),
-        chunk_(chunk) {}
+  Clip(std::shared_ptr<Mixer> mixer, std::filesystem::path file, std::string name,
+       double lengthSeconds)
+      : mixer_(std::move(mixer)), file_(std::move(file)), name_(std::move(name)),
+        lengthSeconds_(lengthSeconds) {}
   ~Clip() override {
     if (chunk_) Mix_FreeChunk(chunk_);  // halts any channel still playing it
+    if (music_) Mix_FreeMusic(music_);  // halts the music if it is this one
   }
   Clip(const Clip&) = delete;
   Clip& operator=(const Clip&) = delete;
 
   const std::string& name() const override { return name_; }
   double lengthSeconds() const override { return lengthSeconds_; }
-  Mix_Chunk* chunk() const { return chunk_; }
+  // The decoded sound, or null when it cannot be decoded (nothing sounds then).
+  Mix_Chunk* chunk() {
+    if (!chunkTried_) {
+      chunkTried_ = true;
+      chunk_ = Mix_LoadWAV(file_.c_str());
+    }
+    return chunk_;
+  }
+  // The sound as a stream, or null when it cannot be opened.
+  Mix_Music* music() {
+    if (!musicTried_) {
+      musicTried_ = true;
+      music_ = Mix_LoadMUS(file_.c_str());
+    }
+    return music_;
+  }
 
  private:
   std::shared_ptr<Mixer> mixer_;
+  std::filesystem::path file_;
   std::string name_;
   double lengthSeconds_;
-  Mix_Chunk* chunk_;
+  Mix_Chunk* chunk_ = nullptr;
+  Mix_Music* music_ = nullptr;
+  bool chunkTried_ = false;
+  bool musicTried_ = false;
 };
 
 class SdlMixerAudio::Player final : public AudioPlayer {
@@ -128,14 +154,20 @@ class SdlMixerAudio::Player final : public AudioPlayer {
   void SetLoop(bool loop) override { loop_ = loop; }
   void SetVolume(float volume) override {
     volume_ = ClampVolume(volume);
+    if (music_ && streaming_) Mix_VolumeMusic(MixVolume());
     if (OwnsChannel()) Mix_Volume(channel_, MixVolume());
   }
   float volume() const override { return volume_; }
 
   void Play() override {
-    const auto* clip = dynamic_cast<const Clip*>(clip_.get());
-    if (!mixer_->open || clip == nullptr || clip->chunk() == nullptr) return;
-    const int channel = music_ ? kMusicChannel : EffectChannel();
+    auto* clip = dynamic_cast<Clip*>(clip_.get());
+    if (!mixer_->open || clip == nullptr) return;
+    if (music_) {
+      PlayMusic(*clip);
+      return;
+    }
+    if (clip->chunk() == nullptr) return;
+    const int channel = EffectChannel();
     channel_ = channel;
     mixer_->Start(channel, this);
     Mix_Volume(channel, MixVolume());
@@ -143,9 +175,14 @@ class SdlMixerAudio::Player final : public AudioPlayer {
     if (Mix_PlayChannel(channel, clip->chunk(), loop_ ? -1 : 0) < 0) Release();
   }
   void Pause() override {
+    if (music_ && streaming_) Mix_PauseMusic();
     if (OwnsChannel()) Mix_Pause(channel_);
   }
   void Stop() override {
+    if (music_ && streaming_) {
+      Mix_HaltMusic();
+      streaming_ = false;
+    }
     if (OwnsChannel()) {
       Mix_HaltChannel(channel_);
       Release();
@@ -153,10 +190,20 @@ class SdlMixerAudio::Player final : public AudioPlayer {
     channel_ = -1;
   }
   bool isPlaying() const override {
+    if (music_) return streaming_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
     return OwnsChannel() && Mix_Playing(channel_) != 0 && Mix_Paused(channel_) == 0;
   }
 
  private:
+  // The music streams from its file; playing again restarts it from the start.
+  void PlayMusic(Clip& clip) {
+    Mix_Music* stream = clip.music();
+    if (stream == nullptr) return;
+    Mix_VolumeMusic(MixVolume());
+    // SDL_mixer plays a stream once for 0 or 1 loops and for ever for -1.
+    streaming_ = Mix_PlayMusic(stream, loop_ ? -1 : 1) == 0;
+  }
+
   // Another player may have taken over the channel since this one last played on it.
   bool OwnsChannel() const { return channel_ >= 0 && mixer_->owners[channel_] == this; }
 
@@ -176,12 +223,29 @@ class SdlMixerAudio::Player final : public AudioPlayer {
   std::shared_ptr<AudioClip> clip_;
   bool loop_;
   float volume_ = 1.0f;
-  int channel_ = -1;
+  int channel_ = -1;       // the effect channel this player last played on
+  bool streaming_ = false;  // the music player started the music stream
 };
+
+AudioDeviceOpening::AudioDeviceOpening() : opened_(std::async(std::launch::async, InitAndOpen)) {}
+
+AudioDeviceOpening::~AudioDeviceOpening() {
+  if (opened_.valid() && opened_.get()) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool AudioDeviceOpening::Take() { return opened_.get(); }
 
 SdlMixerAudio::SdlMixerAudio(Resources& resources, Log& log)
     : resources_(resources),
-      mixer_(std::make_shared<Mixer>(log)),
+      mixer_(std::make_shared<Mixer>(log, InitAndOpen())),
+      music_(std::make_unique<Player>(mixer_, true)) {}
+
+SdlMixerAudio::SdlMixerAudio(Resources& resources, Log& log, AudioDeviceOpening& opening)
+    : resources_(resources),
+      mixer_(std::make_shared<Mixer>(log, opening.Take())),
       music_(std::make_unique<Player>(mixer_, true)) {}
 
 SdlMixerAudio::~SdlMixerAudio() = default;
@@ -189,14 +253,8 @@ SdlMixerAudio::~SdlMixerAudio() = default;
 std::shared_ptr<AudioClip> SdlMixerAudio::LoadClip(std::string_view resourcePath) {
   auto found = FindClipFile(resources_, resourcePath);
   if (!found) return nullptr;
-  Mix_Chunk* chunk = nullptr;
-  if (mixer_->open) {
-    chunk = Mix_LoadWAV(found->file.c_str());
-    if (chunk == nullptr) {
-      throw DataError(found->file.string(), std::string("cannot be decoded: ") + Mix_GetError());
-    }
-  }
-  return std::make_shared<Clip>(mixer_, std::move(found->name), found->info.lengthSeconds, chunk);
+  return std::make_shared<Clip>(mixer_, std::move(found->file), std::move(found->name),
+                                found->info.lengthSeconds);
 }
 
 AudioPlayer& SdlMixerAudio::MusicPlayer() { return *music_; }

@@ -1,8 +1,9 @@
 #pragma once
-// Sound through SDL_mixer. Clips are WAV files decoded into memory; the music player has a
-// channel of its own and loops by default; each effect player plays on one of 31 effect
-// channels, and a player that plays again cuts its own previous play. When every effect channel
-// is busy, a new play cuts the sound that started longest ago.
+// Sound through SDL_mixer. Clips are WAV files, decoded into memory the first time an effect
+// plays them (a clip that cannot be decoded then stays silent); the music player streams its
+// clip from the file (music is megabytes decoded) and loops by default; each effect player
+// plays on one of 31 effect channels, and a player that plays again cuts its own previous play.
+// When every effect channel is busy, a new play cuts the sound that started longest ago.
 //
 // Without a sound card the default driver fails to open; the audio subsystem is then restarted
 // with SDL's "dummy" driver (silent, clips run in real time), and the choice stays for the rest
@@ -16,6 +17,7 @@
 // while constructing. Clips and players may outlive it: the device closes when the last of them
 // is gone. Main thread only.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,14 +28,36 @@
 
 namespace sf {
 
+// Opens the audio device with SDL's default driver on a thread of its own. Finding a driver
+// probes the sound servers and devices (about 0.1 s on a machine without a sound card), so this
+// lets it overlap the rest of the start-up. Until the opening is handed to SdlMixerAudio, which
+// waits for it, nothing else may start or stop an SDL subsystem or set an SDL hint. Destroying
+// an opening that was never handed over waits for it and closes the device again.
+class AudioDeviceOpening {
+ public:
+  AudioDeviceOpening();
+  ~AudioDeviceOpening();
+  AudioDeviceOpening(const AudioDeviceOpening&) = delete;
+  AudioDeviceOpening& operator=(const AudioDeviceOpening&) = delete;
+
+ private:
+  friend class SdlMixerAudio;
+  // Whether the default driver opened; the caller then owns the open device. Once only.
+  bool Take();
+
+  std::future<bool> opened_;
+};
+
 class SdlMixerAudio final : public Audio {
  public:
   SdlMixerAudio(Resources& resources, Log& log);
+  // The same, with the default driver's opening already under way.
+  SdlMixerAudio(Resources& resources, Log& log, AudioDeviceOpening& opening);
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
-  // DataError when the file exists but is not a WAV that can be decoded.
+  // DataError when the file exists but its WAV header is not well formed.
   std::shared_ptr<AudioClip> LoadClip(std::string_view resourcePath) override;
   AudioPlayer& MusicPlayer() override;
   std::unique_ptr<AudioPlayer> NewEffectPlayer() override;

@@ -6,6 +6,7 @@ void Input::BeginFrame() {
   touches_.clear();
   wheel_ = 0.0f;
   backPressed_ = false;
+  focus_ = Focus::Unchanged;
 }
 
 }  // namespace sf

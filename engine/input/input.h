@@ -1,7 +1,7 @@
 #pragma once
 // What the player did during one frame, as the game reads it: the touch events in the order
-// they happened, the mouse wheel's notches, whether the back key was pressed, and whether the
-// window was asked to close.
+// they happened, the mouse wheel's notches, whether the back key was pressed, whether the app
+// went to the background or came back this frame, and whether the window was asked to close.
 // The window's event source fills it (SdlInputSource); tests fill it by hand. No SDL here, so
 // game code and headless runs use it as they are.
 //
@@ -25,6 +25,10 @@ class Input {
   // Wheel notches turned this frame; positive away from the player (scrolls content up).
   float wheel() const { return wheel_; }
   bool backPressed() const { return backPressed_; }
+  // The window lost its focus or was minimised (the phone's app going to the background), and
+  // came back; the last of the frame's changes counts.
+  enum class Focus { Unchanged, Lost, Gained };
+  Focus focus() const { return focus_; }
   bool quitRequested() const { return quitRequested_; }
   // A screen point in the world of the current view.
   Vec2 ToWorld(Vec2 screen) const { return view_.ScreenToWorld(screen); }
@@ -35,6 +39,7 @@ class Input {
   void AddTouch(const TouchEvent& touch) { touches_.push_back(touch); }
   void TurnWheel(float notches) { wheel_ += notches; }
   void PressBack() { backPressed_ = true; }
+  void ChangeFocus(bool gained) { focus_ = gained ? Focus::Gained : Focus::Lost; }
   void RequestQuit() { quitRequested_ = true; }
   void SetView(View view) { view_ = view; }
 
@@ -43,6 +48,7 @@ class Input {
   std::vector<TouchEvent> touches_;
   float wheel_ = 0.0f;
   bool backPressed_ = false;
+  Focus focus_ = Focus::Unchanged;
   bool quitRequested_ = false;
 };
 

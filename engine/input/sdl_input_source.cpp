@@ -73,9 +73,21 @@ void SdlInputSource::Handle(const SDL_Event& event, Input& input) {
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         windowSize_ = {static_cast<float>(event.window.data1),
                        static_cast<float>(event.window.data2)};
-      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                 event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         EndOpenTouches(input);
+        input.ChangeFocus(false);
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        input.ChangeFocus(true);
       }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      EndOpenTouches(input);
+      input.ChangeFocus(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      input.ChangeFocus(true);
       break;
     case SDL_QUIT:
       input.RequestQuit();

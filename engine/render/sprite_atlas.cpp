@@ -6,18 +6,26 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
+#include <thread>
 
 #include "engine/core/data_error.h"
 #include "engine/render/atlas_layout.h"
+#include "engine/render/png_size.h"
 
 namespace sf {
 namespace {
 
 constexpr std::string_view kManifest = "manifest.json";
+// Threads that decode pictures at once.
+constexpr std::size_t kDecodeThreads = 4;
 
 // A sprite name is one plain file name: letters, digits, "_", "-" and ".", not starting with ".".
 bool IsPlainName(std::string_view name) {
@@ -88,6 +96,56 @@ void CopyWithGutter(SDL_Surface& picture, SDL_Surface& page, int x, int y, int g
   }
 }
 
+// The picture in `file` in kFormat, or null with `problem` saying why.
+Surface DecodePicture(const std::filesystem::path& file, std::string& problem) {
+  Surface read(IMG_Load(file.string().c_str()));
+  if (read != nullptr && read->format->format == kFormat) return read;
+  Surface picture(read != nullptr ? SDL_ConvertSurfaceFormat(read.get(), kFormat, 0) : nullptr);
+  if (picture == nullptr) problem = fmt::format("from {}: {}", file.string(), IMG_GetError());
+  return picture;
+}
+
+// Runs body(0) .. body(count - 1) on up to kDecodeThreads threads, this one among them.
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t k = next++; k < count; k = next++) body(k);
+  };
+  const std::size_t threads =
+      std::min<std::size_t>({kDecodeThreads, std::max(1u, std::thread::hardware_concurrency()), count});
+  std::vector<std::thread> helpers;
+  for (std::size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+// The format SDL_CreateTextureFromSurface would give a kFormat surface: kFormat itself when the
+// renderer takes it, else its first format with alpha; so pages draw as pictures of their own.
+std::uint32_t PageFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+      info.num_texture_formats == 0) {
+    return kFormat;
+  }
+  const std::span<const std::uint32_t> formats(info.texture_formats, info.num_texture_formats);
+  if (std::find(formats.begin(), formats.end(), kFormat) != formats.end()) return kFormat;
+  const auto withAlpha = std::find_if(formats.begin(), formats.end(), [](std::uint32_t format) {
+    return !SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_ALPHA(format);
+  });
+  return withAlpha != formats.end() ? *withAlpha : formats.front();
+}
+
+// `picture` framed by its gutter (see CopyWithGutter) in `format`, or null when SDL cannot.
+Surface Framed(SDL_Surface& picture, std::uint32_t format) {
+  const int gutter = SpriteAtlas::kGutter;
+  Surface framed(SDL_CreateRGBSurfaceWithFormat(0, picture.w + 2 * gutter,
+                                                picture.h + 2 * gutter, 32, kFormat));
+  if (framed == nullptr) return nullptr;
+  CopyWithGutter(picture, *framed, gutter, gutter, gutter);
+  if (format != kFormat) framed.reset(SDL_ConvertSurfaceFormat(framed.get(), format, 0));
+  return framed;
+}
+
 // The largest page side the renderer takes, up to `wanted`.
 int PageSideFor(SDL_Renderer* renderer, int wanted) {
   SDL_RendererInfo info;
@@ -137,67 +195,114 @@ SpriteAtlas::~SpriteAtlas() {
 }
 
 void SpriteAtlas::LoadAll(int pageSide) {
+  // SDL_image starts its PNG support on first use; start it here, before threads race to it.
+  IMG_Init(IMG_INIT_PNG);
   // Sorted, so the same art always gives the same pages.
   std::vector<std::string> names(listed_.begin(), listed_.end());
   std::sort(names.begin(), names.end());
-  std::vector<std::string> loadedNames;
-  std::vector<Surface> surfaces;
-  std::vector<PictureSize> sizes;
+
+  // The layout needs only sizes, which PNG headers give; the pictures are decoded a page at a
+  // time and freed once on their texture, so they are never all in memory at once. A file whose
+  // header says nothing is decoded here to learn its size (or why it cannot be loaded).
+  struct Picture {
+    std::string name;
+    PictureSize size;
+    Surface surface;
+    std::string problem;
+  };
+  std::vector<Picture> pictures;
   for (const std::string& name : names) {
-    const std::string file = (folder_ / (name + ".png")).string();
-    Surface read(IMG_Load(file.c_str()));
-    Surface picture(read != nullptr ? SDL_ConvertSurfaceFormat(read.get(), kFormat, 0) : nullptr);
-    if (picture == nullptr) {
-      problems_[name] = fmt::format("from {}: {}", file, IMG_GetError());
+    const std::filesystem::path file = folder_ / (name + ".png");
+    if (const std::optional<PictureSize> size = ReadPngSize(file)) {
+      pictures.push_back({name, *size, nullptr, {}});
       continue;
     }
-    sizes.push_back({picture->w, picture->h});
-    surfaces.push_back(std::move(picture));
-    loadedNames.push_back(name);
+    std::string problem;
+    Surface surface = DecodePicture(file, problem);
+    if (surface == nullptr) {
+      problems_[name] = std::move(problem);
+      continue;
+    }
+    const PictureSize size{surface->w, surface->h};
+    pictures.push_back({name, size, std::move(surface), {}});
   }
-
+  std::vector<PictureSize> sizes;
+  for (const Picture& picture : pictures) sizes.push_back(picture.size);
   const AtlasLayout layout = LayOutAtlas(sizes, pageSide, kGutter);
-  // Each page (and each picture too large for one) becomes one texture; pictures on a texture
-  // that cannot be made are logged like unreadable files.
-  const auto upload = [&](SDL_Surface& surface, const std::vector<std::size_t>& pictures) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &surface);
-    if (texture == nullptr) {
-      for (const std::size_t i : pictures) {
-        problems_[loadedNames[i]] = fmt::format("onto a texture of {} x {} pixels: {}", surface.w,
-                                                surface.h, SDL_GetError());
-      }
+
+  // Makes a picture ready for its texture, on a decoding thread (decoding is most of the
+  // start-up): decoded, checked against its header's size, and for a page framed by its gutter
+  // in the page's format. Textures are made on this thread only.
+  const std::uint32_t pageFormat = PageFormat(renderer_);
+  const auto prepare = [&](Picture& picture, bool onPage) {
+    const std::filesystem::path file = folder_ / (picture.name + ".png");
+    if (picture.surface == nullptr) picture.surface = DecodePicture(file, picture.problem);
+    if (picture.surface == nullptr) return;
+    if (picture.surface->w != picture.size.width || picture.surface->h != picture.size.height) {
+      picture.problem = fmt::format("from {}: it is {} x {} pixels, its header said {} x {}",
+                                    file.string(), picture.surface->w, picture.surface->h,
+                                    picture.size.width, picture.size.height);
+      picture.surface.reset();
       return;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_.push_back(texture);
-    for (const std::size_t i : pictures) {
-      const AtlasLayout::Place& place = layout.places[i];
-      const bool alone = place.page < 0;
-      pictures_[loadedNames[i]] = {texture, alone ? 0 : place.x, alone ? 0 : place.y,
-                                   sizes[i].width, sizes[i].height};
-    }
+    if (!onPage) return;
+    picture.surface = Framed(*picture.surface, pageFormat);
+    if (picture.surface == nullptr) picture.problem = fmt::format("onto a page: {}", SDL_GetError());
   };
-  for (std::size_t page = 0; page < layout.pageSizes.size(); ++page) {
-    const PictureSize size = layout.pageSizes[page];
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kFormat));
-    std::vector<std::size_t> onPage;
-    for (std::size_t i = 0; i < surfaces.size(); ++i) {
-      if (layout.places[i].page == static_cast<int>(page)) onPage.push_back(i);
+  const auto failed = [&](Picture& picture, PictureSize size) {
+    problems_[picture.name] = fmt::format("onto a texture of {} x {} pixels: {}", size.width,
+                                          size.height, SDL_GetError());
+  };
+
+  // Each page is one texture (page -1 stands for the pictures too large for a page, each of
+  // which gets a texture of its own).
+  for (int page = 0; page <= static_cast<int>(layout.pageSizes.size()); ++page) {
+    const bool shared = page < static_cast<int>(layout.pageSizes.size());
+    const int placePage = shared ? page : -1;
+    std::vector<std::size_t> here;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      if (layout.places[i].page == placePage) here.push_back(i);
     }
-    if (surface == nullptr) {
-      for (const std::size_t i : onPage) {
-        problems_[loadedNames[i]] = fmt::format("onto a page of {} x {} pixels: {}", size.width,
-                                                size.height, SDL_GetError());
+    SDL_Texture* pageTexture = nullptr;
+    if (shared) {
+      const PictureSize size = layout.pageSizes[static_cast<std::size_t>(page)];
+      pageTexture = SDL_CreateTexture(renderer_, pageFormat, SDL_TEXTUREACCESS_STATIC, size.width,
+                                      size.height);
+      if (pageTexture == nullptr) {
+        for (const std::size_t i : here) failed(pictures[i], size);
+        continue;
       }
-      continue;
+      SDL_SetTextureBlendMode(pageTexture, SDL_BLENDMODE_BLEND);
+      textures_.push_back(pageTexture);
     }
-    for (const std::size_t i : onPage) {
-      CopyWithGutter(*surfaces[i], *surface, layout.places[i].x, layout.places[i].y, kGutter);
+    ParallelFor(here.size(), [&](std::size_t k) { prepare(pictures[here[k]], shared); });
+    for (const std::size_t i : here) {
+      Picture& picture = pictures[i];
+      const Surface surface = std::move(picture.surface);
+      if (surface == nullptr) {
+        problems_[picture.name] = std::move(picture.problem);
+        continue;
+      }
+      const AtlasLayout::Place& at = layout.places[i];
+      if (shared) {
+        const SDL_Rect area{at.x - kGutter, at.y - kGutter, surface->w, surface->h};
+        if (SDL_UpdateTexture(pageTexture, &area, surface->pixels, surface->pitch) != 0) {
+          failed(picture, layout.pageSizes[static_cast<std::size_t>(page)]);
+          continue;
+        }
+        pictures_[picture.name] = {pageTexture, at.x, at.y, picture.size.width,
+                                   picture.size.height};
+        continue;
+      }
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+      if (texture == nullptr) {
+        failed(picture, picture.size);
+        continue;
+      }
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      textures_.push_back(texture);
+      pictures_[picture.name] = {texture, 0, 0, picture.size.width, picture.size.height};
     }
-    upload(*surface, onPage);
-  }
-  for (std::size_t i = 0; i < surfaces.size(); ++i) {
-    if (layout.places[i].page < 0) upload(*surfaces[i], {i});
   }
 }
 

@@ -8,9 +8,10 @@
 //
 // Every listed picture is loaded when the atlas is made, so no frame waits for a file, and the
 // pictures share a few large pages (see atlas_layout.h) so that consecutive sprites draw from one
-// texture; a picture too large for a page gets a texture of its own. A key the manifest does not
-// list, or whose picture could not be loaded, gives null and one log line the first time it is
-// asked for; the caller then draws nothing.
+// texture; a picture too large for a page gets a texture of its own. The pages are laid out from
+// the PNG headers' sizes and filled one picture at a time, so the decoded pictures are never all
+// in memory together. A key the manifest does not list, or whose picture could not be loaded,
+// gives null and one log line the first time it is asked for; the caller then draws nothing.
 //
 // Lifetime: the renderer must outlive the atlas; the Log must outlive it too. Pointers returned
 // by Find stay valid as long as the atlas. Main thread only.

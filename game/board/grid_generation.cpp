@@ -169,10 +169,6 @@ sf::Node& GridGeneration::AddPicture(sf::Node& parent, std::string name, const s
   return node;
 }
 
-bool GridGeneration::CheckFloorNull(int row, int column) const {
-  return !floorObjArray_.at(row, column).has_value();
-}
-
 bool GridGeneration::CheckFloorNull_Edge(int column, int row) const {
   return !floorObjArray_.Contains(row, column) || CheckFloorNull(row, column);
 }

@@ -45,7 +45,9 @@ class GridGeneration {
 
   // --- Cell tests ---
   // The cell has no floor tile.
-  bool CheckFloorNull(int row, int column) const;
+  bool CheckFloorNull(int row, int column) const {
+    return !floorObjArray_.at(row, column).has_value();
+  }
   // The cell is outside the board or has no floor tile. Note the argument order.
   bool CheckFloorNull_Edge(int column, int row) const;
   // The cell has no floor tile and pieces may fall through it.

@@ -60,10 +60,6 @@ TopGeneration::TopGeneration(GameScene& scene) : scene_(scene) {}
 
 TopGeneration::~TopGeneration() = default;
 
-TopObj* TopGeneration::GetTop(int row, int column) const {
-  return TopObjArray_.Contains(row, column) ? TopObjArray_.at(row, column) : nullptr;
-}
-
 void TopGeneration::Init() {
   const LevelManager& level = scene_.levelManager();
   const GridGeneration& grid = scene_.gridGeneration();

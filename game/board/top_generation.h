@@ -65,7 +65,9 @@ class TopGeneration {
   // --- Layer state (read-only outside this class) ---
   // The blocker of each cell, or null.
   const Grid<TopObj*>& TopObjArray() const { return TopObjArray_; }
-  TopObj* GetTop(int row, int column) const;
+  TopObj* GetTop(int row, int column) const {
+    return TopObjArray_.Contains(row, column) ? TopObjArray_.at(row, column) : nullptr;
+  }
   // The cell has no blocker and touches one whose b_RemoveByGroundSkill is "1".
   bool top_Data(int row, int column) const { return top_Data_.at(row, column) != 0; }
   // The removal tags that have already hit each blocker.

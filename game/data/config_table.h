@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,13 @@ class ConfigTable {
   using Row = TableRow<Column, kColumnCount>;
   using Rows = TableRows<Column, kColumnCount>;
 
+  // A table file read and parsed: what any number of tables of this kind can share
+  // (SharedTables), since a table never changes it.
+  struct Parsed {
+    std::string text;  // kept only when the table logs its text
+    Rows rows;
+  };
+
   // Reads and parses the table's file through `data`. Throws sf::DataError when the file
   // cannot be read or unwrapped, or a row is short or repeats a key.
   ConfigTable(const MyData& data, sf::Log& log)
@@ -67,7 +75,24 @@ class ConfigTable {
 
   // Parses `text`; `source` names it in errors. Throws sf::DataError like the above.
   ConfigTable(std::string_view text, std::string_view source, sf::Log& log)
-      : source_(source), log_(&log), rows_(Rows::Parse(text, source)) {}
+      : source_(source),
+        log_(&log),
+        parsed_(std::make_shared<const Parsed>(Parsed{{}, Rows::Parse(text, source)})) {}
+
+  // Over the table file `parsed` read earlier (see Read): the same table as reading it now.
+  ConfigTable(std::shared_ptr<const Parsed> parsed, sf::Log& log)
+      : source_(MyData::GameDataFileName(kName)), log_(&log), parsed_(std::move(parsed)) {
+    if constexpr (Traits::kLogsText) log.Debug(parsed_->text);
+  }
+
+  // Reads and parses the table's file through `data`, logging nothing. Throws like the first
+  // constructor.
+  static std::shared_ptr<const Parsed> Read(const MyData& data) {
+    std::string text = data.LoadGameData(kName);
+    Rows rows = Rows::Parse(text, MyData::GameDataFileName(kName));
+    if constexpr (!Traits::kLogsText) text.clear();
+    return std::make_shared<const Parsed>(Parsed{std::move(text), std::move(rows)});
+  }
 
   // The name of a column's enumeration member, as the log lines print it.
   static std::string_view ColumnName(Column column) {
@@ -75,12 +100,12 @@ class ConfigTable {
   }
 
   // Every row, in table order.
-  const Rows& dDataObj() const { return rows_; }
+  const Rows& dDataObj() const { return parsed_->rows; }
 
   // The text of `column` in the row under `key`. For a key the table does not have: the empty
   // text or a sf::DataError, as the table's MissingRow policy says.
   const std::string& GetKeyAndType(std::string_view key, Column column) const {
-    if (const Row* row = rows_.Find(key)) return (*row)[column];
+    if (const Row* row = parsed_->rows.Find(key)) return (*row)[column];
     if constexpr (Traits::kMissingRow == MissingRow::EmptyText) {
       return EmptyText();
     } else {
@@ -93,7 +118,7 @@ class ConfigTable {
   std::int32_t GetKeyAndType_Int(std::string_view key, Column column) const
       requires(Traits::kIntLookup != IntLookup::None) {
     if constexpr (Traits::kIntLookup == IntLookup::Guarded) {
-      const Row* row = rows_.Find(key);
+      const Row* row = parsed_->rows.Find(key);
       const std::optional<std::int32_t> value = row ? ParseTableInt((*row)[column]) : std::nullopt;
       if (value) return *value;
       log_->Error(Traits::IntErrorLine(key, ColumnName(column)));
@@ -127,7 +152,7 @@ class ConfigTable {
 
   std::string source_;
   sf::Log* log_;
-  Rows rows_;
+  std::shared_ptr<const Parsed> parsed_;
 };
 
 }  // namespace sweetfall

@@ -4,7 +4,8 @@
 
 namespace sweetfall {
 
-ConfigTables::ConfigTables(const MyData& data, sf::Log& log) : data_(data), log_(log) {}
+ConfigTables::ConfigTables(const MyData& data, sf::Log& log, SharedTables* shared)
+    : data_(data), log_(log), shared_(shared) {}
 
 // Defined here, where every table class is complete.
 ConfigTables::~ConfigTables() = default;

@@ -2,11 +2,13 @@
 // A rectangular board layer addressed [row, column]: row 0 is the bottom row, column 0 the left.
 
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace sweetfall {
+
+// Throws the std::out_of_range of a cell outside a rows x columns grid. Kept out of line so the
+// accessors stay small enough to inline on the board's hot paths.
+[[noreturn]] void ThrowOutsideGrid(int row, int column, int rows, int columns);
 
 template <class T>
 class Grid {
@@ -31,11 +33,7 @@ class Grid {
 
  private:
   std::size_t CheckedIndex(int row, int column) const {
-    if (!Contains(row, column)) {
-      throw std::out_of_range("grid cell [" + std::to_string(row) + ", " + std::to_string(column) +
-                              "] is outside " + std::to_string(rows_) + " x " +
-                              std::to_string(columns_));
-    }
+    if (!Contains(row, column)) [[unlikely]] ThrowOutsideGrid(row, column, rows_, columns_);
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
            static_cast<std::size_t>(column);
   }

@@ -1,10 +1,12 @@
 #include "game/match/obj_board.h"
 
 #include "game/board/board_effects.h"
+#include "game/level/cell.h"
 #include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_top.h"
+#include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
@@ -51,6 +53,32 @@ bool ObjFlag(GameScene& scene, std::string_view key, DataGameObjType column) {
 
 std::int32_t ObjType(GameScene& scene, std::string_view key) {
   return scene.tables().Instance<DataGameObj>().GetKeyAndType_Int(key, DataGameObjType::type);
+}
+
+bool Movable(GameScene& scene, const Obj& piece) {
+  return ObjFlag(scene, piece.data.key, DataGameObjType::b_Change) &&
+         !HasTop(scene, piece.data.row(), piece.data.col());
+}
+
+bool Selectable(GameScene& scene, const Obj& piece) {
+  return Movable(scene, piece) && piece.data.b_Change && piece.data.objState() == ObjState::None;
+}
+
+std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene) {
+  static constexpr Cell kSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  const ObjGeneration& generation = scene.objGeneration();
+  std::vector<std::pair<Obj*, Obj*>> pairs;
+  for (int row = 0; row < generation.objArray().rows(); ++row) {
+    for (int column = 0; column < generation.objArray().columns(); ++column) {
+      Obj* a = generation.GetObj(row, column);
+      if (a == nullptr || !Selectable(scene, *a)) continue;
+      for (const Cell& step : kSteps) {
+        Obj* b = generation.GetObj(row + step.row, column + step.column);
+        if (b != nullptr && Movable(scene, *b) && b->data.b_Change) pairs.emplace_back(a, b);
+      }
+    }
+  }
+  return pairs;
 }
 
 void PlayBoardSound(GameScene& scene, std::string_view key) { scene.audio().Play3DME(key); }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/vec.h"
 #include "game/data/data_game_obj.h"
@@ -12,6 +14,7 @@
 namespace sweetfall {
 
 class GameScene;
+class Obj;
 
 // The centre of cell (row, col) in the world.
 sf::Vec3 CellPosition(GameScene& scene, int row, int col);
@@ -32,10 +35,18 @@ bool ObjFlag(GameScene& scene, std::string_view key, DataGameObjType column);
 // The `type` column (0 and the table's error line when it is not a number).
 std::int32_t ObjType(GameScene& scene, std::string_view key);
 
+// A drag may take the piece: its key may be swapped and no top blocker covers it.
+bool Movable(GameScene& scene, const Obj& piece);
+// A drag may start from the piece: movable, swappable now (b_Change) and at rest.
+bool Selectable(GameScene& scene, const Obj& piece);
+// Every pair a player's drag could swap, whether or not it makes a line: a selectable piece and
+// a movable, swappable neighbour, in board order (row 0 first) and for each piece its neighbours
+// below, above, left and right.
+std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene);
+
 // Plays a sound effect of the board by its sound key.
-void PlayBoardSound(GameScene& scene,
-                    std::string_view key);  // Shows the effect `sprite` at cell (row, col) for
-                                            // `seconds`, then removes it.
+void PlayBoardSound(GameScene& scene, std::string_view key);
+// Shows the effect `sprite` at cell (row, col) for `seconds`, then removes it.
 void PlayCellEffect(GameScene& scene, std::string sprite, int row, int col, double seconds);
 
 }  // namespace sweetfall

@@ -70,10 +70,6 @@ ObjGeneration::ObjGeneration(GameScene& scene)
 
 ObjGeneration::~ObjGeneration() = default;
 
-Obj* ObjGeneration::GetObj(int row, int col) const {
-  return objArray_.Contains(row, col) ? objArray_.at(row, col) : nullptr;
-}
-
 void ObjGeneration::PlaceObj(Obj& piece, int row, int col) {
   objArray_.at(row, col) = &piece;
   piece.data.pos = {static_cast<float>(row), static_cast<float>(col)};

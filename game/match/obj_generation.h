@@ -71,7 +71,9 @@ class ObjGeneration : public BoardPieces {
   // [row, column]; null = empty cell. An on-board piece's pos is the cell that holds it.
   const Grid<Obj*>& objArray() const { return objArray_; }
   // The piece at (row, col), or null when the cell is empty or off the board.
-  Obj* GetObj(int row, int col) const;
+  Obj* GetObj(int row, int col) const {
+    return objArray_.Contains(row, col) ? objArray_.at(row, col) : nullptr;
+  }
   bool OnBoard(int row, int col) const { return objArray_.Contains(row, col); }
 
   // --- Board writes ---

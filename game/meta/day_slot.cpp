@@ -15,9 +15,15 @@
 namespace sweetfall {
 namespace {
 
-constexpr float kRewardStep = 70.0f;
-constexpr float kIconScale = 0.55f;
-constexpr int kCountFontSize = 28;
+constexpr float kRewardStep = 90.0f;
+constexpr float kIconScale = 0.45f;
+constexpr int kCountFontSize = 26;
+constexpr float kSlotScale = 1.05f;
+// A slot of several rewards is a plate this much wider.
+constexpr float kWideSlot = 2.0f;
+constexpr sf::Vec2 kTitleAt{0.0f, 50.0f};
+constexpr int kTitleFontSize = 24;
+constexpr float kCountBelow = -48.0f;
 // The claimed mark's pop: scale 1.4, then 1, 1.2 and 1, a step every 0.2 s.
 constexpr std::array<float, 4> kPopScales = {1.4f, 1.0f, 1.2f, 1.0f};
 constexpr double kPopStepSeconds = 0.2;
@@ -73,20 +79,25 @@ DayObjInit::DayObjInit(App& app, int index, sf::Node& parent, sf::Vec2 at,
       types_(std::move(types)),
       counts_(std::move(counts)),
       adsCounts_(std::move(adsCounts)) {
-  sf::Node& slot = AddPicture(parent, "Day_" + std::to_string(index), "booster_slot", at, 1.05f);
-  AddLabel(slot, "Title", "Day " + std::to_string(index + 1), {0.0f, 58.0f}, 28);
+  // The plate is scaled on its own so that the texts and icons keep their proportions.
+  sf::Node& slot = parent.CreateChild("Day_" + std::to_string(index));
+  slot.SetPosition({at.x, at.y, 0.0f});
+  sf::Node& plate = AddPicture(slot, "Plate", "booster_slot", {}, kSlotScale);
+  if (types_.size() > 1) plate.SetScale({kSlotScale * kWideSlot, kSlotScale, 1.0f});
+  AddLabel(slot, "Title", "Day " + std::to_string(index + 1), kTitleAt, kTitleFontSize);
   sf::Node& icons = slot.CreateChild("Rewards");
   icons_ = icons.Ref();
   const float middle = static_cast<float>(types_.size() - 1) / 2.0f;
   for (std::size_t i = 0; i < types_.size(); ++i) {
     sf::Node& icon = AddPicture(icons, "Reward_" + std::to_string(i),
                                 "reward_" + std::to_string(types_[i]),
-                                {(static_cast<float>(i) - middle) * kRewardStep, 5.0f}, kIconScale);
-    AddLabel(icon, "Count", {}, {0.0f, -85.0f}, static_cast<int>(kCountFontSize / kIconScale));
+                                {(static_cast<float>(i) - middle) * kRewardStep, 0.0f}, kIconScale);
+    AddLabel(icon, "Count", {}, {0.0f, kCountBelow / kIconScale},
+             static_cast<int>(kCountFontSize / kIconScale));
   }
   sf::Node& ok = slot.CreateChild("OKobj");
   okObj_ = ok.Ref();
-  okImg_ = AddPicture(ok, "Img", "mark_in_use", {}, 1.2f).Ref();
+  okImg_ = AddPicture(ok, "Img", "mark_in_use", {0.0f, -5.0f}, 1.2f).Ref();
 }
 
 void DayObjInit::InitSignDay(int index) {

@@ -5,8 +5,8 @@
 // length (empty pieces ignored). DayObjInit holds one reward, DayObjInit_Mul several; the two
 // keep the amounts claimed under different profile keys.
 //
-// Nodes under the parent: "Day_<index>" with "Title", "Rewards" ("Reward_<i>", each with its
-// "Count"), and "OKobj" (its picture "Img" pops when the slot is claimed).
+// Nodes under the parent: "Day_<index>" with "Plate", "Title", "Rewards" ("Reward_<i>", each
+// with its "Count"), and "OKobj" (its picture "Img" pops when the slot is claimed).
 //
 // Lifetime: its panel's nodes and tweens must outlive it. Main thread only.
 

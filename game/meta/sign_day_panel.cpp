@@ -12,10 +12,10 @@ constexpr sf::Vec2 kCloseAt{262.0f, 350.0f};
 constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
 // Days 1 to 6 in two rows of three, day 7 alone below them.
 constexpr float kDayStepX = 180.0f;
-constexpr float kDayTopY = 190.0f;
-constexpr float kDayStepY = 190.0f;
+constexpr float kDayTopY = 200.0f;
+constexpr float kDayStepY = 185.0f;
 constexpr sf::Vec2 kButtonSize{256.0f, 112.0f};
-constexpr float kButtonY = -300.0f;
+constexpr float kButtonY = -310.0f;
 constexpr float kAdvertX = 153.0f;
 
 sf::Vec2 DayPlace(int index) {

@@ -90,11 +90,6 @@ void GameManager::Finer() {
 
 // --- Selection and drag ---
 
-bool GameManager::Movable(const Obj& piece) const {
-  return ObjFlag(scene_, piece.data.key, DataGameObjType::b_Change) &&
-         !HasTop(scene_, piece.data.row(), piece.data.col());
-}
-
 SwapOutcome GameManager::TouchDrag(Obj* touched, sf::Vec2 fingerPos) {
   if (selectObj == nullptr) {
     TrySelect(touched, fingerPos);
@@ -105,9 +100,9 @@ SwapOutcome GameManager::TouchDrag(Obj* touched, sf::Vec2 fingerPos) {
 }
 
 bool GameManager::TrySelect(Obj* touched, sf::Vec2 fingerPos) {
-  selectObj = touched != nullptr && Movable(*touched) && touched->data.objState() == ObjState::None
-                  ? touched
-                  : nullptr;
+  const bool takes = touched != nullptr && Movable(scene_, *touched) &&
+                     touched->data.objState() == ObjState::None;
+  selectObj = takes ? touched : nullptr;
   startFingerPos = fingerPos;
   return selectObj != nullptr;
 }
@@ -139,7 +134,7 @@ SwapOutcome GameManager::GetSelectObj(Obj& piece, int rowStep, int colStep) {
     ClearSelect();
     return SwapOutcome::None;
   }
-  if (!Movable(*neighbour)) {
+  if (!Movable(scene_, *neighbour)) {
     ClearSelect();
     return SwapOutcome::None;
   }

@@ -173,8 +173,6 @@ class GameManager final : public LevelFlow {
   // Touches are ignored: a move resolves, an effect or shuffle plays, the level is won, paused,
   // or not playable.
   bool InputBlocked() const;
-  // b_Change of the key's table row is "1" and the cell has no top blocker.
-  bool Movable(const Obj& piece) const;
   bool IsWin() const;
   // The opening animation, from 0.3 s after the set-up began.
   sf::Task Opening();

@@ -144,6 +144,9 @@ class GameUI {
   void LoseData();
   // The player declined the extra-moves offer.
   void DeclineExtraMoves();
+  // The player took the extra-moves offer: `moves` more, the level playable again, and one
+  // random candy turned into a row special.
+  void AcceptExtraMoves(int moves);
   // A reshuffle found no move: counted, reported, then the loss decision.
   void LoseWithoutShuffle();
   // Leaving the level for the map, and restarting it from the level-start panel.

@@ -1,10 +1,13 @@
 // The loss decision and the ways out of a lost level. Losses are counted per level for the run
 // of the app (PlayRunState): the second board that cannot be reshuffled, or the fifth declined
-// extra-moves offer, on the same level turns the loss into a win.
+// extra-moves offer, on the same level turns the loss into a win. An accepted offer plays on.
 
 #include <string>
 
 #include "game/level/play_run_state.h"
+#include "game/level/run_state.h"
+#include "game/match/obj_generation.h"
+#include "game/match/skill_types.h"
 #include "game/play/end_of_level_flow.h"
 #include "game/play/game_ui.h"
 #include "game/profile/user_data.h"
@@ -46,6 +49,14 @@ void GameUI::DeclineExtraMoves() {
   flow().clog("败2", levelText);
   flow().clog("loseclose_" + std::to_string(count), levelText);
   Lose();
+}
+
+void GameUI::AcceptExtraMoves(int moves) {
+  DataManager& data = scene_.state().dataManager;
+  data.SetMoveStep(data.moveStep() + moves);
+  scene_.flags().gamePaused = false;
+  RefreshMoveStep();
+  scene_.objGeneration().RangeChangeSkill(SkillType::H_SKILL);
 }
 
 void GameUI::LoseWithoutShuffle() {

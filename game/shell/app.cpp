@@ -6,7 +6,7 @@ App::App(const std::filesystem::path& dataRoot, Platform platform, std::uint64_t
     : platform_(platform),
       data_(dataRoot),
       files_(platform.files != nullptr ? *platform.files : data_),
-      tables_(files_, platform.log),
+      tables_(files_, platform.log, platform.sharedTables),
       resources_(dataRoot),
       user_(platform.prefs, platform.clock, platform.log,
             [this](std::string_view name, std::string_view value) { bridge_.clog(name, value); }),

@@ -51,6 +51,8 @@ class App {
     sf::WallClock& clock;
     Host* host = nullptr;  // none: no purchases or adverts are offered
     const MyData* files = nullptr;  // the data files' reader; none: the files below dataRoot
+    // The configuration tables parsed once for many runs; none: this run reads its own.
+    SharedTables* sharedTables = nullptr;
   };
 
   // `dataRoot` holds the shipped data: table and level folders, art and sounds.

@@ -58,19 +58,23 @@ void SkillManager::StartPairCombo(const char* name, Obj& first, Obj& second,
   scene_.scheduler().Start((this->*combo)(&first, &second));
 }
 
-sf::Task SkillManager::Skill_LittleHV(Obj* first, Obj* second) {
+sf::Task SkillManager::LinePairOpening(Obj* first, Obj* second) {
   sf::Scheduler& scheduler = scene_.scheduler();
-  const Cell cell1 = first->data.cell();
-  const Cell cell2 = second->data.cell();
   PlaySound("skill_combo");
   GrowPair(*first, *second, kLineGrowSeconds);
   ShowPairLine(*first, *second);
   co_await scheduler.Seconds(kLineGrowSeconds);
   ApproachPair(*first, *second);
   co_await scheduler.Seconds(kApproachWait);
-
   RemoveComboPiece(*second);
   RemoveComboPiece(*first);
+}
+
+sf::Task SkillManager::Skill_LittleHV(Obj* first, Obj* second) {
+  sf::Scheduler& scheduler = scene_.scheduler();
+  const Cell cell1 = first->data.cell();
+  const Cell cell2 = second->data.cell();
+  co_await LinePairOpening(first, second);
   std::vector<Obj*> rows = Ulti::RemoveState(scene_, Ulti::GetObjLittleH_Skill(scene_, *first));
   std::vector<Obj*> columns =
       Ulti::RemoveState(scene_, Ulti::GetObjLittleV_Skill(scene_, *first));
@@ -84,15 +88,7 @@ sf::Task SkillManager::Skill_BigHV(Obj* first, Obj* second) {
   const Cell cell1 = first->data.cell();
   const Cell cell2 = second->data.cell();
   const sf::Vec3 start2 = second->worldPosition();
-  PlaySound("skill_combo");
-  GrowPair(*first, *second, kLineGrowSeconds);
-  ShowPairLine(*first, *second);
-  co_await scheduler.Seconds(kLineGrowSeconds);
-  ApproachPair(*first, *second);
-  co_await scheduler.Seconds(kApproachWait);
-
-  RemoveComboPiece(*second);
-  RemoveComboPiece(*first);
+  co_await LinePairOpening(first, second);
   // The rows are claimed first, so the 3 x 3 block around the centre goes with them.
   std::vector<Obj*> rows = Ulti::RemoveState(scene_, Ulti::GetObjBigH_Skill(scene_, *first));
   std::vector<Obj*> columns = Ulti::RemoveState(scene_, Ulti::GetObjBigV_Skill(scene_, *first));

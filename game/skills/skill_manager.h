@@ -133,6 +133,9 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
   sf::Task Skill_LittleHV(Obj* first, Obj* second);
   sf::Task Skill_BigHV(Obj* first, Obj* second);
   sf::Task Skill_Big_Tian(Obj* first, Obj* second);
+  // The opening both line-pair combos share: the pieces grow joined by a line, the second moves
+  // onto the first, then both are removed.
+  sf::Task LinePairOpening(Obj* first, Obj* second);
   // Removes `items` in groups of three, 0.02 s before each group.
   sf::Task RemoveInThrees(std::vector<Obj*> items, Obj* source);
   // Claims both pieces, logs `name` and starts `combo`.

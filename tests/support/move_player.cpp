@@ -1,9 +1,6 @@
 #include "tests/support/move_player.h"
 
-#include <array>
-
 #include "game/board/top_generation.h"
-#include "game/data/data_game_obj.h"
 #include "game/match/drop_manager.h"
 #include "game/match/hint_search.h"
 #include "game/match/obj.h"
@@ -18,20 +15,6 @@ namespace {
 
 constexpr int kMaxRounds = 50;
 
-// Below, above, left, right: the neighbour order of the move search.
-constexpr std::array<Cell, 4> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-
-// The controller's test of a piece that a drag may take: its key may be swapped and no top
-// blocker covers it.
-bool Movable(GameScene& scene, const Obj& piece) {
-  return ObjFlag(scene, piece.data.key, DataGameObjType::b_Change) &&
-         !HasTop(scene, piece.data.row(), piece.data.col());
-}
-
-bool Selectable(GameScene& scene, const Obj& piece) {
-  return Movable(scene, piece) && piece.data.b_Change && piece.data.objState() == ObjState::None;
-}
-
 bool IsMove(ObjGeneration& generation, Obj& a, Obj& b, bool strong) {
   std::vector<Obj*> warn;
   return generation.PD_CanRemoveAndSkill(a, b, warn, strong, 2) ||
@@ -44,20 +27,11 @@ std::vector<SwapChoice> LegalSwaps(BoardFixture& board) {
   GameScene& scene = board.scene();
   ObjGeneration& generation = scene.objGeneration();
   std::vector<SwapChoice> swaps;
-  for (int row = 0; row < generation.objArray().rows(); ++row) {
-    for (int column = 0; column < generation.objArray().columns(); ++column) {
-      Obj* a = generation.GetObj(row, column);
-      if (a == nullptr || !Selectable(scene, *a)) continue;
-      for (const Cell& step : kSteps) {
-        Obj* b = generation.GetObj(row + step.row, column + step.column);
-        if (b == nullptr || !Movable(scene, *b) || !b->data.b_Change) continue;
-        if (!IsMove(generation, *a, *b, false)) continue;
-        swaps.push_back({a->data.cell(), b->data.cell(),
-                         a->data.skillType != SkillType::None &&
-                             b->data.skillType != SkillType::None,
-                         IsMove(generation, *a, *b, true)});
-      }
-    }
+  for (const auto& [a, b] : SwappablePairs(scene)) {
+    if (!IsMove(generation, *a, *b, false)) continue;
+    swaps.push_back({a->data.cell(), b->data.cell(),
+                     a->data.skillType != SkillType::None && b->data.skillType != SkillType::None,
+                     IsMove(generation, *a, *b, true)});
   }
   return swaps;
 }

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "game/match/obj_generation.h"
-#include "game/match/skill_types.h"
-#include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/level_routes.h"
 #include "game/scene/game_scene.h"
@@ -102,13 +99,7 @@ void LoseBuyStepPanel::ClickLookStepAds() {
 void LoseBuyStepPanel::Reward() {
   if (!TakeAnswer()) return;
   MyUIBase::Close();
-  GameScene* scene = app().gameScene();
-  if (scene == nullptr) return;
-  DataManager& data = app().state().dataManager;
-  data.SetMoveStep(data.moveStep() + kExtraMoves);
-  scene->flags().gamePaused = false;
-  scene->gameUI().RefreshMoveStep();
-  scene->objGeneration().RangeChangeSkill(SkillType::H_SKILL);
+  if (GameScene* scene = app().gameScene()) scene->gameUI().AcceptExtraMoves(kExtraMoves);
 }
 
 void LoseBuyStepPanel::ClickClose() {

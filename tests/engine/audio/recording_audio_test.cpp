@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,32 @@ TEST_F(RecordingAudioTest, LoadsAreRecordedAndPlayersMayOutliveTheAudio) {
   }
   survivor->Play();
   EXPECT_TRUE(survivor->isPlaying());
+}
+
+// Runs that share a catalog find each clip's file once: a file removed after the first lookup
+// is still known, with its length; a broken file stays an error every time. A dropped record
+// keeps no call, while the players keep their state.
+TEST_F(RecordingAudioTest, ASharedCatalogFindsEachClipOnceAndADroppedRecordKeepsNothing) {
+  ClipCatalog clips(resources_);
+  RecordingAudio first(clips, AudioRecord::Dropped);
+  ASSERT_NE(first.LoadClip("qmbAudio/button"), nullptr);
+  std::filesystem::remove(assets_.path() / "qmbAudio/button.wav");
+
+  RecordingAudio second(clips, AudioRecord::Dropped);
+  const auto button = second.LoadClip("qmbAudio/button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_DOUBLE_EQ(button->lengthSeconds(), 0.2);
+  EXPECT_EQ(second.LoadClip("qmbAudio/missing"), nullptr);
+  EXPECT_THROW(second.LoadClip("qmbAudio/broken"), DataError);
+  EXPECT_THROW(second.LoadClip("qmbAudio/broken"), DataError);
+
+  AudioPlayer& music = second.MusicPlayer();
+  music.SetClip(button);
+  music.SetVolume(0.5f);
+  music.Play();
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_FLOAT_EQ(music.volume(), 0.5f);
+  EXPECT_TRUE(second.events().empty());
 }
 
 }  // namespace

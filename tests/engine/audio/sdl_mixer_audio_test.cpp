@@ -4,6 +4,7 @@
 
 #include "engine/audio/sdl_mixer_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -46,6 +47,22 @@ TEST_F(SdlMixerAudioTest, OpensSomeDeviceEvenWithoutASoundCard) {
   EXPECT_TRUE(audio.MusicPlayer().isPlaying());
 }
 
+// The default driver may be opened on a thread while other start-up work runs; handed over, it
+// gives the same audio. An opening nobody takes closes what it opened.
+TEST_F(SdlMixerAudioTest, AnOpeningStartedEarlyGivesTheDeviceAndOneNotTakenClosesIt) {
+  unsetenv("SDL_AUDIODRIVER");
+  { const AudioDeviceOpening notTaken; }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  AudioDeviceOpening opening;
+  SdlMixerAudio audio(resources_, log_, opening);
+  ASSERT_TRUE(audio.hasDevice());
+  const auto clip = audio.LoadClip("qmbAudio/long");
+  ASSERT_NE(clip, nullptr);
+  audio.MusicPlayer().SetClip(clip);
+  audio.MusicPlayer().Play();
+  EXPECT_TRUE(audio.MusicPlayer().isPlaying());
+}
+
 class SdlMixerAudioDummyTest : public SdlMixerAudioTest {
  protected:
   SdlMixerAudioDummyTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
@@ -74,18 +91,20 @@ TEST_F(SdlMixerAudioDummyTest, MusicPlaysPausesAndKeepsItsVolume) {
   music.SetVolume(0.0f);
   music.Play();
   EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "the music streams apart from the effect channels";
   music.SetVolume(0.5f);
   EXPECT_EQ(music.volume(), 0.5f);
   music.SetVolume(2.0f);
   EXPECT_EQ(music.volume(), 1.0f);
   music.Pause();
   EXPECT_FALSE(music.isPlaying());
-  EXPECT_EQ(Mix_Paused(-1), 1);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
   music.Play();
   EXPECT_TRUE(music.isPlaying());
   music.Stop();
   EXPECT_FALSE(music.isPlaying());
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST_F(SdlMixerAudioDummyTest, AReplayCutsThePlayersOwnPreviousPlay) {
@@ -109,7 +128,7 @@ TEST_F(SdlMixerAudioDummyTest, AReplayCutsThePlayersOwnPreviousPlay) {
 }
 
 // More players than channels: the newest play takes the channel of the oldest sound, and the
-// music channel is never taken.
+// music is never cut.
 TEST_F(SdlMixerAudioDummyTest, BusyChannelsCutTheOldestEffectNeverTheMusic) {
   SdlMixerAudio audio(resources_, log_);
   const auto clip = audio.LoadClip("qmbAudio/long");

@@ -163,6 +163,35 @@ TEST_F(SdlInputSourceTest, LosingFocusEndsTheOpenTouchesWhereTheyWere) {
   EXPECT_TRUE(Frame({MouseButton(SDL_MOUSEBUTTONUP, 30, 10)}).empty());
 }
 
+TEST_F(SdlInputSourceTest, FocusMinimisingAndTheAppsBackgroundSayWhenTheGameLeavesAndReturns) {
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    Input::Focus focus;
+  };
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  SDL_Event foreground{};
+  foreground.type = SDL_APP_DIDENTERFOREGROUND;
+  const Case cases[] = {
+      {"focus lost", {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, Input::Focus::Lost},
+      {"focus back", {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}, Input::Focus::Gained},
+      {"minimised", {WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}, Input::Focus::Lost},
+      {"restored", {WindowEvent(SDL_WINDOWEVENT_RESTORED)}, Input::Focus::Gained},
+      {"the app in the background", {background}, Input::Focus::Lost},
+      {"and back", {foreground}, Input::Focus::Gained},
+      {"the last change counts",
+       {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+       Input::Focus::Gained},
+      {"nothing", {}, Input::Focus::Unchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frame(c.events);
+    EXPECT_EQ(input_.focus(), c.focus);
+  }
+}
+
 struct KeyCase {
   const char* name;
   std::vector<SDL_Event> events;

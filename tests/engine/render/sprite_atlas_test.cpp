@@ -149,5 +149,25 @@ TEST_F(SpriteAtlasPageTest, SpritesOnSmallPagesOrTooLargeForOneDrawTheSame) {
   ExpectPixel(100, 145, kYellow);
 }
 
+// Pages are laid out from the PNG headers; a picture in another format SDL_image reads (here a
+// BMP under the .png name) is decoded up front for its size and still drawn.
+TEST_F(SpriteAtlasPageTest, APictureWithoutAPngHeaderIsDecodedForItsSize) {
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+  ASSERT_NE(red, nullptr);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+  ASSERT_EQ(SDL_SaveBMP(red, (art_.path() / "red.png").string().c_str()), 0);
+  SDL_FreeSurface(red);
+  atlas_.reset();
+  renderer_.reset();
+  atlas_ = std::make_unique<SpriteAtlas>(window_->renderer(), art_.path(), log_);
+  renderer_ = std::make_unique<NodeRenderer>(*window_, *atlas_, *text_);
+  const Texture* picture = atlas_->Find("red");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 16);
+  AddSprite("red", {0, 0});
+  Draw();
+  ExpectPixel(100, 100, kRed);
+}
+
 }  // namespace
 }  // namespace sf::testing

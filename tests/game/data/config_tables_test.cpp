@@ -54,8 +54,10 @@ std::string TableText(std::size_t columns) {
   return "free text\n" + header + "\n" + a + "|extra\n" + n + "\n" + b + "\r";
 }
 
+// Own tables read the file; tables over SharedTables another run has loaded already do not read
+// it again, yet behave the same and log to their own run's log.
 template <class T>
-void CheckTable(const TableCase& c) {
+void CheckTableOver(const TableCase& c, bool shared) {
   using Column = typename T::Column;
   const auto column = [](std::size_t number) { return static_cast<Column>(number); };
   const std::string text = TableText(c.columns);
@@ -67,7 +69,12 @@ void CheckTable(const TableCase& c) {
   sf::MemoryLogSink sink;
   sf::Log log;
   log.AddSink(sink);
-  ConfigTables tables(data, log);
+  SharedTables sharedTables(data);
+  if (shared) {
+    sf::Log otherRun;
+    ConfigTables(data, otherRun, &sharedTables).Instance<T>();
+  }
+  ConfigTables tables(data, log, shared ? &sharedTables : nullptr);
   const T& table = tables.Instance<T>();
 
   EXPECT_EQ(data.reads("qmb2021GameData/" + file), 1);
@@ -111,6 +118,14 @@ void CheckTable(const TableCase& c) {
     }
   } else {
     EXPECT_EQ(c.intKind, IntKind::None) << "has no GetKeyAndType_Int";
+  }
+}
+
+template <class T>
+void CheckTable(const TableCase& c) {
+  for (const bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "over shared tables" : "own tables");
+    CheckTableOver<T>(c, shared);
   }
 }
 
@@ -219,33 +234,37 @@ TEST(ConfigTablesTest, TablesAreIndependentOfEachOther) {
 }
 
 TEST(ConfigTablesTest, AFailedLoadPublishesNothingAndTheNextAccessReadsTheFileAgain) {
-  DataFolder folder;
-  const CountingData data(folder.root());
-  sf::Log log;
-  ConfigTables tables(data, log);
-  const std::string path = "qmb2021GameData/qmbDataKey.data";
+  for (const bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "over shared tables" : "own tables");
+    DataFolder folder;
+    const CountingData data(folder.root());
+    sf::Log log;
+    SharedTables sharedTables(data);
+    ConfigTables tables(data, log, shared ? &sharedTables : nullptr);
+    const std::string path = "qmb2021GameData/qmbDataKey.data";
 
-  EXPECT_THROW(tables.Instance<DataKey>(), sf::DataError);  // no file yet
-  EXPECT_EQ(data.reads(path), 1);
+    EXPECT_THROW(tables.Instance<DataKey>(), sf::DataError);  // no file yet
+    EXPECT_EQ(data.reads(path), 1);
 
-  folder.WriteTable("DataKey", "f\nKey|OutKey\nLevel_2|game\nLevel_3");
-  try {
+    folder.WriteTable("DataKey", "f\nKey|OutKey\nLevel_2|game\nLevel_3");
+    try {
+      tables.Instance<DataKey>();
+      FAIL() << "a short row loaded";
+    } catch (const sf::DataError& error) {
+      EXPECT_EQ(error.source(), "qmbDataKey.data");
+      EXPECT_THAT(error.detail(), HasSubstr("line 4"));
+    }
+    EXPECT_EQ(data.reads(path), 2);
+
+    folder.WriteTable("DataKey", "f\nKey|OutKey\nLevel_2|game\nLevel_2|moves");
+    EXPECT_THROW(tables.Instance<DataKey>(), sf::DataError);
+    EXPECT_EQ(data.reads(path), 3);
+
+    folder.WriteTable("DataKey", "f\nKey|OutKey\nLevel_2|game\nLevel_3|moves");
+    EXPECT_EQ(tables.Instance<DataKey>().GetKeyAndType("Level_3", DataKeyType::OutKey), "moves");
     tables.Instance<DataKey>();
-    FAIL() << "a short row loaded";
-  } catch (const sf::DataError& error) {
-    EXPECT_EQ(error.source(), "qmbDataKey.data");
-    EXPECT_THAT(error.detail(), HasSubstr("line 4"));
+    EXPECT_EQ(data.reads(path), 4);
   }
-  EXPECT_EQ(data.reads(path), 2);
-
-  folder.WriteTable("DataKey", "f\nKey|OutKey\nLevel_2|game\nLevel_2|moves");
-  EXPECT_THROW(tables.Instance<DataKey>(), sf::DataError);
-  EXPECT_EQ(data.reads(path), 3);
-
-  folder.WriteTable("DataKey", "f\nKey|OutKey\nLevel_2|game\nLevel_3|moves");
-  EXPECT_EQ(tables.Instance<DataKey>().GetKeyAndType("Level_3", DataKeyType::OutKey), "moves");
-  tables.Instance<DataKey>();
-  EXPECT_EQ(data.reads(path), 4);
 }
 
 TEST(ConfigTablesTest, TablesOfOneOrTwoLinesAreEmpty) {

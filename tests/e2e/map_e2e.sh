@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The level map in the real game window under Xvfb, on a fresh profile, with real mouse input:
+# a slow drag scrolls the map and a fling keeps it scrolling after the button is released;
+# fifteen flings carry it across more than a hundred levels while the game measures its frame
+# times (printed as the map's scrolling figures); the sign-in calendar is claimed; the play
+# button glides back to level 1 and opens the level-start panel, whose Play starts level 1.
+# Screenshots of every screen are kept.
+#
+#   map_e2e.sh SWEETFALL_BINARY ARTIFACT_DIR
+#
+# Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run or xdotool is not installed).
+set -euo pipefail
+
+readonly SKIP=77
+readonly SEED=7
+# The map's viewport without the top bar and the bottom tabs (WxH+X+Y).
+readonly MAP_REGION=720x760+0+200
+
+if [[ -z "${SWEETFALL_E2E_INSIDE_XVFB:-}" ]]; then
+  for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is not installed"
+      exit "$SKIP"
+    fi
+  done
+  for tool in import convert compare; do
+    command -v "$tool" >/dev/null || { echo "FAILED: imagemagick's $tool is missing"; exit 1; }
+  done
+  export SWEETFALL_E2E_INSIDE_XVFB=1
+  exec xvfb-run -a -s "-screen 0 720x1280x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+binary=$1
+artifacts=$2
+mkdir -p "$artifacts"
+rm -f "$artifacts"/map-*.png "$artifacts"/map-*.log
+work=$(mktemp -d)
+game_pid=""
+log=""
+
+cleanup() {
+  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  [[ -n "$log" ]] && { echo "--- game log ($log) ---"; grep -v '^ALSA lib' "$log" || true; }
+  exit 1
+}
+
+screenshot() {
+  import -window root "$artifacts/map-$1.png"
+  echo "screenshot: $artifacts/map-$1.png"
+}
+
+# Pixels of the map region that differ between the screenshots named FIRST and SECOND.
+map_difference() {
+  convert "$artifacts/map-$1.png" -crop "$MAP_REGION" +repage "$work/first.png"
+  convert "$artifacts/map-$2.png" -crop "$MAP_REGION" +repage "$work/second.png"
+  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 || true
+}
+
+# Moves the pressed mouse from screen height Y0 to Y1 at x 360 in STEPS motions PAUSE seconds
+# apart, then releases it.
+drag() {
+  local y0=$1 y1=$2 steps=$3 pause=$4
+  xdotool mousemove --window "$window" 360 "$y0" mousedown 1
+  for step in $(seq 1 "$steps"); do
+    xdotool mousemove --window "$window" 360 $((y0 + (y1 - y0) * step / steps))
+    sleep "$pause"
+  done
+  xdotool mouseup 1
+}
+
+# Taps the interface point (x, y): content pixels from the screen's centre, y up.
+tap() {
+  xdotool mousemove --window "$window" $((360 + $1)) $((640 - $2)) click 1
+}
+
+wait_for_log() {
+  local pattern=$1 seconds=$2
+  for _ in $(seq 1 $((seconds * 4))); do
+    grep -qE "$pattern" "$log" && return
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting for '$pattern'"
+    sleep 0.25
+  done
+  fail "no log line '$pattern' within $seconds seconds"
+}
+
+launch() {
+  log=$artifacts/map-$1.log
+  "$binary" --profile "$work/profile.db" --map --seed "$SEED" --frame-times >"$log" 2>&1 &
+  game_pid=$!
+  window=""
+  for _ in $(seq 1 120); do
+    window=$(xdotool search --onlyvisible --name '^Sweetfall$' 2>/dev/null | head -1) || true
+    [[ -n "$window" ]] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before opening its window"
+    sleep 0.5
+  done
+  [[ -n "$window" ]] || fail "no Sweetfall window appeared within 60 seconds"
+  xdotool windowfocus "$window" || true
+  sleep 2
+}
+
+quit() {
+  kill -TERM "$game_pid"
+  for _ in $(seq 1 20); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit when asked to"
+  wait "$game_pid" || fail "the game exited with $? when asked to quit"
+  game_pid=""
+}
+
+# --- Scrolling: a drag, a fling, and the measured flings across a hundred levels ---
+launch scroll
+screenshot start
+# The finger moving down the screen brings higher levels into view.
+drag 400 700 10 0.03
+sleep 0.5
+screenshot dragged
+(($(map_difference start dragged) > 5000)) || fail "the drag did not scroll the map"
+drag 300 700 4 0.016
+screenshot flung
+sleep 0.3
+screenshot flung-later
+(($(map_difference flung flung-later) > 5000)) || fail "the map stopped with the finger"
+sleep 3
+screenshot rest
+for _ in $(seq 1 15); do
+  drag 300 700 4 0.016
+  sleep 1
+done
+screenshot far
+quit
+frames=$(grep -E '^frame times' "$log") || fail "the game printed no frame times"
+echo "map flings: $frames"
+
+# --- The sign-in calendar, the level-start panel and the level ---
+launch panels
+tap -300 480
+wait_for_log 'ui: open SignDayPanel' 10
+sleep 1
+screenshot sign-in
+tap -153 -300
+sleep 1.5
+screenshot signed
+tap 0 -430
+wait_for_log 'ui: open PlayPanel' 10
+sleep 1
+screenshot level-start
+tap 0 -110
+wait_for_log 'level 1: [0-9]+ moves left, score 0' 40
+sleep 3
+screenshot level-1
+quit
+echo "PASSED"
