@@ -20,6 +20,9 @@ if ((${#targets[@]} == 0)); then
   exit 1
 fi
 
+work="" log="" merged=""
+trap 'rm -rf "$work" "$log" "$merged"' EXIT
+
 fail() {
   tail -n 60 "$1" >&2
   echo "fuzz-smoke: $2 failed" >&2
@@ -59,6 +62,7 @@ for target in "${targets[@]}"; do
   chmod 755 "$merged"
   rm -rf "$grown"
   mv "$merged" "$grown"
+  merged=""
   echo "  $name kept $(find "$grown" -type f | wc -l) grown inputs"
   rm -rf "$work" "$log"
 done
