@@ -57,6 +57,23 @@ void BM_ThousandTasksWaitingSeconds(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandTasksWaitingSeconds);
 
+sf::Task WaitOneFrame(sf::Scheduler& sched) { co_await sched.NextFrame(); }
+
+sf::Task ShortLived(sf::Scheduler& sched) { co_await WaitOneFrame(sched).Named("WaitOneFrame"); }
+
+// A named task started, awaiting a named child for one frame, and ended: what the game pays for
+// each landing check or removal effect it starts.
+void BM_StartNamedShortTask(benchmark::State& state) {
+  sf::Scheduler sched;
+  for (auto _ : state) {
+    sched.Start(ShortLived(sched).Named("ShortLived"));
+    sched.AdvanceFrame();
+    sched.RunDue();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StartNamedShortTask);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -9,7 +9,7 @@ packages=(
   libpng-dev libfontconfig-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri
   python3 time
 )

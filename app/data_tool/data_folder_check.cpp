@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -124,11 +125,33 @@ class Run {
       Fail(error.what());
       return;
     }
+    if (!IsUnique(level, static_cast<int>(run.levelsType), number)) return;
     ++summary_.levels;
     report_(fmt::format("level {}: {} x {}, goal type {} ({} \"{}\"), {} moves", number,
                         level.GribVisibleSize.width, level.GribVisibleSize.height,
                         static_cast<int>(run.levelsType), level.ObjTarget_Queue.value,
                         level.ObjTarget_Queue.key, level.moveStep));
+  }
+
+  // Two levels that play the same (moves, goal, colours and every layer; the name and star
+  // scores aside) are one level shipped twice: the second fails.
+  bool IsUnique(const LevelManager& level, int goalType, int number) {
+    std::string play = fmt::format("{} {} {} {} {}x{}|", level.moveStep, goalType,
+                                   level.ObjTarget_Queue.key, level.ObjTarget_Queue.value,
+                                   level.GribVisibleSize.width, level.GribVisibleSize.height);
+    for (const LevelObject& colour : level.gemSpawnChance) play += colour.key + ',';
+    for (const LayerGrid* layer : {&level.floor, &level.top, &level.down, &level.obj,
+                                   &level.collect, &level.chuansong}) {
+      for (int row = 0; row < layer->rows(); ++row) {
+        for (int column = 0; column < layer->columns(); ++column) play += layer->at(row, column) + ' ';
+      }
+      play += '|';
+    }
+    const auto [first, added] = levelsByPlay_.emplace(std::move(play), number);
+    if (added) return true;
+    Fail(fmt::format("{}: plays exactly as level {}", MyData::LevelFileName(std::to_string(number)),
+                     first->second));
+    return false;
   }
 
   ErrorMode mode_;
@@ -137,6 +160,7 @@ class Run {
   MyData data_;
   ConfigTables tables_;
   CheckSummary summary_;
+  std::map<std::string, int> levelsByPlay_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "game/data/board_keys.h"
 #include "game/level/level_manager.h"
 #include "game/level/run_state.h"
 
@@ -15,7 +16,7 @@ namespace {
 bool LayerIsEmpty(const LayerGrid& layer) {
   for (int row = 0; row < layer.rows(); ++row) {
     for (int column = 0; column < layer.columns(); ++column) {
-      if (layer.at(row, column) != "N") return false;
+      if (layer.at(row, column) != kEmptyCellKey) return false;
     }
   }
   return true;

@@ -60,11 +60,14 @@ std::vector<Swap> CandidateSwaps(GameScene& scene) {
   for (const auto& [a, b] : SwappablePairs(scene)) {
     const auto lined = LinedUp(generation, *a, *b, false);
     if (!lined) continue;
-    Swap swap{a->data.cell(), b->data.cell()};
+    Swap swap;
+    swap.from = a->data.cell();
+    swap.to = b->data.cell();
     swap.specialPair =
         a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
     swap.strong = LinedUp(generation, *a, *b, true).has_value();
     swap.lined = static_cast<int>(lined->size());
+    for (const Obj* piece : *lined) swap.linedCells.push_back(piece->data.cell());
     swap.goalPieces = static_cast<int>(std::count_if(
         lined->begin(), lined->end(),
         [&](const Obj* piece) { return !goalKey.empty() && piece->data.key == goalKey; }));

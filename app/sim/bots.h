@@ -29,6 +29,7 @@ struct Swap {
   bool strong = false;       // it uses or makes a special
   int lined = 0;             // pieces the swap lines up
   int goalPieces = 0;        // of those, pieces of the level goal's key
+  std::vector<Cell> linedCells;  // the cells of the pieces it lines up
 };
 
 std::vector<Swap> CandidateSwaps(GameScene& scene);

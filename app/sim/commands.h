@@ -54,6 +54,18 @@ struct ScriptOptions {
 };
 int RunScript(const ScriptOptions& options);
 
+struct GameOptions {
+  std::filesystem::path dataRoot;
+  std::filesystem::path profile;
+  std::string clock;
+  std::uint64_t seed = 1;
+  bool map = false;
+  std::string steps;
+  std::vector<std::string> show;  // stored integers printed after each step
+};
+// Runs the steps on the whole game (headless_game.h), printing one line per step.
+int RunGame(const GameOptions& options);
+
 // "A-B" or "A" as a level range; std::invalid_argument when it is neither or A > B.
 void ParseLevelRange(const std::string& text, int& first, int& last);
 

@@ -45,7 +45,7 @@ struct TaskRecord;
 class TaskName {
  public:
   consteval TaskName(const char* text) : text_(text) {}
-  const char* text() const noexcept { return text_; }
+  [[nodiscard]] const char* text() const noexcept { return text_; }
 
  private:
   const char* text_;
@@ -81,9 +81,10 @@ class [[nodiscard]] Task {
   Task& operator=(const Task&) = delete;
   ~Task() { Destroy(); }
 
-  // Gives the task a name for reports of running tasks (see Scheduler::DescribeTasks).
+  // Gives the task a name for reports of running tasks (see Scheduler::DescribeTasks). An empty
+  // Task stays empty (Start refuses it).
   Task&& Named(TaskName name) && noexcept {
-    handle_.promise().name = name.text();
+    if (handle_) handle_.promise().name = name.text();
     return std::move(*this);
   }
 

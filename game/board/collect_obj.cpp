@@ -8,6 +8,7 @@
 #include "game/level/collect_shape.h"
 #include "game/board/down_generation.h"
 #include "game/board/grid_generation.h"
+#include "game/data/board_keys.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_collect.h"
 #include "game/data/my_data.h"
@@ -19,7 +20,6 @@ namespace sweetfall {
 namespace {
 
 // Ice whose key holds this text keeps a collectible on the board.
-constexpr std::string_view kHoldingIce = "IC";
 
 }  // namespace
 
@@ -64,7 +64,7 @@ sf::Vec3 CollectObj::GetImgPostion(float gridSize) const {
 bool CollectObj::PD_IsClear(const DownGeneration& down) const {
   for (const Cell cell : pos()) {
     const DownObj* blocker = down.GetDown(cell.row, cell.column);
-    if (blocker != nullptr && blocker->down.Key.find(kHoldingIce) != std::string::npos) {
+    if (blocker != nullptr && KeyHasMark(blocker->down.Key, kHoldingIceMark)) {
       return false;
     }
   }

@@ -9,6 +9,7 @@
 #include "game/board/board_look.h"
 #include "game/board/goal_sink.h"
 #include "game/board/grid_generation.h"
+#include "game/data/board_keys.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_down.h"
 #include "game/level/cell_text.h"
@@ -22,7 +23,6 @@ namespace sweetfall {
 namespace {
 
 // The spreading layer: revealed cells count toward goal type 1.
-constexpr std::string_view kSpread = "D";
 constexpr std::string_view kYes = "1";
 constexpr std::string_view kRemovalAnimation = "animation";
 constexpr double kRemovalSeconds = 0.8;
@@ -58,7 +58,7 @@ void DownGeneration::Init() {
   ForEachCell(level, [&](int row, int column) {
     const std::string key = level.GetDownKey_0(row, column);
     if (key == kEmptyCellKey) return;
-    DownObj& down = Create(row, column, key, key == kSpread);
+    DownObj& down = Create(row, column, key, key == kJamKey);
     down.ShowImage();
   });
 }
@@ -105,7 +105,7 @@ bool DownGeneration::DesDownObj(int row, int column) {
     }
     ChangeKey(*down, next);
   }
-  if (key == kSpread) down->ShowAffect();
+  if (key == kJamKey) down->ShowAffect();
   return false;
 }
 

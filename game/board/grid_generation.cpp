@@ -12,6 +12,7 @@
 #include "game/board/board_pieces.h"
 #include "game/board/goal_sink.h"
 #include "game/board/top_generation.h"
+#include "game/data/board_keys.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_floor.h"
 #include "game/data/my_data.h"
@@ -27,14 +28,8 @@ namespace sweetfall {
 namespace {
 
 constexpr std::string_view kYes = "Y";
-constexpr std::string_view kExitFloor = "W";
-constexpr std::string_view kCollectAnchor = "0";
 constexpr std::string_view kCollectSound = "obj_animal_out";
 constexpr double kPortalEffectSeconds = 0.2;
-
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
 
 // Appends `cell` to the pair's list unless it is there already.
 void AddOnce(std::vector<Cell>& cells, Cell cell) {
@@ -84,7 +79,7 @@ void GridGeneration::BuildFloorsAndCollectibles() {
       floorObjArray_.at(row, column) = FloorObj{{key, {row, column}}, tile.Ref()};
     }
     const std::string& collect = level.collect.at(row, column);
-    if (CellKey(collect) != kEmptyCellKey && CellPart(collect, 1) == kCollectAnchor) {
+    if (CellKey(collect) != kEmptyCellKey && CellPart(collect, 1) == kCollectibleAnchorMark) {
       auto collectible = std::make_unique<CollectObj>();
       collectible->InitCollectCream(scene_, collectLayer, row, column,
                                     std::string(CellKey(collect)));
@@ -98,11 +93,11 @@ void GridGeneration::BuildPortals() {
   sf::Node& portalLayer = board_->CreateChild("Portals");
   ForEachCell(level, [&](int row, int column) {
     const std::string& text = level.chuansong.at(row, column);
-    const bool exit = Contains(text, "A");
-    const bool entrance = Contains(text, "B");
+    const bool exit = KeyHasMark(text, kPortalExitMark);
+    const bool entrance = KeyHasMark(text, kPortalEntranceMark);
     if (!exit && !entrance) return;
     const int pair = PortalPairNumber(row, column);
-    if (exit && level.GetfloorKey_0(row, column) == kExitFloor) {
+    if (exit && level.GetfloorKey_0(row, column) == kPortalExitFloor) {
       portal_Data_A_.at(row, column) = 1;
       exitPair_.at(row, column) = pair;
       AddOnce(portal_Dic_A_[pair], {row, column});

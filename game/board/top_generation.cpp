@@ -10,6 +10,7 @@
 #include "game/board/board_look.h"
 #include "game/board/board_pieces.h"
 #include "game/board/grid_generation.h"
+#include "game/data/board_keys.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_top.h"
 #include "game/level/cell_text.h"
@@ -22,13 +23,6 @@
 namespace sweetfall {
 namespace {
 
-constexpr std::string_view kCurtainHead = "CL1";
-constexpr std::string_view kCurtain = "CL";
-constexpr std::string_view kAnimated = "A";
-constexpr std::string_view kAnimatedShownAsImage = "A1";
-constexpr std::string_view kLayered = "B";
-constexpr std::string_view kLastLayer = "B1";
-constexpr std::string_view kFreedGoalPiece = "J";
 constexpr std::string_view kYes = "1";
 // The animation every blocker type's animation data plays when no state is named.
 constexpr std::string_view kTypeAnimation = "animation";
@@ -37,21 +31,16 @@ constexpr double kOneShotSeconds = 1.0;
 constexpr double kBreakSeconds = 1.0;
 constexpr double kHeadRemovalSeconds = 1.0;
 
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
 // The curtain's animation for `length` cells: "03" for 3.
 std::string CurtainAnimation(int length) { return fmt::format("{:02d}", length); }
 std::string CurtainStill(int length) { return CurtainAnimation(length) + "_static"; }
 
-// The state of a layered blocker's animation for its key: the crack into that layer.
-std::string_view LayeredState(std::string_view key) {
-  if (key == "B4") return "b5";
-  if (key == "B3") return "b4";
-  if (key == "B2") return "b3";
-  if (key == "B1") return "b2";
-  return {};
+// The state of a toffee blocker's animation for its key: the crack into that layer, "b2" for
+// "B1" up to "b5" for "B4".
+std::string ToffeeState(std::string_view key) {
+  const auto layers = std::ranges::find(kToffeeKeys, key);
+  if (layers == kToffeeKeys.end()) return {};
+  return fmt::format("b{}", layers - kToffeeKeys.begin() + 2);
 }
 
 }  // namespace
@@ -76,7 +65,7 @@ void TopGeneration::Init() {
     const std::string key = level.GetTopKey_0(row, column);
     if (key == kEmptyCellKey) return;
     TopObj& top = Create(row, column, key);
-    if (key == kCurtainHead) heads.push_back(&top);
+    if (key == kCurtainHeadKey) heads.push_back(&top);
   });
   for (TopObj* head : heads) BuildCurtain(*head);
   RefreshTopData();
@@ -117,7 +106,7 @@ void TopGeneration::BuildCurtain(TopObj& head) {
   const Cell cell = head.top.Position;
   for (int row = cell.row - 1; row >= 0; --row) {
     const TopObj* below = GetTop(row, cell.column);
-    if (below == nullptr || !Contains(below->top.Key, kCurtain)) break;
+    if (below == nullptr || !KeyHasMark(below->top.Key, kCurtainMark)) break;
     curtain->downTop.push_back({row, cell.column});
   }
   curtain->length = 1 + static_cast<int>(curtain->downTop.size());
@@ -179,7 +168,7 @@ void TopGeneration::DesTopObj(int row, int column, const std::string& removeStr)
     RefreshTopData();
     return;
   }
-  if (key == kLastLayer) PlayBreak(*top);
+  if (key == kLastToffeeKey) PlayBreak(*top);
   Destroy(*top);
   scene_.boardPieces().FreePiece(row, column);
   RefreshTopData();
@@ -205,7 +194,7 @@ void TopGeneration::DesTopObj(const std::vector<Cell>& tops, const std::string& 
   for (const Cell cell : tops) {
     TopObj* top = GetTop(cell.row, cell.column);
     if (top == nullptr) continue;
-    if (Contains(top->top.Key, kCurtain)) {
+    if (KeyHasMark(top->top.Key, kCurtainMark)) {
       TopObj* head = FindCurtainHead(cell);
       if (head == nullptr || !RecordTag(*head, removeStr)) continue;
       Retract(*head);
@@ -222,7 +211,7 @@ TopObj* TopGeneration::FindCurtainHead(Cell cell) const {
   for (int row = cell.row; row < TopObjArray_.rows(); ++row) {
     TopObj* top = GetTop(row, cell.column);
     if (top == nullptr) return nullptr;
-    if (top->top.Key == kCurtainHead) return top->curtain ? top : nullptr;
+    if (top->top.Key == kCurtainHeadKey) return top->curtain ? top : nullptr;
   }
   return nullptr;
 }
@@ -254,7 +243,7 @@ void TopGeneration::Retract(TopObj& head) {
 // --- Looks ---
 
 bool TopGeneration::PieceIsJ(int row, int column) const {
-  return scene_.boardPieces().PieceKeyIs(row, column, kFreedGoalPiece);
+  return scene_.boardPieces().PieceKeyIs(row, column, kCherryKey);
 }
 
 void TopGeneration::InitNext() {
@@ -262,12 +251,12 @@ void TopGeneration::InitNext() {
     TopObj& top = *owned;
     const std::string& key = top.top.Key;
     const Cell cell = top.top.Position;
-    if (key == kCurtainHead) {
+    if (key == kCurtainHeadKey) {
       if (!top.curtain) BuildCurtain(top);
-    } else if (Contains(key, kCurtain)) {
+    } else if (KeyHasMark(key, kCurtainMark)) {
       ShowImage(top, false);
-    } else if (!Contains(key, kAnimated) ||
-               (key == kAnimatedShownAsImage && !PieceIsJ(cell.row, cell.column))) {
+    } else if (!KeyHasMark(key, kDomeMark) ||
+               (key == kLastDomeKey && !PieceIsJ(cell.row, cell.column))) {
       ShowImage(top, true);
     } else {
       PlayTypeAnimation(top);
@@ -282,18 +271,18 @@ void TopGeneration::ShowChangedLook(TopObj& top) {
   const Cell cell = top.top.Position;
   if (table.GetKeyAndType(key, DataGameTopType::s_Anim).empty()) {
     ShowImage(top, true);
-  } else if (Contains(key, kAnimated)) {
-    if (key == kAnimatedShownAsImage && !PieceIsJ(cell.row, cell.column)) {
+  } else if (KeyHasMark(key, kDomeMark)) {
+    if (key == kLastDomeKey && !PieceIsJ(cell.row, cell.column)) {
       RemoveAnimation(top);
       ShowImage(top, true);
     } else {
       PlayTypeAnimation(top);
       ShowImage(top, false);
     }
-  } else if (key.size() > 1 && Contains(key, kLayered)) {
+  } else if (key.size() > 1 && KeyHasMark(key, kToffeeMark)) {
     if (!top.currentAnim) PlayTypeAnimation(top);
-    if (const std::string_view state = LayeredState(key); !state.empty()) {
-      top.currentAnim->Play(std::string(state), false);
+    if (const std::string state = ToffeeState(key); !state.empty()) {
+      top.currentAnim->Play(state, false);
     }
     ShowImage(top, false);
   } else {

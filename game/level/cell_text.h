@@ -1,6 +1,6 @@
 #pragma once
 // A cell of a level layer is a text of up to four parts separated by '#': part 0 is the cell's
-// key ("N" means nothing in that layer), parts 1 to 3 are parameters (for example "@#@#0#@#").
+// key (see game/data/board_keys.h), parts 1 to 3 are parameters (for example "@#@#0#@#").
 
 #include <optional>
 #include <string_view>
@@ -8,7 +8,6 @@
 namespace sweetfall {
 
 inline constexpr char kCellPartSeparator = '#';
-inline constexpr std::string_view kEmptyCellKey = "N";
 
 // Part `index` of `cell`, or nothing when the cell has fewer parts. The view points into `cell`.
 std::optional<std::string_view> CellPart(std::string_view cell, int index);

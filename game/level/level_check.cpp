@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "game/data/board_keys.h"
 #include "game/level/collect_shape.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_collect.h"
@@ -18,10 +19,7 @@
 namespace sweetfall {
 namespace {
 
-constexpr std::string_view kRandomPieceKey = "@";
-constexpr std::string_view kNoPieceKey = "G";  // part 3: the cell starts without a piece
 constexpr std::string_view kFloorFlagYes = "Y";
-constexpr std::string_view kCollectAnchor = "0";
 constexpr int kObjParts = 4;
 
 class Checker {
@@ -95,8 +93,8 @@ class Checker {
     bool random = false;
     ForEachCell(model_, [&](int row, int column) {
       const std::string& obj = model_.obj.at(row, column);
-      random = random || (CellKey(obj) == kRandomPieceKey &&
-                          CellPart(obj, kObjParts - 1) == kRandomPieceKey &&
+      random = random || (CellKey(obj) == kRandomKey &&
+                          CellPart(obj, kObjParts - 1) == kRandomKey &&
                           HoldsPiece(CellKey(model_.floor.at(row, column)), row, column));
     });
     return random;
@@ -152,15 +150,15 @@ class Checker {
       return;
     }
     const std::string_view key = CellKey(obj);
-    if (key != kRandomPieceKey) RequireRow<DataGameObj>(key, "obj", row, column);
-    if (*alternative != kRandomPieceKey && *alternative != kNoPieceKey && !alternative->empty()) {
+    if (key != kRandomKey) RequireRow<DataGameObj>(key, "obj", row, column);
+    if (*alternative != kRandomKey && *alternative != kNoPieceMark && !alternative->empty()) {
       RequireRow<DataGameObj>(*alternative, "obj (part 3)", row, column);
     }
   }
 
   void CheckPortal(int row, int column) {
     const std::string& portal = model_.chuansong.at(row, column);
-    if (portal.find_first_of("AB") == std::string::npos) return;
+    if (!KeyHasMark(portal, kPortalExitMark) && !KeyHasMark(portal, kPortalEntranceMark)) return;
     const std::optional<std::string_view> pair = CellPart(portal, 1);
     int number = 0;
     const bool isNumber =
@@ -173,7 +171,7 @@ class Checker {
   void CheckCollectibleShape(int row, int column) {
     const std::string& collect = model_.collect.at(row, column);
     const std::string_view key = CellKey(collect);
-    if (key == kEmptyCellKey || CellPart(collect, 1) != kCollectAnchor ||
+    if (key == kEmptyCellKey || CellPart(collect, 1) != kCollectibleAnchorMark ||
         !HasRow<DataGameCollect>(key)) {
       return;
     }

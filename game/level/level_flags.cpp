@@ -1,5 +1,6 @@
 #include "game/level/level_flags.h"
 
+#include "game/data/board_keys.h"
 #include "game/level/cell_text.h"
 
 namespace sweetfall {
@@ -11,8 +12,8 @@ LevelFlags ScanLevelFlags(const LevelModel& model) {
     const std::string_view down = CellKey(model.down.at(row, column));
     const std::string_view obj = CellKey(model.obj.at(row, column));
     if (portal != kEmptyCellKey) flags._portal = true;
-    if (down == "D" || obj.find("MFG") != std::string_view::npos) flags._affect = true;
-    if (down.find("ICE") != std::string_view::npos) flags._iceDown = true;
+    if (down == kJamKey || KeyHasMark(obj, kJamJarMark)) flags._affect = true;
+    if (KeyHasMark(down, kIceMark)) flags._iceDown = true;
   });
   return flags;
 }

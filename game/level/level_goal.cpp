@@ -1,8 +1,8 @@
 #include "game/level/level_goal.h"
 
 #include <algorithm>
-#include <array>
 
+#include "game/data/board_keys.h"
 #include "game/level/cell_text.h"
 
 namespace sweetfall {
@@ -24,7 +24,7 @@ std::string_view Key(const LayerGrid& layer, int row, int column) {
 int CoveredJCount(LevelModel& model) {
   int count = 0;
   ForEachCell(model, [&](int row, int column) {
-    if (Key(model.obj, row, column) != "J") return;
+    if (Key(model.obj, row, column) != kCherryKey) return;
     if (Key(model.top, row, column) != kEmptyCellKey) {
       ++count;
     } else {
@@ -34,9 +34,8 @@ int CoveredJCount(LevelModel& model) {
   return count;
 }
 
-bool IsStagePiece(std::string_view key) {
-  constexpr std::array<std::string_view, 4> kStages{"S1", "S2", "S3", "S4"};
-  return std::ranges::find(kStages, key) != kStages.end();
+bool IsCakePiece(std::string_view key) {
+  return std::ranges::find(kCakeKeys, key) != kCakeKeys.end();
 }
 
 }  // namespace
@@ -44,18 +43,18 @@ bool IsStagePiece(std::string_view key) {
 int TargetCount(LevelModel& model, LevelsType type) {
   switch (type) {
     case LevelsType::_1:
-      return CountCells(model, [&](int r, int c) { return Key(model.down, r, c) == "D"; });
+      return CountCells(model, [&](int r, int c) { return Key(model.down, r, c) == kJamKey; });
     case LevelsType::_2:
       return CountCells(model,
                         [&](int r, int c) { return Key(model.collect, r, c) != kEmptyCellKey; });
     case LevelsType::_3:
       return CoveredJCount(model);
     case LevelsType::_5:
-      return CountCells(model, [&](int r, int c) { return IsStagePiece(Key(model.obj, r, c)); });
+      return CountCells(model, [&](int r, int c) { return IsCakePiece(Key(model.obj, r, c)); });
     case LevelsType::_6:
       return kStrawberriesPerBox * CountCells(model, [&](int r, int c) {
                const std::string& cell = model.obj.at(r, c);
-               return CellKey(cell) == "CM" && CellPart(cell, 1) == "1";
+               return CellKey(cell) == kStrawberryBoxKey && CellPart(cell, 1) == kBoxTopLeftCorner;
              });
     default:
       return 0;
@@ -66,7 +65,7 @@ int TotalDownAffectTargetCount(const LevelModel& model, LevelsType type) {
   if (type != LevelsType::_1) return 0;
   return CountCells(model, [&](int r, int c) {
     const std::string_view key = Key(model.floor, r, c);
-    return key != "N" && key != "E";
+    return key != kHoleFloor && key != kGapFloor;
   });
 }
 

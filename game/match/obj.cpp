@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/board_effects.h"
+#include "game/data/board_keys.h"
 #include "game/level/level_manager.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj_board.h"
@@ -22,7 +23,7 @@ namespace sweetfall {
 namespace {
 
 bool IsPersistentAnimKey(std::string_view key) {
-  return key == "S1" || key == "S2" || key == "S3" || key == "S4";
+  return std::ranges::find(kCakeKeys, key) != kCakeKeys.end();
 }
 
 // The picture of a special of `skill` in the colour `type`; empty for a piece without a
@@ -107,7 +108,7 @@ void Obj::Init(int row, int col, std::string_view key, CreateSkillType iCreateSk
   currentAnim = {};
 
   if (key == kStrawberryBoxKey) {
-    if (scene_.levelManager().GetObjKey_1(row, col) == "1" && otherObj) {
+    if (scene_.levelManager().GetObjKey_1(row, col) == kBoxTopLeftCorner && otherObj) {
       strawberryObj = std::make_unique<Obj_Strawberry>(scene_, *otherObj,
                                                        scene_.resources().GetObjImg(type));
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/data/board_keys.h"
 #include "game/level/levels_type.h"
 #include "game/level/run_state.h"
 #include "game/match/obj.h"
@@ -8,12 +9,6 @@
 #include "game/scene/game_scene.h"
 
 namespace sweetfall {
-namespace {
-
-// The goal piece a top blocker holds on goal-type-3 levels: collected once the blocker is gone.
-constexpr std::string_view kFreedGoalPiece = "J";
-
-}  // namespace
 
 bool ObjGeneration::HasPieceAt(int row, int column) const { return GetObj(row, column) != nullptr; }
 
@@ -32,7 +27,7 @@ bool ObjGeneration::PassedPortalExit(int row, int column, Cell exit) const {
 void ObjGeneration::FreePiece(int row, int column) {
   Obj* piece = GetObj(row, column);
   if (piece == nullptr) return;
-  if (scene_.state().levelsType == LevelsType::_3 && piece->data.key == kFreedGoalPiece) {
+  if (scene_.state().levelsType == LevelsType::_3 && piece->data.key == kCherryKey) {
     scene_.removeManager().DesJObj(row, column);
   } else {
     piece->data.SetObjState(ObjState::None);

@@ -11,6 +11,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
+#include "game/data/board_keys.h"
 #include "game/level/levels_type.h"
 #include "game/level/run_state.h"
 #include "game/match/drop_manager.h"
@@ -35,7 +36,6 @@ constexpr double kDipReturnSeconds = 0.1;
 constexpr double kTriggerHSeconds = 0.3;
 
 // The goal piece of goal type 4: collected when it comes to rest at the bottom.
-constexpr std::string_view kWaffleKey = "H";
 constexpr int kWaffleRows = 2;
 
 // What a gravity search asks of the board.

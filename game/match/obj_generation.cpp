@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
+#include "game/data/board_keys.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
 #include "game/level/run_state.h"
@@ -27,9 +28,6 @@ namespace sweetfall {
 
 namespace {
 
-constexpr std::string_view kRandomKey = "@";
-constexpr std::string_view kEmptyCellKey3 = "G";
-constexpr std::string_view kNoRandomFloor = "K";
 constexpr double kCandyProcessWait = 0.3;
 // Effects shown at a cell (presentation only).
 constexpr std::string_view kRangeChangeEffect = "Fx_RangeChange";
@@ -38,9 +36,9 @@ constexpr std::string_view kSwapEffect = "Fx_Swap";
 constexpr double kConversionEffectSeconds = 1.0;
 constexpr double kSwapEffectSeconds = 0.3;
 
-// The candy variants "A_B".."F_B" count as their plain colour while the board is generated.
+// The caramel candies "A_B".."F_B" count as their plain colour while the board is generated.
 std::string PlainVariant(std::string key) {
-  if (key.size() == 3 && key[1] == '_' && key[2] == 'B' && key[0] >= 'A' && key[0] <= 'F') {
+  if (key.size() == 3 && key.ends_with(kCaramelSuffix) && key[0] >= 'A' && key[0] <= 'F') {
     key.resize(1);
   }
   return key;
@@ -125,7 +123,7 @@ int ObjGeneration::ObjInit() {
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
       if (!HasFloor(scene_, row, col) && !CellHasTop(row, col)) continue;
-      if (level.GetfloorKey_0(row, col) == kNoRandomFloor &&
+      if (level.GetfloorKey_0(row, col) == kDropInFloor &&
           level.GetObjKey_0(row, col) == kRandomKey) {
         continue;
       }
@@ -160,7 +158,7 @@ std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
     const std::string field2 = level.GetObjKey_2(row, col);
     if (field2 != kRandomKey) _objSkillArray.at(row, col) = SpecialIdOf(field2);
   }
-  if (field3 != kEmptyCellKey3) _ObjArray.at(row, col) = key;
+  if (field3 != kNoPieceMark) _ObjArray.at(row, col) = key;
   return key;
 }
 
@@ -370,9 +368,9 @@ bool ObjGeneration::RuleChecker(Obj& a, Obj& b) {
     if (PD_CanRemove(a, bCell, 2) || PD_CanRemove(b, aCell, 2) || c > 0) {
       swap();
       if (scene_.state().levelsType == LevelsType::_4) {
-        if (a.data.key == "H") {
+        if (a.data.key == kWaffleKey) {
           a.TriggerHIe();
-        } else if (b.data.key == "H") {
+        } else if (b.data.key == kWaffleKey) {
           b.TriggerHIe();
         }
       }

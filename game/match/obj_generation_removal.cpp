@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/data/board_keys.h"
 #include "game/data/data_game_obj.h"
 #include "game/level/run_state.h"
 #include "game/match/obj.h"
@@ -22,9 +23,6 @@ namespace {
 
 // A hit piece's own animation (s_Anim) stays this long.
 constexpr double kHitAnimSeconds = 0.8;
-
-constexpr std::array<std::string_view, 5> kSjFamilyLow{"SJ1", "SJ2", "SJ3", "SJ4", "SJ5"};
-constexpr std::array<std::string_view, 5> kSjFamilyHigh{"SJ6", "SJ7", "SJ8", "SJ9", "SJ10"};
 
 bool InFamily(const std::array<std::string_view, 5>& family, std::string_view key) {
   return std::find(family.begin(), family.end(), key) != family.end();
@@ -102,8 +100,8 @@ bool ObjGeneration::DesObjObj(Obj& obj, const std::string& removeStr) {
 
 std::vector<Obj*> ObjGeneration::GetGroundObjs_SJ(Obj& obj) const {
   const std::array<std::string_view, 5>* family = nullptr;
-  if (obj.data.key == "SJ5") family = &kSjFamilyLow;
-  if (obj.data.key == "SJ10") family = &kSjFamilyHigh;
+  if (obj.data.key == kSilverPadlockKey) family = &kSilverChainKeys;
+  if (obj.data.key == kGoldPadlockKey) family = &kGoldChainKeys;
 
   std::vector<Obj*> members{&obj};
   if (family == nullptr) return members;

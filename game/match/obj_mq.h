@@ -31,8 +31,6 @@ namespace sweetfall {
 class GameScene;
 class Obj;
 
-inline constexpr std::string_view kMagicBallKey = "MQ";
-
 class Obj_MQ {
  public:
   // Hits between two firings of a ball that has fired before; a fresh ball needs one more.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/data/board_keys.h"
 #include "game/level/level_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
@@ -18,9 +19,9 @@ namespace sweetfall {
 Cell Obj::GetStrawberryObjPos() const {
   const Cell cell = data.cell();
   const std::string corner = scene_.levelManager().GetObjKey_1(cell.row, cell.column);
-  if (corner == "2") return {cell.row, cell.column - 1};
-  if (corner == "3") return {cell.row + 1, cell.column};
-  if (corner == "4") return {cell.row + 1, cell.column - 1};
+  if (corner == kBoxTopRightCorner) return {cell.row, cell.column - 1};
+  if (corner == kBoxBottomLeftCorner) return {cell.row + 1, cell.column};
+  if (corner == kBoxBottomRightCorner) return {cell.row + 1, cell.column - 1};
   return cell;
 }
 

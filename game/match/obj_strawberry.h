@@ -26,8 +26,6 @@ namespace sweetfall {
 
 class GameScene;
 
-inline constexpr std::string_view kStrawberryBoxKey = "CM";
-
 class Obj_Strawberry {
  public:
   // Builds the overlay under `parent`, the anchor piece's attachment container, centred on the

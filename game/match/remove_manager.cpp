@@ -12,6 +12,7 @@
 #include "game/board/goal_sink.h"
 #include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
+#include "game/data/board_keys.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_down.h"
 #include "game/data/data_game_obj.h"
@@ -30,10 +31,6 @@
 namespace sweetfall {
 
 namespace {
-
-constexpr const char* kSpreadingKey = "D";
-// A top blocker keyed "B" does not keep the piece under it out of squares and match groups.
-constexpr const char* kSquareTopKey = "B";
 
 // The pictures of removals; only the waits of the logic bind, not these.
 constexpr const char* kRemoveEffect = "fx_glow";
@@ -202,7 +199,7 @@ RemoveManager::SkillChoice RemoveManager::GetSkill(Obj& obj) {
       }
       const TopObj* cover = scene_.topGeneration().GetTop(neighbour->data.row(),
                                                           neighbour->data.col());
-      if (cover != nullptr && cover->top.Key != kSquareTopKey) continue;
+      if (cover != nullptr && cover->top.Key != kSugarNetKey) continue;
       group.push_back(neighbour);
     }
   }
@@ -288,7 +285,7 @@ bool RemoveManager::IsFSkill(const std::array<Cell, 3>& poss, int type, int n_ro
     }
     if (!generation.OnBoard(cell.row, cell.column)) return false;
     const TopObj* cover = scene_.topGeneration().GetTop(cell.row, cell.column);
-    if (cover != nullptr && cover->top.Key != kSquareTopKey) return false;
+    if (cover != nullptr && cover->top.Key != kSugarNetKey) return false;
     const Obj* piece = generation.GetObj(cell.row, cell.column);
     if (piece == nullptr || piece->data.type != type) return false;
   }
@@ -354,7 +351,7 @@ void RemoveManager::DownAtNewSkill(Cell cell) {
     return under != nullptr && table.GetKeyAndType(under->down.Key, column) == "1";
   };
   if (scene_.state()._affect && flag(DataGameDownType::b_AffectByObj)) {
-    down.Affect(cell.row, cell.column, kSpreadingKey, false);
+    down.Affect(cell.row, cell.column, std::string(kJamKey), false);
     down.DesDownObj(cell.row, cell.column);
   }
   if (scene_.state()._iceDown && flag(DataGameDownType::b_RemoveByObj)) {
@@ -446,20 +443,20 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround) {
 void RemoveManager::DesObjGame(Obj& obj) {
   const std::string key = obj.data.key;
   const Cell cell = obj.data.cell();
-  if (key == "MB") {
+  if (key == kChocolateKey) {
     if (IsGoalType(LevelsType::_8)) DesMBObj(cell.row, cell.column);
-  } else if (key == "YU1" && IsGoalType(LevelsType::_7)) {
+  } else if (key == kBareFishKey && IsGoalType(LevelsType::_7)) {
     DesYUObj(cell.row, cell.column);
     return;
   } else if (key == kMagicBallKey) {
     PlayCellEffect(scene_, kRemoveEffect, cell.row, cell.column, kRemoveEffectSeconds);
     obj.RemoveMQ();
-  } else if (key == "SJ5" || key == "SJ10") {
+  } else if (key == kSilverPadlockKey || key == kGoldPadlockKey) {
     std::vector<Obj*> family = scene_.objGeneration().GetGroundObjs_SJ(obj);
     for (Obj* member : family) member->data.key.clear();  // nothing matches or hits them again
     scene_.scheduler().Start(SjRemoveIE(std::move(family)).Named("SjRemoveIE"));
     return;
-  } else if (key == "MFG1") {
+  } else if (key == kJamJarKey) {
     RemoveMFG(obj);
   }
 
@@ -481,7 +478,7 @@ void RemoveManager::RemoveMFG(Obj& obj) {
   pieces.insert(pieces.end(), columnPieces.begin(), columnPieces.end());
   SetDownAffect_2(pieces);
   const Cell cell = obj.data.cell();
-  scene_.downGeneration().Affect(cell.row, cell.column, kSpreadingKey, true);
+  scene_.downGeneration().Affect(cell.row, cell.column, std::string(kJamKey), true);
   sf::Scheduler& scheduler = scene_.scheduler();
   scheduler.Start(RemoveMFGIE(std::move(pieces)).Named("RemoveMFGIE"));
   scheduler.Start(AffectIE(rowCells));
@@ -572,7 +569,7 @@ sf::Task RemoveManager::RemoveMFGIE(std::vector<Obj*> downAffect) {
 sf::Task RemoveManager::AffectIE(std::vector<Cell> objs1_Pos) {
   sf::Scheduler& scheduler = scene_.scheduler();
   for (const Cell cell : objs1_Pos) {
-    scene_.downGeneration().Affect(cell.row, cell.column, kSpreadingKey, true);
+    scene_.downGeneration().Affect(cell.row, cell.column, std::string(kJamKey), true);
     co_await scheduler.Seconds(kAffectStepSeconds);
   }
 }

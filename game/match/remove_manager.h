@@ -32,9 +32,6 @@
 
 namespace sweetfall {
 
-// The last stage of a cake: collected when it leaves the board in a level of goal type 5.
-inline constexpr std::string_view kLastCakeKey = "S4";
-
 class GameScene;
 class Obj;
 

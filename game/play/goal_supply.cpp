@@ -5,12 +5,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "game/data/board_keys.h"
 #include "game/level/level_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
@@ -22,7 +24,7 @@ namespace sweetfall {
 namespace {
 
 // Pieces on the board whose key is one of `keys`.
-int CountOnBoard(const ObjGeneration& generation, std::initializer_list<std::string_view> keys) {
+int CountOnBoard(const ObjGeneration& generation, std::span<const std::string_view> keys) {
   int count = 0;
   for (int row = 0; row < generation.objArray().rows(); ++row) {
     for (int col = 0; col < generation.objArray().columns(); ++col) {
@@ -45,8 +47,8 @@ constexpr int kFirstCountingFish = 4;
 sf::Task GameUI::V() {
   co_await scene_.scheduler().Seconds(kSupplyCheckSeconds);
   ObjGeneration& generation = scene_.objGeneration();
-  if (currentTarget().value - CountOnBoard(generation, {"H"}) > 0) {
-    generation.poolManager().AddObjKey("H");
+  if (currentTarget().value - CountOnBoard(generation, std::array{kWaffleKey}) > 0) {
+    generation.poolManager().AddObjKey(std::string(kWaffleKey));
   }
 }
 
@@ -59,12 +61,12 @@ sf::Task GameUI::Clear() {
 void GameUI::YUBuild() {
   ObjGeneration& generation = scene_.objGeneration();
   PoolManager& pool = generation.poolManager();
-  if (pool.PDCon("YU")) return;
-  const int missing = currentCountLs - CountOnBoard(generation, {"YU1", "YU2", "YU3"});
+  if (pool.PDCon(kFishPrefix)) return;
+  const int missing = currentCountLs - CountOnBoard(generation, kCountedFishKeys);
   scene_.log().Debug(fmt::format("YU还差 生成 {}", missing));
   for (int counted = 0; counted < missing;) {
     const int kind = scene_.random().Range(1, kFishKinds + 1);
-    pool.AddObjKey(fmt::format("YU{}", kind));
+    pool.AddObjKey(fmt::format("{}{}", kFishPrefix, kind));
     if (kind >= kFirstCountingFish) ++counted;
   }
 }

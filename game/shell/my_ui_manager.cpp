@@ -186,6 +186,16 @@ int MyUiManager::GetUICount() const {
       _1, [](const auto& entry) { return entry.second->isOpenIng; }));
 }
 
+std::vector<std::string> MyUiManager::ShownNames() const {
+  std::vector<std::string> names;
+  for (const Instances* layer : {&_meun, &_1, &_2}) {
+    for (const auto& [name, panel] : *layer) {
+      if (panel->isOpenIng) names.push_back(name);
+    }
+  }
+  return names;
+}
+
 bool MyUiManager::IsShown(std::string_view name) const {
   const MyUIBase* panel = GetUI(name);
   return panel != nullptr && panel->isOpenIng;

@@ -109,6 +109,8 @@ class MyUiManager {
   int GetUICount() const;
   // Whether a panel of that name exists and is shown.
   bool IsShown(std::string_view name) const;
+  // The names of the shown panels of the single-instance layers, in each layer's order.
+  std::vector<std::string> ShownNames() const;
   void ResetUI();
 
   // --- Frames, input, drawing ---

@@ -50,12 +50,12 @@ void SkillManager::TriggerSkill_6(Obj& first, Obj& second) {
   StartPairCombo("TriggerSkill_6", first, second, &SkillManager::Skill_Big_Tian);
 }
 
-void SkillManager::StartPairCombo(const char* name, Obj& first, Obj& second,
+void SkillManager::StartPairCombo(sf::TaskName name, Obj& first, Obj& second,
                                   sf::Task (SkillManager::*combo)(Obj*, Obj*)) {
   first.data.SetObjState(ObjState::WaitRemove);
   second.data.SetObjState(ObjState::WaitRemove);
-  scene_.log().Debug(name);
-  scene_.scheduler().Start((this->*combo)(&first, &second));
+  scene_.log().Debug(name.text());
+  scene_.scheduler().Start((this->*combo)(&first, &second).Named(name));
 }
 
 sf::Task SkillManager::LinePairOpening(Obj* first, Obj* second) {

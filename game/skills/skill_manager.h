@@ -138,8 +138,8 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
   sf::Task LinePairOpening(Obj* first, Obj* second);
   // Removes `items` in groups of three, 0.02 s before each group.
   sf::Task RemoveInThrees(std::vector<Obj*> items, Obj* source);
-  // Claims both pieces, logs `name` and starts `combo`.
-  void StartPairCombo(const char* name, Obj& first, Obj& second,
+  // Claims both pieces, logs `name` and starts `combo` under that name.
+  void StartPairCombo(sf::TaskName name, Obj& first, Obj& second,
                       sf::Task (SkillManager::*combo)(Obj*, Obj*));
   // Both pieces grow to 1.5 times over `seconds`.
   void GrowPair(Obj& first, Obj& second, double seconds);

@@ -101,7 +101,7 @@ sf::AudioPlayer* AudioManage::Play3DME(std::string_view key) {
   (*player)->Play();
   _3dTimeME_Dic_[clipName].push_back(now);
   sf::AudioPlayer* const played = player->get();
-  Start(RemoveWhenDone(clip->lengthSeconds(), player));
+  Start(RemoveWhenDone(clip->lengthSeconds(), player).Named("AudioManage::RemoveWhenDone"));
   return played;
 }
 
@@ -151,7 +151,9 @@ std::shared_ptr<sf::AudioClip> AudioManage::Clip(const std::string& clipName) {
   return clip;
 }
 
-void AudioManage::StartFadeIn() { Start(FadeIn(scheduler_, audio_.MusicPlayer())); }
+void AudioManage::StartFadeIn() {
+  Start(FadeIn(scheduler_, audio_.MusicPlayer()).Named("AudioManage::FadeIn"));
+}
 
 void AudioManage::Start(sf::Task task) {
   std::erase_if(tasks_, [](const sf::TaskHandle& handle) { return !handle.IsRunning(); });

@@ -4,9 +4,12 @@
 # fifteen flings carry it across more than a hundred levels while the game measures its frame
 # times (printed as the map's scrolling figures); the sign-in calendar is claimed; the play
 # button glides back to level 1 and opens the level-start panel, whose Play starts level 1.
-# Screenshots of every screen are kept.
+# Then, on a profile prepared through the game's own store (sweetfall-sim game: level 11
+# reached, 20 stars in the star box), the full star box is opened and claimed, level 11 is won
+# with the recorded replay's drags, and back on the map the payout flies in and the marker moves
+# to level 12. Screenshots of every screen are kept.
 #
-#   map_e2e.sh SWEETFALL_BINARY ARTIFACT_DIR
+#   map_e2e.sh SWEETFALL_BINARY SIM_BINARY LEVEL_11_REPLAY ARTIFACT_DIR
 #
 # Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run or xdotool is not installed).
 set -euo pipefail
@@ -31,7 +34,9 @@ if [[ -z "${SWEETFALL_E2E_INSIDE_XVFB:-}" ]]; then
 fi
 
 binary=$1
-artifacts=$2
+sim=$2
+replay=$3
+artifacts=$4
 mkdir -p "$artifacts"
 rm -f "$artifacts"/map-*.png "$artifacts"/map-*.log
 work=$(mktemp -d)
@@ -87,6 +92,17 @@ wait_for_log() {
     sleep 0.25
   done
   fail "no log line '$pattern' within $seconds seconds"
+}
+
+# Waits up to SECONDS for the COUNT-th log line matching PATTERN.
+wait_for_count() {
+  local pattern=$1 count=$2 seconds=$3
+  for _ in $(seq 1 $((seconds * 4))); do
+    (($(grep -cE "$pattern" "$log") >= count)) && return
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting for '$pattern'"
+    sleep 0.25
+  done
+  fail "no $count log lines '$pattern' within $seconds seconds"
 }
 
 launch() {
@@ -157,5 +173,82 @@ tap 0 -110
 wait_for_log 'level 1: [0-9]+ moves left, score 0' 40
 sleep 3
 screenshot level-1
+quit
+
+# --- A prepared profile: the star box opened, level 11 won, the payout and the marker ---
+rm -f "$work"/profile.db*
+"$sim" game --profile "$work/profile.db" --map --steps "set PassLevel 11; set StarBoxCount 20" \
+  >/dev/null || fail "sweetfall-sim could not prepare the profile"
+launch win
+screenshot prepared
+tap -290 330
+wait_for_log 'ui: open StarBoxPanel' 10
+sleep 1
+screenshot star-box
+tap 0 -200
+sleep 4
+screenshot star-box-opened
+tap 0 -200
+sleep 1
+tap 262 240
+sleep 1
+screenshot star-box-closed
+tap 0 -430
+wait_for_log 'ui: open PlayPanel' 10
+sleep 1.5
+screenshot level-11-start
+tap 0 -110
+wait_for_log 'level 11: [0-9]+ moves left, score 0' 40
+# The opening and the level-start gifts come first; the board takes drags once they are over.
+sleep 4
+mapfile -t moves < <(
+  grep -oE '\[[0-9]+,"(began|ended)",[0-9.]+,[0-9.]+\]' "$replay" |
+    sed -E 's/\[[0-9]+,"(began|ended)",([0-9.]+),([0-9.]+)\]/\1 \2 \3/' |
+    awk '$1 == "began" { start = $2 " " $3 } $1 == "ended" { print start, $2, $3 }')
+((${#moves[@]} > 0)) || fail "no moves found in $replay"
+moves_left=$(grep -oE 'level 11: [0-9]+ moves left' "$log" | tail -1 | grep -oE '[0-9]+ moves' | grep -oE '[0-9]+')
+for move in "${moves[@]}"; do
+  wait_for_log "level 11: $moves_left moves left" 20
+  read -r x0 y0 x1 y1 <<<"$move"
+  x0=$(printf '%.0f' "$x0") y0=$(printf '%.0f' "$y0") x1=$(printf '%.0f' "$x1") y1=$(printf '%.0f' "$y1")
+  xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
+    sleep 0.03
+  done
+  xdotool mouseup 1
+  moves_left=$((moves_left - 1))
+done
+wait_for_log 'level 11: won' 30
+wait_for_log 'ui: open qmbWinPanel' 40
+sleep 2.5
+screenshot level-11-won
+# Continue: the coins and the stars fly in the win panel, the announcement of a booster reached
+# at level 12 may come (its button goes on), then the level-start panel of level 12 opens in the
+# level; its close button goes back to the map.
+tap 0 -200
+for _ in $(seq 1 240); do
+  (($(grep -c 'ui: open PlayPanel' "$log") >= 2)) && break
+  if grep -q 'ui: open UnlockPanel' "$log" && [[ -z "${unlock_tapped:-}" ]]; then
+    sleep 1
+    screenshot booster-unlocked
+    tap 0 -190
+    unlock_tapped=1
+  fi
+  sleep 0.25
+done
+wait_for_count 'ui: open PlayPanel' 2 5
+sleep 1
+screenshot level-12-start
+tap 262 240
+# Leaving a level shows the interstitial advert card over the map; its close button works once
+# the countdown says "Skip".
+sleep 2.5
+screenshot leaving-advert
+for _ in $(seq 1 12); do
+  tap 240 390
+  sleep 1
+done
+screenshot back-on-map
 quit
 echo "PASSED"

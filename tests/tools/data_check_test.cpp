@@ -20,7 +20,19 @@ TEST_F(DataCheck, ShippedDataPasses) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("table DataKey:"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("level 1:"), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find("ok: 15 tables"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("ok: 15 tables and 1450 levels"), std::string::npos) << result.out;
+}
+
+TEST_F(DataCheck, ALevelShippedTwiceFails) {
+  const fs::path data = CopyOfShippedData();
+  const fs::path levels = data / "qmb2021LevelData";
+  fs::copy_file(levels / "qmbLevel_7.data", levels / "qmbLevel_9.data",
+                fs::copy_options::overwrite_existing);
+
+  const RunResult result = Run({"check", data.string(), "--all"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.err.find("qmbLevel_9.data: plays exactly as level 7"), std::string::npos)
+      << result.err;
 }
 
 TEST_F(DataCheck, DamagedFilesAreNamedWithWhatIsWrong) {

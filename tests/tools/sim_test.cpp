@@ -82,6 +82,36 @@ TEST_F(SimTool, PlaySettlesEveryRunAndRepeatsItself) {
   EXPECT_EQ(Run(oneThread).out, first.out);
 }
 
+// A fixed seed gives the same report every time, and two shards merged give the report of one
+// run byte for byte.
+TEST_F(SimTool, BalanceReportsRepeatAndShardsMergeIntoOneRun) {
+  const std::string curve = std::string(SWEETFALL_SOURCE_DIR) + "/content/balance_curve.txt";
+  const auto balance = [&](const std::string& out, std::vector<std::string> extra) {
+    std::vector<std::string> command = {"balance", "--levels", "1-4",  "--runs", "3",
+                                        "--seed",  "5",        "--jobs", "2",    "--curve",
+                                        curve,     "--out",    Path(out).string()};
+    command.insert(command.end(), extra.begin(), extra.end());
+    const RunResult result = Run(command);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    return ReadFile(Path(out).string());
+  };
+  const std::string whole = balance("whole.jsonl", {});
+  EXPECT_EQ(balance("again.jsonl", {}), whole);
+  const std::vector<std::string> lines = Lines(whole);
+  ASSERT_EQ(lines.size(), 5u) << whole;  // four levels and the summary
+  EXPECT_NE(lines[0].find("\"level\":1,"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"goal\":{\"runs\":3"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"greedy\":{\"runs\":3"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[4].find("\"summary\":true,\"levels\":4"), std::string::npos) << lines[4];
+
+  balance("shard1.jsonl", {"--shard", "1/2"});
+  balance("shard2.jsonl", {"--shard", "2/2"});
+  const RunResult merged = Run({"balance-merge", Path("shard2.jsonl").string(),
+                                Path("shard1.jsonl").string(), "--out", Path("merged.jsonl").string()});
+  ASSERT_EQ(merged.exit_code, 0) << merged.err;
+  EXPECT_EQ(ReadFile(Path("merged.jsonl").string()), whole);
+}
+
 TEST_F(SimTool, ReplayOfARecordIsCleanAndATamperedOneFails) {
   const std::string replay = Path("run.json").string();
   const RunResult record =
@@ -148,9 +178,46 @@ TEST_F(SimTool, ARunCutOffAtTheFrameCapSaysWhatWasStillRunning) {
       << cut.err;
 }
 
+TEST_F(SimTool, TheGameCommandPlaysTheMapAndItsPanelsOnAProfileAcrossDays) {
+  const std::string profile = Path("profile.db").string();
+  const std::vector<std::string> game = {"game", "--profile", profile, "--map", "--clock",
+                                         "2026-05-10T23:50:00", "--show", "SignNumber"};
+  std::vector<std::string> first = game;
+  first.insert(first.end(), {"--steps", "tap SignBt; tap SignDayPanel/Rect/SignButton; frames 60; "
+                                        "level 1; tap PlayPanel/Rect/PlayBt; frames 300"});
+  const RunResult played = Run(first);
+  ASSERT_EQ(played.exit_code, 0) << played.err;
+  const std::vector<std::string> lines = Lines(played.out);
+  ASSERT_EQ(lines.size(), 7u) << played.out;  // the start, then one line per step
+  EXPECT_EQ(lines[1],
+            "tap SignBt -> scene vqmap | panels SignDayPanel | coins 1000 | lives 5 | passLevel 1 "
+            "| SignNumber 0");
+  EXPECT_NE(lines[2].find("coins 1100"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("SignNumber 1"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[4].find("panels PlayPanel"), std::string::npos) << lines[4];
+  EXPECT_NE(lines[5].find("lives 4"), std::string::npos) << lines[5];
+  EXPECT_NE(lines[6].find("scene norvikgamein"), std::string::npos) << lines[6];
+  EXPECT_NE(lines[6].find("level 1: 20 moves left, score 0"), std::string::npos) << lines[6];
+
+  // The profile is kept between runs, the clock moves with the script, and an unknown step is a
+  // usage error.
+  std::vector<std::string> again = game;
+  again.insert(again.end(), {"--steps", "tap SignBt; wait 1200s; back; tap SignBt"});
+  const RunResult later = Run(again);
+  ASSERT_EQ(later.exit_code, 0) << later.err;
+  const std::vector<std::string> laterLines = Lines(later.out);
+  ASSERT_EQ(laterLines.size(), 5u) << later.out;
+  EXPECT_NE(laterLines[1].find("panels SignDayPanel"), std::string::npos);
+  EXPECT_EQ(Run({"game", "--profile", profile, "--map", "--steps", "jump"}).exit_code, 2);
+}
+
 TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   Write("broken.json", "{ not a level");
   Write("replay.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1})");
+  Write("report.jsonl", "{\"level\":1}\nnot a line\n");
+  const std::string curve = std::string(SWEETFALL_SOURCE_DIR) + "/content/balance_curve.txt";
+  Write("curve.txt", "band|0.1\npoint|1|2.5\n");
+  const std::string out = Path("out.jsonl").string();
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -171,6 +238,13 @@ TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
       {{"record", "--level", "1", "--out", Path("missing/run.json").string()},
        Path("missing/run.json").string() + ": cannot write the replay: No such file or directory"},
       {{"record", "--level", "1"}, "--out"},
+      {{"play", "--level", "0"}, "--level"},
+      {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--shard", "3/2"}, "3/2"},
+      {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--bots", "goal,clever"},
+       "clever"},
+      {{"balance", "--levels", "1-2", "--curve", Path("curve.txt").string(), "--out", out},
+       "curve.txt:2"},
+      {{"balance-merge", Path("report.jsonl").string(), "--out", out}, "report.jsonl:2"},
       {{"frobnicate"}, "subcommand"},
       {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0>0,1"}, ""},
       {{"script", "--level-file", Path("broken.json").string(), "--moves", "0,0>1,1"},
@@ -191,14 +265,26 @@ TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
 }
 
 TEST_F(SimTool, LevelRangesAreCheckedAgainstWhatShipsBeforeAnyRun) {
-  // 24 levels ship: a range reaching past them is refused at once, naming the first missing one,
+  // A range reaching past what ships is refused at once, naming the first level without a file,
   // instead of playing the levels before it and then failing, or filling memory for millions.
-  for (const std::string range : {"20-30", "1-9999999"}) {
-    const RunResult result = Run({"play", "--levels", range, "--runs", "100000"});
-    EXPECT_EQ(result.exit_code, 2) << range;
-    EXPECT_EQ(result.out, "") << range;
-    EXPECT_NE(result.err.find("levels " + range + ": level"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("(it has levels 1-24)"), std::string::npos) << result.err;
+  const fs::path data = Path("data");
+  ShippedDataWithOwnLevels(data);
+  fs::remove(data / "qmb2021LevelData" / "qmbLevel_25.data");
+  const struct {
+    std::string range;
+    std::string message;
+  } cases[] = {
+      {"20-30", "level 25 has no level file"},
+      {"1-9999999", "levels past 2000 load a level drawn at random"},
+  };
+  for (const auto& c : cases) {
+    const RunResult result =
+        Run({"--data", data.string(), "play", "--levels", c.range, "--runs", "100000"});
+    EXPECT_EQ(result.exit_code, 2) << c.range;
+    EXPECT_EQ(result.out, "") << c.range;
+    EXPECT_NE(result.err.find("levels " + c.range + ": " + c.message), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("(it has "), std::string::npos) << result.err;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scheduler.h"
@@ -84,6 +86,15 @@ TEST_F(TaskReportTest, AnUnnamedTaskIsNamedByWhereItWasStarted) {
 Task Describe(Scheduler& sched, Lines* seen) {
   *seen = sched.DescribeTasks();
   co_return;
+}
+
+TEST_F(TaskReportTest, NamingAnEmptyTaskLeavesItEmptyForStartToRefuse) {
+  sf::Task task = Await(sched.NextFrame());
+  sf::Task taken = std::move(task);
+  // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from task is the case under test.
+  EXPECT_THROW(sched.Start(std::move(task).Named("Empty")), std::logic_error);
+  sched.Start(std::move(taken).Named("Taken"));
+  EXPECT_EQ(sched.DescribeTasks(), Lines{"Taken waits for the next frame"});
 }
 
 TEST_F(TaskReportTest, ATaskDescribedFromItsOwnStepIsRunning) {

@@ -8,10 +8,12 @@
 // accepts. Swaps of two specials are preferred when there are some, then swaps that use or make
 // a special.
 //
-// Per level: 8 seeds of 15 moves, or 2 seeds in sanitizer builds; SWEETFALL_PROPERTY_SEEDS and
-// SWEETFALL_PROPERTY_MOVES override them for a longer soak. A failure prints the level, the
-// seed, the moves played and the board; the same level and seed replay the same moves
-// (--gtest_filter='ShippedLevels/*Level<N>' runs one level).
+// The hand-made levels get 8 seeds of 15 moves each, or 2 seeds in sanitizer builds;
+// SWEETFALL_PROPERTY_SEEDS and SWEETFALL_PROPERTY_MOVES override them for a longer soak. Every
+// other shipped level plays 5 moves of one seed, its level number; SWEETFALL_PROPERTY_RUN_SEED=S
+// adds S to every such seed to play another sample. A failure prints
+// the level, the seed, the moves played and the board; the same level and seed replay the same
+// moves (--gtest_filter='ShippedLevels/*Level<N>' runs one level).
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,9 @@ constexpr int kDefaultSeeds = 2;
 constexpr int kDefaultSeeds = 8;
 #endif
 constexpr int kDefaultMoves = 15;
+// Levels up to this one were made by hand and are played deeply; the generated ones are sampled.
+constexpr int kLastHandMadeLevel = 24;
+constexpr int kSampleMoves = 5;
 // Game seconds a single wait for a still board may take before the cascade counts as endless.
 constexpr double kSettleSeconds = 60.0;
 // How often a run prefers a swap of two specials, when there is one, and else a swap that uses
@@ -63,6 +68,18 @@ int FromEnvironment(const char* name, int otherwise) {
   const char* text = std::getenv(name);
   const int value = text == nullptr ? 0 : std::atoi(text);
   return value > 0 ? value : otherwise;
+}
+
+// The seed offset of the generated levels' sample: 0, or SWEETFALL_PROPERTY_RUN_SEED to play
+// another sample; printed once.
+std::uint64_t SampleSeed() {
+  static const std::uint64_t seed = [] {
+    const int chosen = FromEnvironment("SWEETFALL_PROPERTY_RUN_SEED", 0);
+    fmt::print("generated levels sampled with seed offset {} (SWEETFALL_PROPERTY_RUN_SEED=N "
+               "plays another sample)\n", chosen);
+    return static_cast<std::uint64_t>(chosen);
+  }();
+  return seed;
 }
 
 std::string CellText(Cell cell) { return fmt::format("({},{})", cell.row, cell.column); }
@@ -143,14 +160,15 @@ void CheckNothingHangs(GameScene& scene, Problems& problems) {
   }
 }
 
-// No line of three candies of one colour is left on the board (pieces under a blocker that
-// keeps them out of lines do not count).
+// No line of three candies of one colour is left on the board (colour bombs and pieces under a
+// blocker that keeps them out of lines do not count).
 void CheckNoLineLeft(GameScene& scene, Problems& problems) {
   const ObjGeneration& generation = scene.objGeneration();
   const auto colour = [&](int row, int column) {
     const Obj* piece = generation.GetObj(row, column);
+    // A colour bomb made from a line keeps its candy's colour but never lines up.
     if (piece == nullptr || piece->data.type >= kColourBombType ||
-        TopCutsLines(scene, row, column)) {
+        piece->data.skillType == SkillType::C_SKILL || TopCutsLines(scene, row, column)) {
       return -1;
     }
     return piece->data.type;
@@ -207,9 +225,10 @@ struct RunTally {
 
 class RandomPlay {
  public:
-  RandomPlay(int level, std::uint64_t seed)
+  RandomPlay(int level, std::uint64_t seed, int moves)
       : level_(level),
         seed_(seed),
+        moveCount_(moves),
         // The moves are drawn from a stream of their own, so the scene's draws stay as they
         // would be in the game.
         choices_(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(level)) {}
@@ -222,8 +241,7 @@ class RandomPlay {
                                               testing::Specials::Real);
       board_->scene().frames().AddEndFrame([this] { CheckFrame(); });
       if (!Ended(testing::StartLevel(*board_, kSettleSeconds), "the level start", tally)) return;
-      const int moves = FromEnvironment("SWEETFALL_PROPERTY_MOVES", kDefaultMoves);
-      for (int move = 1; move <= moves; ++move) {
+      for (int move = 1; move <= moveCount_; ++move) {
         const std::vector<SwapChoice> swaps = testing::LegalSwaps(*board_);
         if (swaps.empty()) return Fail("the dead-end test found a move but no swap can be made");
         const SwapChoice& swap = ChooseSwap(swaps, choices_);
@@ -293,6 +311,7 @@ class RandomPlay {
 
   int level_;
   std::uint64_t seed_;
+  int moveCount_;
   sf::Random choices_;
   std::unique_ptr<BoardFixture> board_;
   std::vector<std::string> moves_;
@@ -303,9 +322,14 @@ class ShippedLevelPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedLevelPlay, RandomMovesKeepTheBoardWhole) {
   RunTally tally;
-  const int seeds = FromEnvironment("SWEETFALL_PROPERTY_SEEDS", kDefaultSeeds);
-  for (int seed = 1; seed <= seeds; ++seed) {
-    RandomPlay(GetParam(), static_cast<std::uint64_t>(seed)).Run(tally);
+  if (GetParam() <= kLastHandMadeLevel) {
+    const int seeds = FromEnvironment("SWEETFALL_PROPERTY_SEEDS", kDefaultSeeds);
+    const int moves = FromEnvironment("SWEETFALL_PROPERTY_MOVES", kDefaultMoves);
+    for (int seed = 1; seed <= seeds; ++seed) {
+      RandomPlay(GetParam(), static_cast<std::uint64_t>(seed), moves).Run(tally);
+    }
+  } else {
+    RandomPlay(GetParam(), SampleSeed() + static_cast<std::uint64_t>(GetParam()), kSampleMoves).Run(tally);
   }
   RecordProperty("moves", tally.moves);
   RecordProperty("special_pairs", tally.specialPairs);

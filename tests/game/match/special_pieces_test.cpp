@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/board_keys.h"
 #include "game/level/level_goal.h"
 #include "game/level/level_manager.h"
 #include "game/level/run_state.h"
