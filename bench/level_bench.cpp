@@ -1,5 +1,6 @@
 // Loading one 9 x 9 level into the level model: the whole load (DataKey lookups, reading and
-// unwrapping the file, parsing, goal count, flags) and the parse of the text alone.
+// unwrapping the file, parsing, goal count, the level check against the tables, flags) and the
+// parse of the text alone.
 
 #include <benchmark/benchmark.h>
 
@@ -29,11 +30,11 @@ LevelSource NineByNine() {
   LevelSource level;
   level.type = 3;
   level.targets = LevelSource::Json::array({LevelSource::Json{{"J", 0}}});
-  level.floor.assign(9, "A A A A A A A A A");
+  level.floor.assign(9, "F F F F F F F F F");
   level.top.assign(9, "N N N N N N N N N");
-  level.top[4] = "N N I1 I1 I1 I1 I1 N N";
+  level.top[4] = "N N L1 L1 L1 L1 L1 N N";
   level.down.assign(9, "N N N N N N N N N");
-  level.down[8] = "D1 D1 D1 D1 D1 D1 D1 D1 D1";
+  level.down[8] = "ICE1 ICE1 ICE1 ICE1 ICE1 ICE1 ICE1 ICE1 ICE1";
   level.obj.assign(9, "@#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# "
                       "@#@#0#@# @#@#0#@#");
   level.obj[4] = "@#@#0#@# @#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# "
@@ -43,6 +44,7 @@ LevelSource NineByNine() {
 
 void BM_LoadLevelData(benchmark::State& state) {
   const sweetfall::testing::TempDataFolder folder;
+  folder.WriteShippedTables();
   folder.WriteLevel(kLevel, NineByNine().ToText());
   const sweetfall::MyData data(folder.root());
   sf::Log log;

@@ -61,6 +61,9 @@ class DesktopHost final : public Host {
  public:
   explicit DesktopHost(sf::Log& log, DesktopHostSettings settings = {});
 
+  // The price list sent through SDK_SetPrices when the bridge connects (or on the next Update,
+  // if it has connected and not been told yet).
+  void SetPriceList(std::string priceList) { settings_.priceList = std::move(priceList); }
   // Changes whether adverts are ready or fail from now on; a card on screen plays on.
   void SetAdverts(DesktopAdverts adverts) { settings_.adverts = adverts; }
 

@@ -74,8 +74,7 @@ class DecidingFlow final : public EndOfLevelFlow {
 
 // The board camera on a 720 x 1280 screen, as the window shows the board.
 sf::View BoardView(GameScene& scene) {
-  const float halfHeight = scene.gridGeneration().geometry().viewHalfHeight;
-  return sf::View(sf::Camera2D{{0.0f, 0.0f}, halfHeight}, sf::ScreenFit{});
+  return sf::View(scene.gridGeneration().geometry().Camera(), sf::ScreenFit{});
 }
 
 // The level's boosters, noting when play opens: the first still board, where the level-start

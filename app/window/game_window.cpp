@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include "app/host/desktop_host.h"
+#include "app/host/desktop_prices.h"
+#include "app/window/game_panels.h"
 #include "app/window/host_overlay.h"
 #include "app/window/scene_director.h"
 #include "app/window/window_loop.h"
@@ -17,11 +19,11 @@
 #include "engine/render/text_renderer.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
+#include "game/data/data_shop.h"
 #include "game/level/run_state.h"
-#include "game/meta/meta_panels.h"
-#include "game/play/panels/level_panels.h"
 #include "game/play/panels/reward_manager.h"
 #include "game/shell/app.h"
+#include "game/shell/profile_notices.h"
 
 namespace sweetfall::app {
 namespace {
@@ -62,6 +64,8 @@ int RunGameWindow(const GameWindowOptions& options) {
   sf::Log log;
   sf::StderrLogSink logToStderr;
   log.AddSink(logToStderr);
+  // Before the window: a profile another copy of the game holds ends the run at once.
+  sf::SqlitePrefsStore prefs(options.profilePath, log);
 
   sf::WindowOptions windowOptions;
   windowOptions.contentSize = MyUiManager::kContentSize;
@@ -77,13 +81,13 @@ int RunGameWindow(const GameWindowOptions& options) {
 
   sf::Resources audioResources(options.dataRoot);
   sf::SdlMixerAudio audio(audioResources, log, audioOpening);
-  sf::SqlitePrefsStore prefs(options.profilePath, log);
   sf::SystemWallClock clock;
   DesktopHost host(log);
   App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
-  RegisterLevelPanels(app.ui());
-  RegisterMetaPanels(app.ui());
+  RegisterGamePanels(app.ui());
+  host.SetPriceList(DesktopPriceList(app.tables().Instance<DataShop>()));
   const RewardDisplayInstalled rewardDisplay(app);
+  ProfileNotices profileNotices(app, prefs.damagedFileMovedTo());
   HostOverlay overlay(host, app.bridge());
 
   SceneDirector director(app, options.seed, atlas.pixelsPerCell());
@@ -104,6 +108,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   WindowLoop::Scene shown;
   shown.beforeStep = [&] {
     director.SwapPending();
+    profileNotices.Update(prefs.savingFails());
     overlay.Update(sf::TimeAtFrame(hostFrames + 1) - sf::TimeAtFrame(hostFrames));
     ++hostFrames;
   };

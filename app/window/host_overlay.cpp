@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kCardDimOpacity = 0.85f;
 constexpr sf::Color kDark{40, 24, 48, 255};
+constexpr sf::Vec2 kSkipLabelSize{420.0f, 110.0f};
 
 }  // namespace
 
@@ -23,6 +24,14 @@ HostOverlay::HostOverlay(DesktopHost& host, norvikcandysdk& bridge)
   // The card's picture fills its upper half; the texts sit on the plain lower half.
   title_ = &AddLabel(*card_, "Title", {}, {0.0f, -140.0f}, 48, kDark);
   countdown_ = &AddLabel(*card_, "Countdown", {}, {0.0f, -270.0f}, 72, kDark);
+  // An interstitial's big "Skip" is tapped as often as its close button, so it closes the card
+  // too; a rewarded advert's countdown is only a number.
+  countdown_->SetSize(kSkipLabelSize);
+  buttons_.Add(*countdown_, [this] {
+    if (host_.advert() && host_.advert()->kind == AdvertCard::Kind::Interstitial) {
+      host_.CloseAdvert();
+    }
+  });
   close_ = &AddButton(buttons_, *card_, "Close", "button_close", {240.0f, 390.0f}, {110.0f, 110.0f},
                       [this] { host_.CloseAdvert(); });
   card_->SetActive(false);

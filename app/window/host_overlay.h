@@ -37,6 +37,7 @@ class HostOverlay {
   void Update(sf::Ticks elapsed);
   // Laid out in content pixels, drawn with the interface camera.
   sf::Node& root() { return root_; }
+  const sf::ButtonSet& buttons() const { return buttons_; }
   // Returns true when the overlay takes the touch (`point` in interface units).
   bool TakeTouch(const sf::TouchEvent& touch, sf::Vec2 point);
 

@@ -45,9 +45,11 @@ sf::FrameLoop& LevelView::frames() { return scene_.frames(); }
 
 sf::Node& LevelView::root() { return scene_.root(); }
 
+const sf::ButtonSet& LevelView::buttons() { return scene_.buttons(); }
+
 sf::Camera2D LevelView::camera() {
   // The framing follows the board, which a restarted level may change.
-  return {{0.0f, 0.0f}, scene_.gridGeneration().geometry().viewHalfHeight};
+  return scene_.gridGeneration().geometry().Camera();
 }
 
 float LevelView::unitsPerSpritePixel() {

@@ -32,6 +32,7 @@ class LevelView final : public ShownScene {
 
   sf::FrameLoop& frames() override;
   sf::Node& root() override;
+  const sf::ButtonSet& buttons() override;
   sf::Camera2D camera() override;
   float unitsPerSpritePixel() override;
   void Touch(const sf::TouchEvent& touch, sf::Vec2 world) override;

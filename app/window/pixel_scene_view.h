@@ -18,6 +18,7 @@ class PixelSceneView final : public ShownScene {
 
   sf::FrameLoop& frames() override { return scene_.frames(); }
   sf::Node& root() override { return scene_.root(); }
+  const sf::ButtonSet& buttons() override { return scene_.buttons(); }
   sf::Camera2D camera() override { return sf::Camera2D::Pixels(MyUiManager::kContentSize); }
   float unitsPerSpritePixel() override { return 1.0f; }
   void Touch(const sf::TouchEvent& touch, sf::Vec2 world) override { scene_.Touch(touch, world); }

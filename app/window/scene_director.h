@@ -31,7 +31,8 @@ class SceneDirector final : public SceneLoader {
   SceneDirector(const SceneDirector&) = delete;
   SceneDirector& operator=(const SceneDirector&) = delete;
 
-  // The first scene of the run: the start screen, or straight into the run's level.
+  // The first scene of the run: the start screen, or straight into the run's level. A level
+  // that cannot be set up leaves the player on the map with a notice (level_start_failure.h).
   void ShowStartScreen();
   void ShowLevel();
   void ShowMap();

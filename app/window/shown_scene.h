@@ -3,6 +3,7 @@
 // and touched through, and where the touches and wheel turns the interface did not take go.
 
 #include "engine/core/frame_loop.h"
+#include "engine/input/button_set.h"
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
 #include "engine/scene/node.h"
@@ -15,6 +16,8 @@ class ShownScene {
 
   virtual sf::FrameLoop& frames() = 0;
   virtual sf::Node& root() = 0;
+  // The buttons of root()'s tree.
+  virtual const sf::ButtonSet& buttons() = 0;
   virtual sf::Camera2D camera() = 0;
   // World units per picture pixel of the scene's sprites.
   virtual float unitsPerSpritePixel() = 0;

@@ -14,6 +14,11 @@ ButtonSet::Entry* ButtonSet::Find(const Node& node) {
   return nullptr;
 }
 
+bool ButtonSet::Has(const Node& node) const {
+  return std::any_of(buttons_.begin(), buttons_.end(),
+                     [&](const Entry& entry) { return entry.node.get() == &node; });
+}
+
 void ButtonSet::ForgetDestroyed() {
   std::erase_if(buttons_, [](const Entry& entry) { return !entry.node; });
 }

@@ -29,6 +29,8 @@ class ButtonSet {
   // the node's size, which must not be empty.
   void Add(Node& node, Action action);
   void Remove(const Node& node);
+  // Whether `node` is one of the buttons.
+  bool Has(const Node& node) const;
 
   // The button at `world`, or null.
   Node* ButtonAt(Node& root, Vec2 world);

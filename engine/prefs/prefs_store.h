@@ -8,6 +8,7 @@
 // integer key read as a string gives the string default). HasKey is true whatever the type.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ class PrefsStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteAll() = 0;
+
+  // Runs `writes` as one change: a store that keeps a file commits all of them or none.
+  virtual void Batch(const std::function<void()>& writes) { writes(); }
 };
 
 }  // namespace sf

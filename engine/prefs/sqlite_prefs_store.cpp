@@ -1,12 +1,19 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include <fmt/core.h>
 
@@ -19,8 +26,6 @@ constexpr int kKindInt = 1;
 constexpr int kKindFloat = 2;
 constexpr int kKindString = 3;
 
-// A writer blocked by another process holding the file waits this long before the write fails.
-constexpr int kBusyTimeoutMs = 200;
 // About 16 MB of WAL at 4 KB pages: far more than the writes between two scene changes.
 constexpr int kAutoCheckpointPages = 4000;
 
@@ -81,17 +86,14 @@ class SqlitePrefsStore::BoundStatement {
     if (rc != SQLITE_DONE) store_.Fail("cannot read");
     return false;
   }
-  void StepDone() const {
-    if (sqlite3_step(statement_) != SQLITE_DONE) store_.Fail("cannot write");
-  }
 
  private:
   const SqlitePrefsStore& store_;
   sqlite3_stmt* statement_;
 };
 
-SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path, Log& log)
-    : path_(std::move(path)), log_(log) {
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path, Log& log, int busyTimeoutMs)
+    : path_(std::move(path)), log_(log), busyTimeoutMs_(busyTimeoutMs) {
   std::error_code error;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
   if (error) {
@@ -100,6 +102,7 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path, Log& log)
   if (std::filesystem::is_directory(path_, error)) {
     throw DataError(path_.string(), "is a folder, not a preference file");
   }
+  Lock();
   try {
     Open();
   } catch (const DamagedStore& damaged) {
@@ -112,7 +115,28 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path, Log& log)
   }
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() { Checkpoint(); }
+SqlitePrefsStore::~SqlitePrefsStore() {
+  Checkpoint();
+  Close();
+  if (lockFd_ >= 0) ::close(lockFd_);  // closing the lock file releases its lock
+}
+
+void SqlitePrefsStore::Lock() {
+  const std::filesystem::path lockFile = WithSuffix(path_, ".lock");
+  lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) {
+    throw DataError(lockFile.string(), fmt::format("cannot open: {}", std::strerror(errno)));
+  }
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    if (why == EWOULDBLOCK) {
+      throw ProfileInUse(path_.string(), "the profile is in use by another copy of the game");
+    }
+    throw DataError(lockFile.string(), fmt::format("cannot lock: {}", std::strerror(why)));
+  }
+}
 
 void SqlitePrefsStore::Open() {
   sqlite3* raw = nullptr;
@@ -121,7 +145,7 @@ void SqlitePrefsStore::Open() {
   db_.reset(raw);  // SQLite hands out a handle even on failure; it must be closed too
   if (rc != SQLITE_OK) Fail("cannot open");
   sqlite3_extended_result_codes(db_.get(), 1);
-  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_.get(), busyTimeoutMs_);
 
   // The checks only read, so a damaged file is kept exactly as it was found; the settings and
   // the table come after them.
@@ -223,14 +247,107 @@ std::optional<T> SqlitePrefsStore::Read(std::string_view key, int kind, Decode d
   return decode(select_.get());
 }
 
-template <typename BindValue>
-void SqlitePrefsStore::Write(sqlite3_stmt* upsert, std::string_view key, BindValue bindValue) {
-  const BoundStatement bound(*this, upsert, key);
-  bound.Check(bindValue(upsert));
-  bound.StepDone();
+bool SqlitePrefsStore::Kept(std::string_view key) const {
+  return pending_.Find(key) != nullptr || pending_.deletedAll();
+}
+
+template <typename T>
+const T* SqlitePrefsStore::KeptValue(std::string_view key) const {
+  const PendingValue* value = pending_.Find(key);
+  return value != nullptr ? std::get_if<T>(value) : nullptr;
+}
+
+void SqlitePrefsStore::Store(std::string_view key, PendingValue value) {
+  pending_.Set(key, std::move(value));
+  if (batchDepth_ == 0) TryCommit(false);
+}
+
+void SqlitePrefsStore::Batch(const std::function<void()>& writes) {
+  ++batchDepth_;
+  try {
+    writes();
+  } catch (...) {
+    --batchDepth_;
+    throw;
+  }
+  if (--batchDepth_ == 0) TryCommit(false);
+}
+
+void SqlitePrefsStore::TryCommit(bool now) {
+  if (pending_.empty() || !db_) return;
+  const auto attempt = std::chrono::steady_clock::now();
+  if (savingFails_ && !now &&
+      attempt - lastFailure_ < std::chrono::duration<double>(kRetrySeconds)) {
+    return;
+  }
+  if (Commit()) {
+    pending_.Clear();
+    if (savingFails_) log_.Debug(fmt::format("Preference store {}: saved again", path_.string()));
+    savingFails_ = false;
+    return;
+  }
+  const std::string why = sqlite3_errmsg(db_.get());
+  sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!savingFails_) {
+    log_.Error(fmt::format("Preference store {}: cannot save ({}); the changes are kept in "
+                           "memory and saved once the file takes them",
+                           path_.string(), why));
+  }
+  savingFails_ = true;
+  lastFailure_ = attempt;
+}
+
+bool SqlitePrefsStore::Commit() {
+  if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  if (pending_.deletedAll()) {
+    const int rc = sqlite3_step(deleteAll_.get());
+    sqlite3_reset(deleteAll_.get());
+    if (rc != SQLITE_DONE) return false;
+  }
+  for (const auto& [key, value] : pending_.values()) {
+    if (!Upsert(key, value)) return false;
+  }
+  return sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefsStore::Upsert(const std::string& key, const PendingValue& value) {
+  sqlite3_stmt* upsert = std::visit(
+      [this](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::int32_t>) return upsertInt_.get();
+        if constexpr (std::is_same_v<V, float>) return upsertFloat_.get();
+        if constexpr (std::is_same_v<V, std::string>) return upsertString_.get();
+      },
+      value);
+  const int bound = std::visit(
+      [upsert](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::int32_t>) return sqlite3_bind_int(upsert, 2, v);
+        if constexpr (std::is_same_v<V, float>) {
+          return std::isnan(v) ? sqlite3_bind_null(upsert, 2)
+                               : sqlite3_bind_double(upsert, 2, static_cast<double>(v));
+        }
+        if constexpr (std::is_same_v<V, std::string>) {
+          return sqlite3_bind_text(upsert, 2, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+        }
+      },
+      value);
+  const bool done =
+      sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) ==
+          SQLITE_OK &&
+      bound == SQLITE_OK && sqlite3_step(upsert) == SQLITE_DONE;
+  sqlite3_reset(upsert);
+  sqlite3_clear_bindings(upsert);
+  return done;
 }
 
 std::int32_t SqlitePrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  if (Kept(key)) {
+    const std::int32_t* kept = KeptValue<std::int32_t>(key);
+    return kept != nullptr ? *kept : defaultValue;
+  }
   const auto value = Read<std::int32_t>(key, kKindInt, [](sqlite3_stmt* row) {
     const sqlite3_int64 stored = sqlite3_column_int64(row, 1);
     // Only an edited file can hold more than 32 bits; such a value is no valid integer here.
@@ -242,13 +359,13 @@ std::int32_t SqlitePrefsStore::GetInt(std::string_view key, std::int32_t default
   return value.value_or(defaultValue);
 }
 
-void SqlitePrefsStore::SetInt(std::string_view key, std::int32_t value) {
-  Write(upsertInt_.get(), key, [value](sqlite3_stmt* upsert) {
-    return sqlite3_bind_int(upsert, 2, value);
-  });
-}
+void SqlitePrefsStore::SetInt(std::string_view key, std::int32_t value) { Store(key, value); }
 
 float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+  if (Kept(key)) {
+    const float* kept = KeptValue<float>(key);
+    return kept != nullptr ? *kept : defaultValue;
+  }
   const auto value = Read<float>(key, kKindFloat, [](sqlite3_stmt* row) -> std::optional<float> {
     switch (sqlite3_column_type(row, 1)) {
       case SQLITE_FLOAT:
@@ -263,15 +380,14 @@ float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const
   return value.value_or(defaultValue);
 }
 
-void SqlitePrefsStore::SetFloat(std::string_view key, float value) {
-  Write(upsertFloat_.get(), key, [value](sqlite3_stmt* upsert) {
-    return std::isnan(value) ? sqlite3_bind_null(upsert, 2)
-                             : sqlite3_bind_double(upsert, 2, static_cast<double>(value));
-  });
-}
+void SqlitePrefsStore::SetFloat(std::string_view key, float value) { Store(key, value); }
 
 std::string SqlitePrefsStore::GetString(std::string_view key,
                                         std::string_view defaultValue) const {
+  if (Kept(key)) {
+    const std::string* kept = KeptValue<std::string>(key);
+    return kept != nullptr ? *kept : std::string(defaultValue);
+  }
   const auto value =
       Read<std::string>(key, kKindString, [](sqlite3_stmt* row) -> std::optional<std::string> {
         if (sqlite3_column_type(row, 1) != SQLITE_TEXT) return std::nullopt;
@@ -282,27 +398,23 @@ std::string SqlitePrefsStore::GetString(std::string_view key,
 }
 
 void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
-  Write(upsertString_.get(), key, [value](sqlite3_stmt* upsert) {
-    return sqlite3_bind_text(upsert, 2, value.data(), static_cast<int>(value.size()),
-                             SQLITE_STATIC);
-  });
+  Store(key, std::string(value));
 }
 
 bool SqlitePrefsStore::HasKey(std::string_view key) const {
+  if (Kept(key)) return pending_.Find(key) != nullptr;
   const BoundStatement bound(*this, select_.get(), key);
   return bound.StepRow();
 }
 
 void SqlitePrefsStore::DeleteAll() {
-  if (sqlite3_step(deleteAll_.get()) != SQLITE_DONE) {
-    sqlite3_reset(deleteAll_.get());
-    Fail("cannot delete all keys");
-  }
-  sqlite3_reset(deleteAll_.get());
+  pending_.DeleteAll();
+  if (batchDepth_ == 0) TryCommit(false);
 }
 
 void SqlitePrefsStore::Checkpoint() {
   if (!db_) return;
+  TryCommit(true);
   if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                 nullptr) != SQLITE_OK) {
     log_.Error(fmt::format("Preference store {}: checkpoint failed: {}", path_.string(),

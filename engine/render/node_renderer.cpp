@@ -61,6 +61,21 @@ void DrawSheared(SDL_Renderer* renderer, const Texture& picture, Vec2 half,
     SDL_RenderGeometry(renderer, picture.texture, vertices, 4, triangle, 3);
 }
 
+// The screen rectangle of a world clip, within the content area `area` (empty when they do not
+// meet).
+SDL_Rect ScreenClip(const std::pair<Vec2, Vec2>& clip, const View& view, const SDL_Rect& area) {
+  const Vec2 a = view.WorldToScreen(clip.first);
+  const Vec2 b = view.WorldToScreen(clip.second);
+  const int left = static_cast<int>(std::floor(std::min(a.x, b.x)));
+  const int top = static_cast<int>(std::floor(std::min(a.y, b.y)));
+  const SDL_Rect wanted{left, top, static_cast<int>(std::ceil(std::max(a.x, b.x))) - left,
+                        static_cast<int>(std::ceil(std::max(a.y, b.y))) - top};
+  SDL_Rect shown{0, 0, 0, 0};
+  if (SDL_RectEmpty(&area)) return wanted;
+  SDL_IntersectRect(&wanted, &area, &shown);
+  return shown;
+}
+
 }  // namespace
 
 NodeRenderer::NodeRenderer(Window& window, SpriteAtlas& atlas, TextRenderer& text)
@@ -70,7 +85,30 @@ void NodeRenderer::Draw(const Node& root, const Camera2D& camera, float unitsPer
   const View view = window_.ViewOf(camera);
   if (view.pixelsPerUnit() <= 0.0f) return;  // a minimised window shows nothing
   CollectDrawList(root, items_);
-  for (const DrawItem& item : items_) DrawOne(item, view, unitsPerSpritePixel);
+  // Clipped items narrow the content area's clip while they draw; runs of items with the same
+  // clip share one change, so batches stay long.
+  SDL_Renderer* renderer = window_.renderer();
+  SDL_Rect area{0, 0, 0, 0};
+  SDL_RenderGetClipRect(renderer, &area);
+  const std::pair<Vec2, Vec2>* current = nullptr;
+  bool hidden = false;  // the current clip shows nothing
+  for (const DrawItem& item : items_) {
+    const std::pair<Vec2, Vec2>* clip = item.clip ? &*item.clip : nullptr;
+    const bool same = clip == current || (clip && current && *clip == *current);
+    if (!same) {
+      if (clip) {
+        const SDL_Rect shown = ScreenClip(*clip, view, area);
+        hidden = SDL_RectEmpty(&shown);
+        SDL_RenderSetClipRect(renderer, &shown);
+      } else {
+        hidden = false;
+        SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&area) ? nullptr : &area);
+      }
+      current = clip;
+    }
+    if (!hidden) DrawOne(item, view, unitsPerSpritePixel);
+  }
+  if (current) SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&area) ? nullptr : &area);
 }
 
 void NodeRenderer::EndFrame() { text_.EndFrame(); }

@@ -96,6 +96,32 @@ void CopyWithGutter(SDL_Surface& picture, SDL_Surface& page, int x, int y, int g
   }
 }
 
+// A side the manifest gives a sprite, or `fallback` when it gives none that is usable.
+int ListedSide(const nlohmann::json& sprite, const char* side, int fallback) {
+  constexpr long long kLargestSide = 8192;
+  const auto found = sprite.find(side);
+  if (found == sprite.end() || !found->is_number_integer()) return fallback;
+  const long long value = found->get<long long>();
+  return value >= 1 && value <= kLargestSide ? static_cast<int>(value) : fallback;
+}
+
+// The stand-in for a picture that cannot be read: a magenta and black checkerboard, which no
+// art looks like.
+Surface Placeholder(PictureSize size) {
+  constexpr int kSquare = 16;
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kFormat));
+  if (surface == nullptr) return surface;
+  const std::uint32_t magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+  const std::uint32_t black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+  for (int y = 0; y < size.height; ++y) {
+    std::uint32_t* row = Row(*surface, y);
+    for (int x = 0; x < size.width; ++x) {
+      row[x] = ((x / kSquare + y / kSquare) % 2 == 0) ? magenta : black;
+    }
+  }
+  return surface;
+}
+
 // The picture in `file` in kFormat, or null with `problem` saying why.
 Surface DecodePicture(const std::filesystem::path& file, std::string& problem) {
   Surface read(IMG_Load(file.string().c_str()));
@@ -185,6 +211,8 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder
                               name->get<std::string>()));
     }
     listed_.insert(name->get<std::string>());
+    listedSizes_[name->get<std::string>()] = {ListedSide(sprite, "width", pixelsPerCell_),
+                                              ListedSide(sprite, "height", pixelsPerCell_)};
   }
   aliases_ = ReadAliases(manifest, source, listed_);
   LoadAll(PageSideFor(renderer_, pageSide));
@@ -209,22 +237,24 @@ void SpriteAtlas::LoadAll(int pageSide) {
     PictureSize size;
     Surface surface;
     std::string problem;
+    std::string unreadable;  // why the placeholder stands in for the file
   };
   std::vector<Picture> pictures;
   for (const std::string& name : names) {
     const std::filesystem::path file = folder_ / (name + ".png");
     if (const std::optional<PictureSize> size = ReadPngSize(file)) {
-      pictures.push_back({name, *size, nullptr, {}});
+      pictures.push_back({name, *size, nullptr, {}, {}});
       continue;
     }
     std::string problem;
     Surface surface = DecodePicture(file, problem);
     if (surface == nullptr) {
-      problems_[name] = std::move(problem);
+      // Decoded later like any picture: the decoding fails again and the placeholder stands in.
+      pictures.push_back({name, listedSizes_.at(name), nullptr, {}, {}});
       continue;
     }
     const PictureSize size{surface->w, surface->h};
-    pictures.push_back({name, size, std::move(surface), {}});
+    pictures.push_back({name, size, std::move(surface), {}, {}});
   }
   std::vector<PictureSize> sizes;
   for (const Picture& picture : pictures) sizes.push_back(picture.size);
@@ -237,13 +267,18 @@ void SpriteAtlas::LoadAll(int pageSide) {
   const auto prepare = [&](Picture& picture, bool onPage) {
     const std::filesystem::path file = folder_ / (picture.name + ".png");
     if (picture.surface == nullptr) picture.surface = DecodePicture(file, picture.problem);
-    if (picture.surface == nullptr) return;
-    if (picture.surface->w != picture.size.width || picture.surface->h != picture.size.height) {
+    if (picture.surface != nullptr &&
+        (picture.surface->w != picture.size.width || picture.surface->h != picture.size.height)) {
       picture.problem = fmt::format("from {}: it is {} x {} pixels, its header said {} x {}",
                                     file.string(), picture.surface->w, picture.surface->h,
                                     picture.size.width, picture.size.height);
       picture.surface.reset();
-      return;
+    }
+    if (picture.surface == nullptr) {
+      picture.unreadable = std::move(picture.problem);
+      picture.problem = fmt::format("as a placeholder: {}", SDL_GetError());
+      picture.surface = Placeholder(picture.size);
+      if (picture.surface == nullptr) return;
     }
     if (!onPage) return;
     picture.surface = Framed(*picture.surface, pageFormat);
@@ -278,6 +313,10 @@ void SpriteAtlas::LoadAll(int pageSide) {
     ParallelFor(here.size(), [&](std::size_t k) { prepare(pictures[here[k]], shared); });
     for (const std::size_t i : here) {
       Picture& picture = pictures[i];
+      if (!picture.unreadable.empty()) {
+        log_.Error(fmt::format("art picture {} cannot be read ({}); it is drawn as a placeholder",
+                               (folder_ / (picture.name + ".png")).string(), picture.unreadable));
+      }
       const Surface surface = std::move(picture.surface);
       if (surface == nullptr) {
         problems_[picture.name] = std::move(picture.problem);

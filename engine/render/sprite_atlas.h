@@ -10,8 +10,12 @@
 // pictures share a few large pages (see atlas_layout.h) so that consecutive sprites draw from one
 // texture; a picture too large for a page gets a texture of its own. The pages are laid out from
 // the PNG headers' sizes and filled one picture at a time, so the decoded pictures are never all
-// in memory together. A key the manifest does not list, or whose picture could not be loaded,
-// gives null and one log line the first time it is asked for; the caller then draws nothing.
+// in memory together. A key the manifest does not list gives null and one log line the first
+// time it is asked for; the caller then draws nothing. A listed picture that cannot be read (a
+// damaged or missing file) is logged with its file when the atlas is made and drawn as an
+// obvious placeholder, a magenta and black checkerboard of its header's or the manifest's size,
+// so it never silently disappears; a picture whose texture cannot be made gives null like an
+// unlisted key.
 //
 // Lifetime: the renderer must outlive the atlas; the Log must outlive it too. Pointers returned
 // by Find stay valid as long as the atlas. Main thread only.
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/atlas_layout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -91,6 +96,7 @@ class SpriteAtlas {
   Log& log_;
   int pixelsPerCell_ = 0;
   StringSet listed_;
+  StringMap<PictureSize> listedSizes_;  // the manifest's size of each sprite
   // Alias key -> listed sprite name.
   StringMap<std::string> aliases_;
   std::vector<SDL_Texture*> textures_;  // owned

@@ -4,8 +4,11 @@
 //
 // Drawing order: ascending sortingOrder, and within one order the tree order (a parent before
 // its children, children in their list order). Inactive nodes and their subtrees are left out;
-// so are nodes that draw nothing (groups), though their transform and opacity still pass down.
+// so are nodes that draw nothing (groups), though their transform, opacity and clip still pass
+// down.
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -19,6 +22,9 @@ struct DrawItem {
   float worldZ = 0.0f;
   // The node's opacity multiplied by every ancestor's.
   float opacity = 1.0f;
+  // Where it may draw, from the nearest clip of the node or an ancestor: the world rectangle
+  // around that clip rectangle (empty: anywhere).
+  std::optional<std::pair<Vec2, Vec2>> clip;  // lower left and upper right corners
 };
 
 // Replaces the contents of `out` with the drawable nodes of `root`'s tree (root included) in

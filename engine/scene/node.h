@@ -32,6 +32,13 @@
 
 namespace sf {
 
+// A rectangle of `size` centred on `centre`, in a node's local units.
+struct ClipRect {
+  Vec2 centre;
+  Vec2 size;
+  friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
 // Whether `world` lies inside a rectangle of `size` centred on the origin of the space that
 // `transform` maps to the world (edges included). False for an empty rectangle or a transform
 // that scales to nothing.
@@ -126,6 +133,12 @@ class Node {
   const std::optional<Color>& tint() const { return props_.tint; }
   void SetTint(std::optional<Color> tint) { props_.tint = tint; }
 
+  // --- Clipping ---
+  // Where this node's subtree may draw: inside `rect` (local units), or anywhere when empty. An
+  // inner clip replaces an outer one.
+  const std::optional<ClipRect>& clip() const { return props_.clip; }
+  void SetClip(std::optional<ClipRect> rect) { props_.clip = rect; }
+
   // --- Touches ---
   // Size of the node's touch rectangle in local units, centred on its origin; (0, 0) means the
   // node takes no touches.
@@ -158,6 +171,7 @@ class Node {
     NodeVisual visual;
     std::optional<Color> tint;
     Vec2 size;
+    std::optional<ClipRect> clip;
     bool active = true;
   };
 

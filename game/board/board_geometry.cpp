@@ -29,6 +29,10 @@ void BoardGeometry::SetBoardFraming(Size board) {
   } else {
     viewHalfHeight = 6.2f;
   }
+  const float middle = 0.5f * (GetPositionByRowCol(0, 0, board).y +
+                               GetPositionByRowCol(board.height - 1, 0, board).y);
+  const float worldPerPixel = 2.0f * viewHalfHeight / kScreenHeightPixels;
+  viewCentreY = middle - kBoardMiddleOnScreen * worldPerPixel;
 }
 
 }  // namespace sweetfall

@@ -9,9 +9,9 @@ namespace sweetfall::board_look {
 inline constexpr int kFloorOrder = -60;
 inline constexpr int kGoalLineOrder = -59;  // just in front of the floor
 inline constexpr int kEdgeOrder = -55;
-inline constexpr int kPortalOrder = -50;
 inline constexpr int kCollectOrder = -40;
 inline constexpr int kDownOrder = -30;
+inline constexpr int kPortalOrder = 5;  // over the edges of the pieces, under the blockers
 inline constexpr int kTopOrder = 10;
 inline constexpr int kCurtainOrder = 12;
 inline constexpr int kEffectOrder = 30;

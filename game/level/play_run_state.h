@@ -32,6 +32,10 @@ struct PlayRunState {
   GameEndState gameEndState = GameEndState::No;
   GameEndData gameEndData;
 
+  // A life was taken to enter the level and its scene has not been set up yet: a level that
+  // fails to load gives it back.
+  bool lifeTakenAtStart = false;
+
   // --- Level-start gifts of the next attempt ---
   bool playCrown = false;  // the win-streak gift is due at the next level's start
   bool isLose = false;     // the last attempt ended without a win

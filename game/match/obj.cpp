@@ -145,6 +145,9 @@ void Obj::RefreshKeyImg(std::string_view key) {
       if (sf::Node* old = currentAnim.get()) old->Destroy();
       sf::Node& anim = gameObject_->CreateChild("currentAnim");
       anim.SetSprite(scene_.resources().GetObj_Anim(data.type));
+      // The cake's stages share one bite animation; the stage it has come to is its skin, so
+      // the picture shows the slices left.
+      anim.sprite()->variant = std::string(key);
       currentAnim = anim.Ref();
       madePersistent = true;
     } else if (otherObj) {

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
+#include "game/board/grid_generation.h"
 #include "game/data/board_keys.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
@@ -64,7 +65,8 @@ bool AllEqual(std::string_view k, const std::string& a, const std::string& b,
 
 ObjGeneration::ObjGeneration(GameScene& scene)
     : scene_(scene),
-      poolManager_(std::make_unique<PoolManager>(scene, scene.root().CreateChild("Objs"))) {}
+      piecesLayer_(scene.root().CreateChild("Objs")),
+      poolManager_(std::make_unique<PoolManager>(scene, piecesLayer_)) {}
 
 ObjGeneration::~ObjGeneration() = default;
 
@@ -101,6 +103,7 @@ bool ObjGeneration::CellHasTop(int row, int col) const { return HasTop(scene_, r
 // --- Initial fill ---
 
 void ObjGeneration::Init() {
+  ClipPiecesToTheBoard();
   SpawnKeys();  // a level that cannot draw a piece cannot refill either
   bool filled = false;
   for (int attempt = 0; attempt < kCreateTries && !filled; ++attempt) filled = ObjInit() == 0;
@@ -110,6 +113,18 @@ void ObjGeneration::Init() {
                                                    kCreateTries));
   }
   buildColLastGameDic.assign(static_cast<std::size_t>(objArray_.columns()), nullptr);
+}
+
+void ObjGeneration::ClipPiecesToTheBoard() {
+  // Pieces entering from above show only once they reach the board, never over the frame, the
+  // background or a banner above it.
+  const BoardGeometry& geometry = scene_.gridGeneration().geometry();
+  const Size board = scene_.levelManager().GribVisibleSize;
+  const sf::Vec3 low = geometry.GetPositionByRowCol(0, 0, board);
+  const sf::Vec3 high = geometry.GetPositionByRowCol(board.height - 1, board.width - 1, board);
+  const float cell = geometry.gridSize;
+  piecesLayer_.SetClip(sf::ClipRect{{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f},
+                                    {high.x - low.x + cell, high.y - low.y + cell}});
 }
 
 int ObjGeneration::ObjInit() {

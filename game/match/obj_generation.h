@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "engine/scene/node.h"
 #include "engine/scene/vec.h"
 #include "game/board/board_pieces.h"
 #include "game/level/cell.h"
@@ -184,7 +185,11 @@ class ObjGeneration : public BoardPieces {
   bool CellHasTop(int row, int col) const;
   std::string LevelSource() const;
 
+  // Pieces draw only inside the board's rectangle.
+  void ClipPiecesToTheBoard();
+
   GameScene& scene_;
+  sf::Node& piecesLayer_;  // "Objs", the parent of every piece's node
   std::unique_ptr<PoolManager> poolManager_;
   SkillHandoff* skillHandoff_ = nullptr;
   Grid<Obj*> objArray_;

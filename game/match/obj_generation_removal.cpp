@@ -11,11 +11,11 @@
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
-#include "game/match/obj_sprites.h"
 #include "game/match/obj_strawberry.h"
 #include "game/match/remove_manager.h"
 #include "game/match/ulti.h"
 #include "game/scene/game_scene.h"
+#include "game/ui/my_resources.h"
 
 namespace sweetfall {
 
@@ -93,7 +93,7 @@ bool ObjGeneration::DesObjObj(Obj& obj, const std::string& removeStr) {
     }
   }
   if (!ObjColumn(scene_, key, DataGameObjType::s_Anim).empty()) {
-    PlayCellEffect(scene_, ObjAnimKey(type), cell.row, cell.column, kHitAnimSeconds);
+    PlayCellEffect(scene_, scene_.resources().GetObj_Anim(type), cell.row, cell.column, kHitAnimSeconds);
   }
   return true;
 }

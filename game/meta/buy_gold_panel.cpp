@@ -33,7 +33,7 @@ void BuyGoldPanel::Build() {
     sf::Node& pack = body.CreateChild("Pack_" + std::to_string(i));
     pack.SetPosition({0.0f, y, 0.0f});
     AddPicture(pack, "Coin", "coin", {-195.0f, 0.0f});
-    coinTexts_[i] = AddLabel(pack, "CoinText", {}, {-60.0f, 0.0f}, 48).Ref();
+    coinTexts_[i] = AddLabel(pack, "CoinText", {}, {-60.0f, 0.0f}, 48, kBodyTextColour).Ref();
     const int index = static_cast<int>(i);
     sf::Node& buy = AddButton(
         pack, "BuyBt", "button_wide_green", {150.0f, 0.0f}, kBuySize, [this, index] { Buy(index); },

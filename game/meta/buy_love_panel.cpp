@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/scheduler.h"
+#include "game/meta/buy_gold_panel.h"
+#include "game/meta/level_scene_ui.h"
+#include "game/meta/map_top_bar.h"
 #include "game/profile/bridge_ad_routes.h"
 #include "game/profile/top_bar_model.h"
 #include "game/shell/app.h"
@@ -14,8 +17,10 @@ namespace {
 constexpr sf::Vec2 kRibbonAt{0.0f, 175.0f};
 constexpr sf::Vec2 kCloseAt{240.0f, 165.0f};
 constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
-constexpr sf::Vec2 kWatchAt{0.0f, -125.0f};
+constexpr sf::Vec2 kWatchAt{135.0f, -125.0f};
+constexpr sf::Vec2 kBuyAt{-135.0f, -125.0f};
 constexpr sf::Vec2 kWatchSize{256.0f, 112.0f};
+constexpr float kCoinIconWidth = 52.0f;
 
 }  // namespace
 
@@ -35,7 +40,10 @@ void BuyLovePanelUI::Build() {
   sf::Node& watch = AddButton(
       body, "WatchBt", "button_wide_green", kWatchAt, kWatchSize, [this] { ClickBuyLive3(); },
       "Watch", 40);
-  AddPicture(watch, "Advert", "icon_advert", {-82.0f, 0.0f});
+  AddButtonIcon(watch, "Advert", "icon_advert", kAdvertIconWidth);
+  sf::Node& buy = AddButton(body, "BuyBt", "button_wide_orange", kBuyAt, kWatchSize,
+                            [this] { ClickBuyLive1(); }, std::to_string(kLifePrice), 40);
+  AddButtonIcon(buy, "Coin", "coin", kCoinIconWidth);
 }
 
 void BuyLovePanelUI::Show(const UiArgs& args) {
@@ -70,6 +78,22 @@ void BuyLovePanelUI::Refresh() {
   const int lives = user.GetUserLoveCount();
   SetLabelText(statusText, lives > 0 ? "Lives: " + std::to_string(lives) : "No lives left");
   SetLabelText(timeText, nextLife > 0 ? "Next life in " + LoveTimeText(nextLife) : "Full");
+}
+
+void BuyLovePanelUI::ClickBuyLive1() {
+  app().audio().Bt();
+  UserData& user = app().user();
+  // A full set of lives has no room for one more: nothing is charged.
+  if (user.GetUserLoveCount() >= UserData::iLoveMaxAll) return;
+  const int coins = user.DB_Coin();
+  if (coins < kLifePrice) {
+    manager().OpenUI<BuyGoldPanel>();
+    return;
+  }
+  user.DB_Coin(coins - kLifePrice);
+  user.AddLoveCount(1);
+  if (LevelSceneUI* map = app().state().levelSceneUI) map->topBar().RefreshAnim(coins, 1.0, {});
+  Close();
 }
 
 void BuyLovePanelUI::ClickBuyLive3() {

@@ -3,9 +3,10 @@
 // left", "Lives: N" or "Unlimited lives"), the countdown to the next life (or "Full", or the
 // unlimited time left), refreshed once per second while shown, a "Watch" button for the
 // rewarded advert "FreeLive" (which fills the lives; the store manager grants it whether or not
-// the panel is still open) and a close button.
+// the panel is still open), a button buying one life for kLifePrice coins (the coin-pack panel
+// when they are short; nothing while the lives are full) and a close button.
 //
-// Nodes under the body: "StatusText", "TimeText", "WatchBt", "CloseBt".
+// Nodes under the body: "StatusText", "TimeText", "BuyBt", "WatchBt", "CloseBt".
 //
 // Lifetime: a panel of the window manager (layer _nor); its refresh task runs on the run
 // scheduler while it is shown. Main thread only.
@@ -29,6 +30,11 @@ class BuyLovePanelUI final : public MyUIBase {
   void Show(const UiArgs& args) override;
   void Hide() override;
 
+  static constexpr int kLifePrice = 200;
+
+  // The buy button: the click sound; one life for kLifePrice coins, the map's top bar counting
+  // the coins down, and the panel closes.
+  void ClickBuyLive1();
   // The "Watch" button: the click sound and the rewarded advert "FreeLive".
   void ClickBuyLive3();
   // Writes the life count and the countdown.

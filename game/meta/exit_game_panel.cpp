@@ -16,7 +16,7 @@ void ExitGamePanel::Build() {
   sf::Node& body = AddBody("panel_small");
   sf::Node& ribbon = AddPicture(body, "Title", "panel_ribbon", {0.0f, 175.0f});
   AddLabel(ribbon, "TitleText", "Quit?", {0.0f, 6.0f}, 56);
-  AddLabel(body, "Text", "Do you want to leave the game?", {0.0f, 30.0f}, 30, kBodyTextColour);
+  AddLabel(body, "Text", "Do you want to\nleave the game?", {0.0f, 30.0f}, 36, kBodyTextColour);
   AddButton(
       body, "QuitBt", "button_wide_orange", {-135.0f, -110.0f}, kButtonSize,
       [this] { ClickQuit(); }, "Quit");

@@ -22,19 +22,19 @@ constexpr float kPageWidth = 720.0f;
 constexpr sf::Vec2 kTopBarAt{0.0f, 580.0f};
 constexpr sf::Vec2 kLevelTextAt{0.0f, 490.0f};
 constexpr int kLevelTextFontSize = 50;
-constexpr sf::Vec2 kSettingAt{300.0f, 480.0f};
-constexpr sf::Vec2 kSignAt{-300.0f, 480.0f};
+constexpr sf::Vec2 kSettingAt{290.0f, 480.0f};
+constexpr sf::Vec2 kSignAt{-290.0f, 480.0f};
 constexpr sf::Vec2 kRoundButtonSize{96.0f, 96.0f};
 constexpr sf::Vec2 kRedPointAt{32.0f, 32.0f};
-constexpr sf::Vec2 kStarBoxAt{-290.0f, 330.0f};
-constexpr sf::Vec2 kLevelBoxAt{290.0f, 330.0f};
-constexpr sf::Vec2 kKeyBoxAt{-290.0f, 150.0f};
+constexpr sf::Vec2 kStarBoxAt{-275.0f, 330.0f};
+constexpr sf::Vec2 kLevelBoxAt{275.0f, 330.0f};
+constexpr sf::Vec2 kKeyBoxAt{-275.0f, 150.0f};
 constexpr sf::Vec2 kPlayAt{0.0f, -430.0f};
 constexpr sf::Vec2 kPlaySize{340.0f, 120.0f};
-constexpr float kTabsY = -580.0f;
+constexpr float kTabsY = -570.0f;  // the selected tab stands on the screen's lower edge
 constexpr float kTabStep = 240.0f;
 constexpr sf::Vec2 kTabSize{230.0f, 120.0f};
-constexpr float kTabLabelShownY = -90.0f + 50.0f;
+constexpr float kTabLabelShownY = -90.0f + 60.0f;
 constexpr float kTabLabelHiddenY = -200.0f + 50.0f;
 constexpr float kTabIconScale = 1.2f;
 constexpr sf::Vec2 kFlyFrom{0.0f, 0.0f};
@@ -83,7 +83,8 @@ void LevelSceneUI::Build() {
   UserData& user = app_.user();
   ui_ = &scene_.parent.CreateChild("UI");
   sf::Node& ui = *ui_;
-  topBar_ = std::make_unique<MapTopBar>(user, scene_.scheduler, scene_.tweens, ui, kTopBarAt);
+  topBar_ = std::make_unique<MapTopBar>(user, app_.ui(), scene_.scheduler, scene_.tweens,
+                                        scene_.buttons, ui, kTopBarAt);
   levelText = AddLabel(ui, "LevelText", {}, kLevelTextAt, kLevelTextFontSize).Ref();
   sf::Node& sign = AddButton(scene_.buttons, ui, "SignBt", "sign_button", kSignAt,
                              kRoundButtonSize, [this] { ClickSignUI(); });

@@ -1,23 +1,29 @@
 #include "game/meta/map_top_bar.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
+#include "game/meta/buy_gold_panel.h"
+#include "game/meta/buy_love_panel.h"
 #include "game/shell/interface_nodes.h"
+#include "game/shell/my_ui_manager.h"
 #include "game/profile/user_data.h"
 
 namespace sweetfall {
 namespace {
 
 constexpr std::string_view kFullText = "Full";
+constexpr sf::Vec2 kPlusSize{64.0f, 64.0f};
+constexpr float kPlusScale = 0.7f;
 
 }  // namespace
 
-MapTopBar::MapTopBar(UserData& user, sf::Scheduler& scheduler, sf::TweenRunner& tweens,
-                     sf::Node& parent, sf::Vec2 at)
-    : user_(user), scheduler_(scheduler), tweens_(tweens), model_(user) {
+MapTopBar::MapTopBar(UserData& user, MyUiManager& ui, sf::Scheduler& scheduler,
+                     sf::TweenRunner& tweens, sf::ButtonSet& buttons, sf::Node& parent, sf::Vec2 at)
+    : user_(user), ui_(ui), scheduler_(scheduler), tweens_(tweens), model_(user) {
   sf::Node& bar = AddPicture(parent, "TopBar", "top_bar", at);
   bar_ = bar.Ref();
   sf::Node& love = AddPicture(bar, "Love", "icon_life", {-290.0f, 0.0f}, 0.9f);
@@ -25,6 +31,13 @@ MapTopBar::MapTopBar(UserData& user, sf::Scheduler& scheduler, sf::TweenRunner& 
   liveTime_ = AddLabel(bar, "LiveTime", {}, {-150.0f, 0.0f}, 36).Ref();
   coin_ = AddPicture(bar, "Coin", "coin", {140.0f, 0.0f}, 0.7f).Ref();
   coinText_ = AddLabel(bar, "CoinText", {}, {250.0f, 0.0f}, 40).Ref();
+  for (auto [name, x, click] :
+       {std::tuple{"AddLove", -240.0f, &MapTopBar::ClickAddLove},
+        std::tuple{"AddCoin", 185.0f, &MapTopBar::ClickAddCoin}}) {
+    AddButton(buttons, bar, name, "hud_plus", {x, -24.0f}, kPlusSize, [this, click] {
+      (this->*click)();
+    }).SetScale({kPlusScale, kPlusScale, 1.0f});
+  }
 }
 
 MapTopBar::~MapTopBar() {
@@ -83,6 +96,10 @@ void MapTopBar::RefreshAnim(int from, double seconds, std::function<void()> done
           .OnComplete(finished);
   Show();
 }
+
+void MapTopBar::ClickAddCoin() { ui_.OpenUI<BuyGoldPanel>(); }
+
+void MapTopBar::ClickAddLove() { ui_.OpenUI<BuyLovePanelUI>(); }
 
 void MapTopBar::HoldCoins(int coins) {
   countUp_.Kill();

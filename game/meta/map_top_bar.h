@@ -7,6 +7,8 @@
 // runs the model's regeneration (RefreshLive), and every life operation of the profile does too
 // through the model's hook.
 //
+// The "+" buttons: ClickAddCoin opens the coin-pack panel, ClickAddLove the lives panel.
+//
 // Lifetime: one per map scene, while it lives it is the profile's top bar (its model is the
 // profile's refresh hook). The profile, the parent node, the scheduler and the tweens must
 // outlive it or be destroyed with it. Main thread only.
@@ -16,6 +18,7 @@
 
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
+#include "engine/input/button_set.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/vec.h"
@@ -29,14 +32,16 @@ class TweenRunner;
 
 namespace sweetfall {
 
+class MyUiManager;
 class UserData;
 
 class MapTopBar {
  public:
   // Builds the bar ("TopBar": the "top_bar" picture with children "Love" (its count in
-  // "LoveText"), "LiveTime", "Coin" and "CoinText") under `parent` at `at`.
-  MapTopBar(UserData& user, sf::Scheduler& scheduler, sf::TweenRunner& tweens, sf::Node& parent,
-            sf::Vec2 at);
+  // "LoveText"), "LiveTime", "Coin", "CoinText", and the buttons "AddLove" and "AddCoin") under
+  // `parent` at `at`; the buttons are `buttons`' and open panels of `ui`.
+  MapTopBar(UserData& user, MyUiManager& ui, sf::Scheduler& scheduler, sf::TweenRunner& tweens,
+            sf::ButtonSet& buttons, sf::Node& parent, sf::Vec2 at);
   ~MapTopBar();
   MapTopBar(const MapTopBar&) = delete;
   MapTopBar& operator=(const MapTopBar&) = delete;
@@ -46,6 +51,8 @@ class MapTopBar {
   void Refresh();
   // Counts the coin text from `from` up to the balance over `seconds`, then runs `done`.
   void RefreshAnim(int from, double seconds, std::function<void()> done);
+  void ClickAddCoin();
+  void ClickAddLove();
   // Shows `coins` instead of the balance until the next RefreshAnim (coins still flying in).
   void HoldCoins(int coins);
   // Where flying coins land, in world units.
@@ -64,6 +71,7 @@ class MapTopBar {
   void Show();
 
   UserData& user_;
+  MyUiManager& ui_;
   sf::Scheduler& scheduler_;
   sf::TweenRunner& tweens_;
   TopBarModel model_;

@@ -59,7 +59,7 @@ void PlayPanel::Build() {
   AddPicture(play, "Life", "icon_life", {-115.0f, 0.0f}, 0.75f);
   sf::Node& advert = AddButton(
       body, "AdBt", "button_wide_blue", kAdAt, kAdSize, [this] { ClickPlay_Ads(); }, "Free", 40);
-  AddPicture(advert, "Advert", "icon_advert", {-82.0f, 0.0f});
+  AddButtonIcon(advert, "Advert", "icon_advert", kAdvertIconWidth);
   adBt = advert.Ref();
 }
 
@@ -109,7 +109,9 @@ void PlayPanel::ClickPlay() {
     manager().OpenUI<BuyLovePanelUI>();
     return;
   }
+  const int lives = user.GetUserLoveCount();
   user.DelLoveCount(1);
+  app().state().play.lifeTakenAtStart = user.GetUserLoveCount() < lives;
   EnterGame();
   if (user.QmbIsInCrownActiveIng() && user.DB_QmbCrownNumber() > 0) {
     app().state().play.playCrown = true;

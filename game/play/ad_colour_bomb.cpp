@@ -21,8 +21,9 @@ constexpr float kSettleScale = 1.2f;
 constexpr double kSettleSeconds = 0.25;
 constexpr double kRestSeconds = 0.3;
 constexpr const char* kPlacement = "AdFreeC_Skill";
-// Its resting place, in content pixels: the lower right corner, beside the booster buttons.
-constexpr sf::Vec2 kRestAt{300.0f, -548.0f};
+// Its resting place, in content pixels: at the right, just above the booster row and clear of
+// the screen's edge.
+constexpr sf::Vec2 kRestAt{270.0f, -400.0f};
 
 }  // namespace
 

@@ -176,6 +176,8 @@ class GameManager final : public LevelFlow {
   bool IsWin() const;
   // The opening animation, from 0.3 s after the set-up began.
   sf::Task Opening();
+  // The goal under the opening ribbon: the count to collect beside the goal's icon.
+  void AddOpeningGoal(sf::Node& opening);
   sf::Task OpenOfferLater();
   // The hint frames, made on first use.
   void MakeHintFrames();

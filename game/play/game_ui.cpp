@@ -15,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/grid_generation.h"
+#include "game/data/data_game_collect.h"
 #include "game/level/level_manager.h"
 #include "game/level/play_run_state.h"
 #include "game/level/run_state.h"
@@ -51,7 +52,7 @@ constexpr sf::Vec2 kMovesNumberAt{0.0f, -10.0f};
 constexpr float kGoalPlateScale = 0.72f;
 constexpr float kGoalIconScale = 0.7f;
 constexpr sf::Vec2 kGoalCountAt{52.0f, -52.0f};
-constexpr float kGoalBadgeScale = 0.9f;
+constexpr float kGoalBadgeScale = 1.25f;  // room for two digits
 constexpr sf::Vec2 kPraiseAt{0.0f, -100.0f};
 constexpr sf::Vec2 kBannerAt{0.0f, 330.0f};  // the five-moves banner, the win's title
 // Goal icons fly to the goal plate at a fixed speed, so where it stands is part of the level's
@@ -61,9 +62,10 @@ constexpr float kGoalInFromTop = 1.6f;
 constexpr float kSkipScale = 0.85f;
 constexpr float kSkipBelowRow = -24.0f;  // clear of the board's frame
 constexpr sf::Vec2 kSkipTouch{256.0f, 112.0f};
-constexpr float kOfferBombScale = 0.75f;
-constexpr sf::Vec2 kOfferBadgeAt{36.0f, -30.0f};
-constexpr sf::Vec2 kOfferTextAt{0.0f, -54.0f};
+constexpr float kOfferBombScale = 0.6f;
+constexpr sf::Vec2 kOfferBombAt{0.0f, 8.0f};
+constexpr sf::Vec2 kOfferBadgeAt{38.0f, 34.0f};
+constexpr sf::Vec2 kOfferTextAt{0.0f, -50.0f};
 constexpr sf::Vec2 kOfferTouch{130.0f, 130.0f};
 
 // Drawing orders: above the board and its effects, below the flying goal icons (200); the pause
@@ -84,7 +86,7 @@ constexpr HudText kLevelLook{30};
 constexpr HudText kScoreLook{34};
 constexpr HudText kMovesCaptionLook{20, kDarkText, false};
 constexpr HudText kMovesNumberLook{58, kDarkText, false};
-constexpr HudText kGoalCountLook{36};
+constexpr HudText kGoalCountLook{34};
 constexpr HudText kGoalCheckLook{60, kDoneText};
 constexpr HudText kSkipLook{40};
 constexpr HudText kOfferLook{24};
@@ -205,7 +207,7 @@ void GameUI::BuildPopUps(sf::Node& root) {
   skipButton_ = skip.Ref();
 
   sf::Node& ad = AddHudPicture(root, units_, "AdFreeC_Skill", "", {}, 1.0f, kPopUpOrder);
-  AddHudPicture(ad, units_, "Bomb", "colour_bomb", {}, kOfferBombScale, kPopUpOrder);
+  AddHudPicture(ad, units_, "Bomb", "colour_bomb", kOfferBombAt, kOfferBombScale, kPopUpOrder);
   AddHudPicture(ad, units_, "Advert", "icon_advert", kOfferBadgeAt, 1.0f, kPopUpOrder);
   AddHudLabel(ad, units_, "Text", "Free", kOfferTextAt, kOfferLook, kPopUpTextOrder);
   AddButton(ad, kOfferTouch, [this] { ClickAdFreeC_Skill(); });
@@ -242,10 +244,12 @@ void GameUI::Init() {
   // The board's framing is known now: the interface takes one picture pixel per content pixel
   // at it, and the skip button goes just below the bottom row, centred like the board.
   RootNode().SetScale({units_.GroupScale(), units_.GroupScale(), 1.0f});
+  RootNode().SetPosition(units_.World(0.0f, 0.0f));
   const BoardGeometry& geometry = scene_.gridGeneration().geometry();
   const float top = geometry.viewHalfHeight;
   const float side = top * HudUnits::kContentWidth / HudUnits::kContentHeight;
-  target_->SetWorldPosition({side - kGoalInFromSide, top - kGoalInFromTop, 0.0f});
+  target_->SetWorldPosition(
+      {side - kGoalInFromSide, geometry.viewCentreY + top - kGoalInFromTop, 0.0f});
   const Size board = scene_.levelManager().GribVisibleSize;
   const float belowBoard = geometry.GetPositionByRowCol(-1, 0, board).y;
   skipButton_->SetWorldPosition(sf::Vec3{0.0f, belowBoard, 0.0f} +
@@ -263,6 +267,7 @@ void GameUI::Init() {
   const int type = static_cast<int>(scene_.state().levelsType);
   if (type >= 1 && type <= 8) {
     targetImg_->SetSprite(scene_.resources().GetTargetSprite(scene_.state().levelsType));
+    targetImg_->sprite()->variant = GoalIconSkin();
   }
   RefreshTargetNumber();
 
@@ -336,11 +341,19 @@ void GameUI::PlayGoods(std::string_view word) {
       });
 }
 
+std::string GameUI::GoalIconSkin() const {
+  if (scene_.state().levelsType != LevelsType::_2) return {};
+  // A goal key the table does not know keeps the plain icon.
+  const auto* row =
+      scene_.tables().Instance<DataGameCollect>().dDataObj().Find(currentTarget().key);
+  return row != nullptr ? (*row)[DataGameCollectType::type] : std::string();
+}
+
 void GameUI::ShowFiveStepsBanner() {
   sf::Node& banner = AddHudPicture(RootNode(), units_, "ui_5bu", scene_.resources().ui_5bu(),
                                    kBannerAt, 1.0f, kPopUpOrder);
-  AddHudPicture(banner, units_, "Back", "toast_bg", {}, 1.0f, kPopUpOrder);
-  AddHudLabel(banner, units_, "Text", kFiveMovesText, {}, kBannerLook, kPopUpTextOrder);
+  sf::Node& back = AddHudPicture(banner, units_, "Back", "toast_bg", {}, 1.0f, kPopUpOrder);
+  AddHudLabel(back, units_, "Text", kFiveMovesText, {}, kBannerLook, kPopUpTextOrder);
   banner.SetScale({0.0f, 0.0f, 1.0f});
   scene_.tweens().Scale(banner.Ref(), 1.0f, kBannerPopSeconds).SetEase(sf::Ease::OutBack);
   scene_.scheduler().Start(DestroyAfter(scene_.scheduler(), banner.Ref(), kBannerSeconds));

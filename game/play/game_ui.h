@@ -109,6 +109,9 @@ class GameUI {
   void PlayGoods(std::string_view word);
   // The five-moves banner (template ui_5bu) for 3 s.
   void ShowFiveStepsBanner();
+  // The skin of the goal icon: for a level collecting biscuits, the collectible type of its goal
+  // (the icon shows that very animal); empty for the other goals.
+  std::string GoalIconSkin() const;
 
   // --- Goal count ---
   // Reserves one goal piece and returns where its icon lands (the goal panel, in world units).

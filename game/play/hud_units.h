@@ -8,8 +8,8 @@
 // A group node scaled by GroupScale() shows its contents at one picture pixel per content pixel:
 // inside it, pictures at scale 1 show at their picture size on screen, a label's fontSize is its
 // height in content pixels, and At(x, y) is the local position x, y content pixels from the
-// group's origin. A group placed at the world origin thus lays its children out on the screen's
-// content pixels directly.
+// group's origin. A group placed at World(0, 0), the screen's centre, thus lays its children out
+// on the screen's content pixels directly.
 //
 // Holds the scene's board geometry, which must outlive it. GroupScale() and World() follow the
 // framing the board has when they are called; the framing is known once the board is built.
@@ -38,7 +38,7 @@ class HudUnits {
   float GroupScale() const { return WorldPerContentPixel() / PictureUnit(); }
   // The world position of the screen's content pixel x, y.
   sf::Vec3 World(float x, float y) const {
-    return {x * WorldPerContentPixel(), y * WorldPerContentPixel(), 0.0f};
+    return {x * WorldPerContentPixel(), geometry_->viewCentreY + y * WorldPerContentPixel(), 0.0f};
   }
 
  private:

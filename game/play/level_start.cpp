@@ -2,12 +2,15 @@
 // 2.4 s after the start the first pieces fall; once they have settled the level-start gifts are
 // placed and input opens (still_watch.cpp).
 
+#include <fmt/core.h>
+
 #include <string>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
+#include "game/board/grid_generation.h"
 #include "game/level/level_manager.h"
 #include "game/level/play_run_state.h"
 #include "game/level/run_state.h"
@@ -19,6 +22,7 @@
 #include "game/play/spine_row_anim.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/audio_manage.h"
+#include "game/ui/my_resources.h"
 
 namespace sweetfall {
 namespace {
@@ -35,6 +39,13 @@ constexpr float kOpeningStartX = -3.0f;
 // The ribbon names the level; its text is counted in picture pixels like the ribbon itself.
 constexpr int kOpeningFontSize = 60;
 constexpr int kOpeningTextOrder = 200;
+// The goal plate under the ribbon, in picture pixels from the ribbon's centre.
+constexpr float kPicturePixelsPerCell = 128.0f;
+constexpr float kOpeningGoalY = -115.0f;
+constexpr float kOpeningGoalIconX = -120.0f;
+constexpr float kOpeningGoalIconScale = 0.6f;
+constexpr float kOpeningGoalTextX = 40.0f;
+constexpr int kOpeningGoalFontSize = 44;
 
 }  // namespace
 
@@ -53,9 +64,30 @@ sf::Task GameManager::InitAllData() {
   scene_.state().dataManager.GameDataInit(scene_.levelManager().moveStep, scene_.user());
   scene_.removeManager().Clear();
   display.Init();
+  display.play().lifeTakenAtStart = false;  // the level is playable: the life is spent
 
   co_await scene_.scheduler().Seconds(kOpeningShowSeconds);
   co_await Opening().Named("Opening");
+}
+
+void GameManager::AddOpeningGoal(sf::Node& opening) {
+  // What to do, under the level's name: "Collect 3" beside the goal's own icon, on a dark plate.
+  const float unit = scene_.gridGeneration().geometry().gridSize / kPicturePixelsPerCell;
+  const GameUI& display = scene_.gameUI();
+  sf::Node& plate = opening.CreateChild("Goal");
+  plate.SetSprite("toast_bg");
+  plate.SetPosition({0.0f, kOpeningGoalY * unit, 0.0f});
+  plate.SetSortingOrder(kOpeningTextOrder - 1);
+  sf::Node& icon = plate.CreateChild("Icon");
+  icon.SetVisual(sf::Sprite{scene_.resources().GetTargetSprite(scene_.state().levelsType), 0.0f,
+                            display.GoalIconSkin()});
+  icon.SetPosition({kOpeningGoalIconX * unit, 0.0f, 0.0f});
+  icon.SetScale({kOpeningGoalIconScale, kOpeningGoalIconScale, 1.0f});
+  icon.SetSortingOrder(kOpeningTextOrder);
+  sf::Node& text = plate.CreateChild("Text");
+  text.SetLabel({fmt::format("Collect {}", display.currentTarget().value), kOpeningGoalFontSize, {}});
+  text.SetPosition({kOpeningGoalTextX * unit, 0.0f, 0.0f});
+  text.SetSortingOrder(kOpeningTextOrder);
 }
 
 sf::Task GameManager::Opening() {
@@ -63,15 +95,18 @@ sf::Task GameManager::Opening() {
   sf::Node& opening = scene_.root().CreateChild("vqwin02");
   PlaySpineRow(scene_, opening, "vqwin02");
   opening.SetSortingOrder(kOpeningTextOrder - 1);
-  opening.SetPosition({kOpeningStartX, 0.0f, 0.0f});
+  // The ribbon crosses the middle of the screen, where the board is.
+  const float middle = scene_.gridGeneration().geometry().viewCentreY;
+  opening.SetPosition({kOpeningStartX, middle, 0.0f});
   sf::Node& title = opening.CreateChild("Text");
   title.SetLabel({"Level " + std::to_string(scene_.state().level()), kOpeningFontSize, {}});
   title.SetSortingOrder(kOpeningTextOrder);
+  AddOpeningGoal(opening);
   const sf::NodeRef ref = opening.Ref();
   co_await scheduler.Seconds(kOpeningCentreSeconds);
-  if (ref) ref->SetPosition({});
+  if (ref) ref->SetPosition({0.0f, middle, 0.0f});
   co_await scheduler.Seconds(kOpeningHoldSeconds);
-  scene_.tweens().Move(ref, {kOpeningSlideToX, 0.0f, 0.0f}, kOpeningSlideSeconds);
+  scene_.tweens().Move(ref, {kOpeningSlideToX, middle, 0.0f}, kOpeningSlideSeconds);
   co_await scheduler.Seconds(kOpeningPlaySeconds);
   StartGame();
   co_await scheduler.Seconds(kOpeningDropSeconds);

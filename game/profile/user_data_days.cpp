@@ -29,11 +29,15 @@ bool IsLeaderboardSeparator(char c) { return c == ',' || c == '|'; }
 void UserData::Init(sf::Random& random) {
   DB_SelectLevel(DB_PassLevel());
   if (DB_ToDayInGame()) return;
-  DB_ToDayInGame(true);
-  DB_GameDayCount(DB_GameDayCount() + 1);
-  ClearHot();
-  TryStartHot();
-  DrawTodayCatTasks(random);
+  // One change: a run stopped halfway must not leave the day marked as begun without its
+  // hot sale and cat tasks.
+  store_.Batch([&] {
+    DB_ToDayInGame(true);
+    DB_GameDayCount(DB_GameDayCount() + 1);
+    ClearHot();
+    TryStartHot();
+    DrawTodayCatTasks(random);
+  });
 }
 
 bool UserData::DB_ToDayInGame() const { return ReadFlag(store_, TodayKey(kToDayInGame)); }

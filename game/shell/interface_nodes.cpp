@@ -33,6 +33,18 @@ sf::Node& AddButton(sf::ButtonSet& buttons, sf::Node& parent, std::string name, 
   return button;
 }
 
+sf::Node& AddButtonIcon(sf::Node& button, std::string name, std::string sprite, float iconWidth) {
+  // The icon keeps clear of the button's rounded end; the text sits between icon and far end.
+  constexpr float kEndMargin = 18.0f;
+  const float half = button.size().x * 0.5f;
+  const float iconX = -half + kEndMargin + iconWidth * 0.5f;
+  if (sf::Node* text = button.FindChild("Text")) {
+    const sf::Vec3 at = text->position();
+    text->SetPosition({(iconX + iconWidth * 0.5f + half) * 0.5f, at.y, at.z});
+  }
+  return AddPicture(button, std::move(name), std::move(sprite), {iconX, 0.0f});
+}
+
 sf::Node& AddScreenDim(sf::Node& parent, std::string name, float opacity) {
   // The dim picture is 16 x 16 white pixels; a little more than the screen covers every edge.
   constexpr float kDimPixels = 16.0f;

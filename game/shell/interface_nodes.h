@@ -23,6 +23,12 @@ sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec
 sf::Node& AddButton(sf::ButtonSet& buttons, sf::Node& parent, std::string name, std::string sprite,
                     sf::Vec2 at, sf::Vec2 size, std::function<void()> action,
                     std::string text = {}, int fontSize = 40);
+// An icon at the left end of a text button (a button of AddButton), with the button's text moved
+// to the middle of the room beside it, so the icon never covers the word. `iconWidth` is the
+// icon's width as shown.
+// The "watch an advert" icon's width.
+inline constexpr float kAdvertIconWidth = 64.0f;
+sf::Node& AddButtonIcon(sf::Node& button, std::string name, std::string sprite, float iconWidth);
 // A black veil over the whole content area at `opacity`, with a touch rectangle covering it, so
 // it takes every touch that reaches it.
 sf::Node& AddScreenDim(sf::Node& parent, std::string name, float opacity);

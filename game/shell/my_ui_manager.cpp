@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/draw_list.h"
 #include "game/shell/app.h"
+#include "game/shell/notice_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -23,6 +24,7 @@ MyUiManager::MyUiManager(App& app)
   uILayerDatas_._multiple = root_->CreateChild("_multiple").Ref();
   uILayerDatas_._mul = root_->CreateChild("_mul").Ref();
   uILayerDatas_.overlay = root_->CreateChild("Overlay").Ref();
+  Register<NoticePanel>(MyUILayer::_nor);
 }
 
 MyUiManager::~MyUiManager() = default;
@@ -35,6 +37,12 @@ sf::Scheduler& MyUiManager::scheduler() { return app_.runScheduler(); }
 
 void MyUiManager::RegisterTemplate(std::string_view name, PanelTemplate panelTemplate) {
   templates_.insert_or_assign(std::string(name), std::move(panelTemplate));
+}
+
+std::vector<std::string> MyUiManager::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, panelTemplate] : templates_) names.push_back(name);
+  return names;
 }
 
 bool MyUiManager::HasTemplate(std::string_view name) const { return templates_.contains(name); }

@@ -8,7 +8,7 @@
 // Templates. A panel template is a C++ class registered under the resource path
 // "qmbPanel/qmb" + its name, with its layer: Register<T>(layer) for a class with a static
 // `kName` and a constructor taking the App. Opening a name without a template throws
-// std::out_of_range naming the path.
+// std::out_of_range naming the path. The manager registers the shell's own NoticePanel.
 //
 // Touches. TakeTouch gets each touch (in interface units) before the scene does: a button of a
 // shown panel takes it, and so does any panel node with a touch rectangle under it (a dimming
@@ -84,6 +84,8 @@ class MyUiManager {
     RegisterTemplate(T::kName, {layer, [](App& app) { return std::make_unique<T>(app); }});
   }
   bool HasTemplate(std::string_view name) const;
+  // The names of every registered template, in name order.
+  std::vector<std::string> TemplateNames() const;
 
   // --- Opening and closing ---
   MyUIBase& OpenUI(std::string_view name, const UiArgs& args = {});

@@ -12,7 +12,6 @@
 # Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run or xdotool is not installed).
 set -euo pipefail
 
-readonly SKIP=77
 readonly SEED=7
 # The win panel's continue button, in interface units (content pixels from the centre, y up).
 readonly WIN_CONTINUE_X=0 WIN_CONTINUE_Y=-200
@@ -20,21 +19,9 @@ readonly WIN_CONTINUE_X=0 WIN_CONTINUE_Y=-200
 # Screen regions (WxH+X+Y) of the counters and of the board.
 readonly MOVES_REGION=110x70+305+95
 readonly SCORE_REGION=140x44+115+4
-readonly BOARD_REGION=520x520+100+490
+readonly BOARD_REGION=520x520+100+390
 
-if [[ -z "${SWEETFALL_E2E_INSIDE_XVFB:-}" ]]; then
-  for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIPPED: $tool is not installed"
-      exit "$SKIP"
-    fi
-  done
-  for tool in import convert compare; do
-    command -v "$tool" >/dev/null || { echo "FAILED: imagemagick's $tool is missing"; exit 1; }
-  done
-  export SWEETFALL_E2E_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 720x1280x24 -nolisten tcp" bash "$0" "$@"
-fi
+source "$(dirname "$0")/window_lib.sh"
 
 binary=$1
 replay=$2
@@ -42,25 +29,6 @@ artifacts=$3
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png "$artifacts"/game.log
 work=$(mktemp -d)
-game_pid=""
-
-cleanup() {
-  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "--- game log ($artifacts/game.log) ---"
-  grep -v '^ALSA lib' "$artifacts/game.log" || true
-  exit 1
-}
-
-screenshot() {
-  import -window root "$artifacts/$1.png"
-  echo "screenshot: $artifacts/$1.png"
-}
 
 # Number of pixels of REGION that differ (beyond a small colour tolerance) between two images.
 region_difference() {
@@ -89,22 +57,6 @@ drag() {
   xdotool mouseup 1
 }
 
-# Taps the interface point (x, y): content pixels from the screen's centre, y up.
-tap() {
-  xdotool mousemove --window "$window" $((360 + $1)) $((640 - $2)) click 1
-}
-
-# Waits up to SECONDS for a log line matching PATTERN.
-wait_for_log() {
-  local pattern=$1 seconds=$2
-  for _ in $(seq 1 $((seconds * 4))); do
-    grep -qE "$pattern" "$artifacts/game.log" && return
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting for '$pattern'"
-    sleep 0.25
-  done
-  fail "no log line '$pattern' within $seconds seconds"
-}
-
 # The last progress line of level 1: "moves score".
 level_progress() {
   grep -oE 'level 1: [0-9]+ moves left, score [0-9]+' "$artifacts/game.log" | tail -1 |
@@ -127,21 +79,7 @@ wait_until_still() {
   fail "the board kept changing for 10 seconds"
 }
 
-"$binary" --profile "$work/profile.db" --level 1 --seed "$SEED" --frame-times \
-  >"$artifacts/game.log" 2>&1 &
-game_pid=$!
-
-# Polls for the window for up to a minute (slow on a loaded machine), giving up early if the
-# game dies.
-window=""
-for _ in $(seq 1 120); do
-  window=$(xdotool search --onlyvisible --name '^Sweetfall$' 2>/dev/null | head -1) || true
-  [[ -n "$window" ]] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game exited before opening its window"
-  sleep 0.5
-done
-[[ -n "$window" ]] || fail "no Sweetfall window appeared within 60 seconds"
-xdotool windowfocus "$window" || true
+start_game "$binary" --profile "$work/profile.db" --level 1 --seed "$SEED" --frame-times
 
 # Let the level's opening settle, then prove the counters stand still without input, so that a
 # change after the drag is the drag's doing.
@@ -201,14 +139,7 @@ wait_for_log 'level 2: [0-9]+ moves left, score 0' 40
 sleep 1
 screenshot level-2
 
-kill -TERM "$game_pid"
-for _ in $(seq 1 20); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.25
-done
-if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not quit when asked to"; fi
-wait "$game_pid" || fail "the game exited with $? when asked to quit"
-game_pid=""
+quit_game
 # The frame times of the whole session (the scripted level, the panels, the transition).
 grep -E '^frame times' "$artifacts/game.log" || fail "the game printed no frame times"
 echo "PASSED"

@@ -11,6 +11,12 @@ constexpr int kMagicBallCounts = 3;
 // Toffee's layered animation: state "b<n + 1>" is the crack into the layer that leaves n.
 constexpr int kToffeeLayers = 4;
 
+// Collectible types 0 to 6 (DataGameCollect).
+constexpr int kCollectibleTypes = 7;
+
+// Cakes "S1" to "S4" have 4 to 1 slices left.
+constexpr int kCakeStages = 4;
+
 }  // namespace
 
 AliasList AllAliases() {
@@ -30,7 +36,35 @@ AliasList AllAliases() {
       {"Fx_WinRangeChange", "fx_star"},
       {"C_ChangeAnimObj", "fx_glow"},
       {"ice_break/animation", "fx_sparkle"},
+      {"Fx_RangeChange", "fx_colour_change"},
+      // The boosters' own effects: the hammer's blow, the brush's paint, the glove's grip.
+      {"Fx_PropsHammer", "fx_hammer"},
+      {"Fx_PropsBrush", "fx_brush"},
+      {"norvikshouani/animation", "fx_glove"},
+      {"norvikshouani/f2", "fx_glove_grip"},
+      // A piece's hit: what it is made of flying apart.
+      {"jar_burst", "fx_jar_burst"},
+      {"jar_crack", "fx_jar_crack"},
+      {"choco_break", "fx_choco_break"},
+      {"bubble_pop", "fx_bubble_pop"},
+      {"crate_break", "fx_crate_break"},
+      {"lock_open", "fx_lock_open"},
+      {"toffee/break", "fx_toffee_break"},
+      {"cake_bite", "fx_cake_bite"},
+      // The advert's colour bomb turns in a halo; the five-moves banner glows.
+      {"adsskill/animation", "fx_offer_halo"},
+      {"adsskill/adsloop", "fx_offer_halo"},
+      {"ui_5bu", "fx_banner_glow"},
   };
+  // The biscuit goal's icon is skinned with the collectible type the level collects.
+  for (int type = 0; type < kCollectibleTypes; ++type) {
+    aliases.push_back({fmt::format("goal_2@{}", type), fmt::format("goal_biscuit_{}", type)});
+  }
+  // A bitten cake stays on the board as the bite's animation, whose skin is the stage it has
+  // come to: the cake with that many slices left.
+  for (int stage = 2; stage <= kCakeStages; ++stage) {
+    aliases.push_back({fmt::format("cake_bite@S{}", stage), fmt::format("cake_{}", kCakeStages + 1 - stage)});
+  }
   // The praise words are drawn as text; their animation shows a glow behind the word.
   for (const char* word : {"Good", "Great", "Perfect", "Unbelievable"}) {
     aliases.push_back({fmt::format("praise/{}", word), "fx_glow"});

@@ -193,8 +193,9 @@ void DrawIce(cairo_t* cr, Box area, int thickness) {
   const Box block = area.Inset(s * 0.035);
   const PathFn shape = [block, s](cairo_t* c) { RoundedRectPath(c, block, s * 0.12); };
   const Material& ice = materials::kIce;
-  FillVertical(cr, shape, block, ice.light, ice.base, 0.3 + 0.16 * thickness);
-  ShadeRim(cr, shape, ice.dark, s * (0.08 + 0.05 * thickness), 0.55);
+  // Thin enough at every thickness that the biscuit frozen in it still shows.
+  FillVertical(cr, shape, block, ice.light, ice.base, 0.12 + 0.09 * thickness);
+  ShadeRim(cr, shape, ice.dark, s * (0.06 + 0.04 * thickness), 0.5);
   StrokeOutline(cr, shape, ice.outline, s * 0.025);
   Clipped(cr, shape, [&] {
     // Bevel light on the upper left edges, frost flecks, then the cracks of lost layers.

@@ -123,14 +123,16 @@ void DrawHole(cairo_t* cr, Box area) {
   cairo_stroke(cr);
 }
 
-// Portal marker: a glowing oval on the cell's lower edge (entrance, where pieces sink in) or
-// upper edge (exit, where they come out), with chevrons showing the way down.
+// Portal marker: a thick glowing ring on the cell's lower edge (entrance, where pieces sink in)
+// or upper edge (exit, where they come out), with a bold chevron in it showing the way down. It
+// is drawn over the edge of the piece in the cell, so it stays within the outer fifth of the
+// cell and reads at a glance.
 void DrawPortal(cairo_t* cr, Box area, bool entrance) {
   const Material m = entrance ? Material{Hex(0xE2B8FF), Hex(0xA050F0), Hex(0x5A1CA8), Hex(0x2E0A5E)}
                               : Material{Hex(0xC8FFF0), Hex(0x2ED8B8), Hex(0x0E8A78), Hex(0x04463C)};
   const double s = area.size();
-  const double ringY = entrance ? area.bottom() - s * 0.1 : area.y + s * 0.1;
-  const Box ring = Box::Centered(area.cx(), ringY, s * 0.86, s * 0.2);
+  const double ringY = entrance ? area.bottom() - s * 0.11 : area.y + s * 0.11;
+  const Box ring = Box::Centered(area.cx(), ringY, s * 0.92, s * 0.22);
   cairo_pattern_t* glow = cairo_pattern_create_radial(ring.cx(), ringY, 0, ring.cx(), ringY, s * 0.45);
   AddStop(glow, 0.0, m.light, 0.8);
   AddStop(glow, 1.0, m.base, 0.0);
@@ -148,25 +150,26 @@ void DrawPortal(cairo_t* cr, Box area, bool entrance) {
   FillVertical(cr, oval, ring, m.dark, m.outline, 0.9);
   cairo_new_path(cr);
   oval(cr);
-  cairo_set_line_width(cr, s * 0.045);
+  cairo_set_line_width(cr, s * 0.09);
+  SetSource(cr, m.outline);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, s * 0.055);
   SetSource(cr, m.light);
   cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, s * 0.015);
+  cairo_set_line_width(cr, s * 0.018);
   SetSource(cr, colours::kWhite);
   cairo_stroke(cr);
 
-  const double first = entrance ? ringY - s * 0.36 : ringY + s * 0.14;
-  for (int i = 0; i < 2; ++i) {
-    const double y = first + i * s * 0.12;
-    cairo_move_to(cr, area.cx() - s * 0.11, y);
-    cairo_line_to(cr, area.cx(), y + s * 0.08);
-    cairo_line_to(cr, area.cx() + s * 0.11, y);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, s * 0.05);
-    SetSource(cr, m.light, 0.55 + 0.35 * i);
-    cairo_stroke(cr);
-  }
+  // The way down, white on the ring's dark hollow.
+  const double tip = ringY + s * 0.055;
+  cairo_move_to(cr, area.cx() - s * 0.13, tip - s * 0.09);
+  cairo_line_to(cr, area.cx(), tip);
+  cairo_line_to(cr, area.cx() + s * 0.13, tip - s * 0.09);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, s * 0.06);
+  SetSource(cr, colours::kWhite);
+  cairo_stroke(cr);
 }
 
 // The goal line of the "bring it down" goal: a wavy ribbon, one cell long, that tiles across

@@ -16,6 +16,7 @@ SpriteList AllSprites() {
   AddBoardFrameSprites(list);
   AddCollectibleSprites(list);
   AddEffectSprites(list);
+  AddHitEffectSprites(list);
   AddIconSprites(list);
   AddInterfaceSprites(list);
   AddPanelSprites(list);

@@ -38,7 +38,8 @@ struct Animal {
   bool faceMask = false;  // a lighter face on a dark head
 };
 
-const Material kBiscuit{Hex(0xFFE8B8), Hex(0xEDBB6E), Hex(0xB87C34), Hex(0x6A4214)};
+// A deep golden bake with a dark rim, so the biscuit reads around the candy that sits on it.
+const Material kBiscuit{Hex(0xFFD98A), Hex(0xE09A3A), Hex(0x9A5A14), Hex(0x4A2606)};
 const Rgb kEye = Hex(0x23121E);
 const Rgb kBlush = Hex(0xFF7A9A);
 
@@ -216,6 +217,9 @@ void AddCollectibleSprites(SpriteList& list) {
   for (std::size_t type = 0; type < kShapes.size(); ++type) {
     const BlockShape shape = kShapes[type];
     list.push_back({fmt::format("collect_{}", type), shape.columns * kCellPixels, shape.rows * kCellPixels,
+                    [type](cairo_t* cr, Box area) { DrawAnimalBiscuit(cr, area, static_cast<int>(type)); }});
+    // The goal icon of a level collecting this biscuit: the same animal on one cell.
+    list.push_back({fmt::format("goal_biscuit_{}", type), kCellPixels, kCellPixels,
                     [type](cairo_t* cr, Box area) { DrawAnimalBiscuit(cr, area, static_cast<int>(type)); }});
   }
 }

@@ -12,6 +12,7 @@ void AddBlockerSprites(SpriteList& list);       // blockers.cpp: top and down la
 void AddBoardFrameSprites(SpriteList& list);    // board_frame.cpp: floors, border, portals
 void AddCollectibleSprites(SpriteList& list);   // collectibles.cpp: pictures under the ice
 void AddEffectSprites(SpriteList& list);        // effects.cpp: beams, blasts, sparkles
+void AddHitEffectSprites(SpriteList& list);     // hit_effects.cpp: hits, booster strikes, halos
 void AddIconSprites(SpriteList& list);          // icons.cpp: goals, boosters, rewards
 void AddInterfaceSprites(SpriteList& list);     // ui.cpp: buttons, panels, stars, bars, hand
 void AddPanelSprites(SpriteList& list);         // panels.cpp: pop-up panels, dimmer, toast, top bar

@@ -64,6 +64,8 @@ void DrawHandle(cairo_t* cr, Box area, double top, double bottom) {
               handle, {.outline = s * 0.03, .rim = 0.2, .highlight = 0.5});
 }
 
+}  // namespace
+
 void DrawHammer(cairo_t* cr, Box area) {
   const double s = area.size();
   Diagonal(cr, area, [&] {
@@ -80,6 +82,8 @@ void DrawHammer(cairo_t* cr, Box area) {
                 });
   });
 }
+
+namespace {
 
 void DrawBrush(cairo_t* cr, Box area) {
   const double s = area.size();

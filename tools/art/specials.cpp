@@ -1,9 +1,13 @@
 // Special candies. Each keeps its colour's silhouette and adds one unmistakable mark: three
-// stripes across (row, H) or down (column, V), a wrapper with twisted ends (area, X), a raised
-// "L" or "T" badge over a glow (the two other area specials), and the colour bomb, a chocolate
-// ball covered in sprinkles of all six colours.
+// stripes across (row, H) or down (column, V), a wrapper with twisted ends (area, X), gold
+// arrows in the shape of an "L" or a "T" over a glow (the two other area specials), and the
+// colour bomb, a chocolate ball covered in sprinkles of all six colours.
 
 #include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "tools/art/candy.h"
@@ -95,43 +99,61 @@ void Glow(cairo_t* cr, Box area, Rgb colour) {
   cairo_pattern_destroy(glow);
 }
 
-// A raised white letter made of two bars; stroking both bars before filling both leaves one
-// clean outline around their union.
-void Badge(cairo_t* cr, Box area, const std::array<Box, 2>& bars, const Material& m) {
+// A gold beam from `from` to `to` ending in an arrowhead: the line an area special clears along.
+// The beams of one special are stroked together first, so their union has one outline.
+void Beams(cairo_t* cr, Box area, const std::vector<std::array<Point, 2>>& beams) {
   const double s = area.size();
-  const double round = s * 0.035;
+  const double width = s * 0.13;
   const PathFn path = [&](cairo_t* c) {
-    for (const Box& bar : bars) RoundedRectPath(c, bar, round);
+    for (const auto& [from, to] : beams) {
+      const double dx = to.x - from.x;
+      const double dy = to.y - from.y;
+      const double length = std::hypot(dx, dy);
+      const double ux = dx / length;
+      const double uy = dy / length;
+      const double head = s * 0.14;
+      const Point neck{to.x - ux * head, to.y - uy * head};
+      // The shaft as a closed polygon, then the arrowhead at its end.
+      cairo_move_to(c, from.x - uy * width / 2, from.y + ux * width / 2);
+      cairo_line_to(c, neck.x - uy * width / 2, neck.y + ux * width / 2);
+      cairo_line_to(c, neck.x - uy * head, neck.y + ux * head);
+      cairo_line_to(c, to.x, to.y);
+      cairo_line_to(c, neck.x + uy * head, neck.y - ux * head);
+      cairo_line_to(c, neck.x + uy * width / 2, neck.y - ux * width / 2);
+      cairo_line_to(c, from.x + uy * width / 2, from.y - ux * width / 2);
+      cairo_close_path(c);
+    }
   };
   CastShadow(cr, path, {0, s * 0.03, s * 0.03, 0.45});
   cairo_new_path(cr);
   path(cr);
-  SetSource(cr, m.outline);
-  cairo_set_line_width(cr, s * 0.06);
+  SetSource(cr, materials::kGold.outline);
+  cairo_set_line_width(cr, s * 0.05);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
-  const Box span = area.Scaled(0.5);
-  FillVertical(cr, path, span, colours::kWhite, Lighter(m.light, 0.4));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  FillVertical(cr, path, area, materials::kGold.light, materials::kGold.base);
 }
 
-void DrawLettered(cairo_t* cr, CandyColour colour, Box area, char letter) {
+// The two area specials made by lines that meet: gold beams over the candy in the very shape of
+// the match, an "L" (two lines meeting at their ends, a corner) or a "T" (one line meeting the
+// middle of another), each ending in arrowheads at the cell's edges. They differ from each other
+// and from the striped specials by shape alone, so colour is never needed to tell them apart.
+void DrawLineMeeting(cairo_t* cr, CandyColour colour, Box area, char letter) {
   const Material& m = CandyMaterial(colour);
   const double s = area.size();
   const double cx = area.cx();
   const double cy = area.cy();
-  const double t = s * 0.14;  // bar thickness
+  const double edge = s * 0.46;
   Glow(cr, area, m.light);
-  DrawCandy(cr, colour, area.Scaled(0.92));
+  DrawCandy(cr, colour, area.Scaled(0.84));
   if (letter == 'L') {
-    Badge(cr, area,
-          {Box{cx - s * 0.16, cy - s * 0.22, t, s * 0.42},
-           Box{cx - s * 0.16, cy + s * 0.2 - t, s * 0.34, t}},
-          m);
+    const Point corner{cx - s * 0.3, cy + s * 0.3};
+    Beams(cr, area, {{{corner, {corner.x, cy - edge}}}, {{corner, {cx + edge, corner.y}}}});
   } else {
-    Badge(cr, area,
-          {Box{cx - s * 0.19, cy - s * 0.21, s * 0.38, t},
-           Box{cx - t / 2, cy - s * 0.21, t, s * 0.43}},
-          m);
+    const double bar = cy - s * 0.28;
+    Beams(cr, area, {{{{cx, bar}, {cx - edge, bar}}}, {{{cx, bar}, {cx + edge, bar}}},
+                     {{{cx, bar}, {cx, cy + edge}}}});
   }
 }
 
@@ -189,10 +211,10 @@ void DrawSpecial(cairo_t* cr, SpecialKind kind, CandyColour colour, Box area) {
       DrawWrapped(cr, colour, area);
       return;
     case SpecialKind::LetterL:
-      DrawLettered(cr, colour, area, 'L');
+      DrawLineMeeting(cr, colour, area, 'L');
       return;
     case SpecialKind::LetterT:
-      DrawLettered(cr, colour, area, 'T');
+      DrawLineMeeting(cr, colour, area, 'T');
       return;
   }
 }

@@ -12,8 +12,8 @@ enum class SpecialKind {
   Row,      // H: clears its row; three stripes across
   Column,   // V: clears its column; three stripes down
   Wrapped,  // X: area blast; a wrapper with twisted ends
-  LetterL,  // L: area blast; an "L" badge
-  LetterT,  // T: area blast; a "T" badge
+  LetterL,  // L: area blast; gold arrows in an "L", a corner
+  LetterT,  // T: area blast; gold arrows in a "T"
 };
 
 void DrawSpecial(cairo_t* cr, SpecialKind kind, CandyColour colour, Box area);

@@ -8,7 +8,7 @@
 namespace sweetfall {
 
 ExitPanel::ExitPanel(App& app)
-    : LeaveOrRetryPanel(app, {"Quit level?", "Your progress in this level will be lost.", 28,
+    : LeaveOrRetryPanel(app, {"Quit level?", "Your progress in this\nlevel will be lost.", 34,
                               "Quit"}) {}
 
 void ExitPanel::Exit() {

@@ -35,7 +35,7 @@ void LoseBuyStepPanel::Build() {
   BuildCoinButton(withAdvert, kBuyAt);
   sf::Node& advert = AddButton(withAdvert, "AdBt", "button_wide_blue", kAdAt, kAdSize,
                                [this] { ClickLookStepAds(); }, "Free", 40);
-  AddPicture(advert, "Advert", "icon_advert", {-82.0f, 0.0f});
+  AddButtonIcon(advert, "Advert", "icon_advert", kAdvertIconWidth);
   bt1 = withAdvert.Ref();
 
   sf::Node& coinsOnly = body.CreateChild("Bt2");

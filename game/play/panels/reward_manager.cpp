@@ -15,7 +15,9 @@
 namespace sweetfall {
 namespace {
 
-constexpr sf::Vec2 kTopCoinAt{-200.0f, 580.0f};
+// The coin counter the rewards fly to: on a pill of its own below any top bar (the map's or the
+// level's), so it never covers what the bar shows.
+constexpr sf::Vec2 kTopCoinAt{-200.0f, 400.0f};
 constexpr float kCoinScale = 0.6f;
 constexpr int kSlotsPerRow = 5;
 constexpr float kSlotStepX = 130.0f;
@@ -52,7 +54,7 @@ void RewardManager::Build() {
     rewardItems[i].countText = AddLabel(item, "CountText", {}, {30.0f, -40.0f}, 32).Ref();
   }
   coins = body.CreateChild("Coins").Ref();
-  sf::Node& counter = AddPicture(body, "TopCoin", "", kTopCoinAt);
+  sf::Node& counter = AddPicture(body, "TopCoin", "hud_counter", kTopCoinAt);
   topCoin = counter.Ref();
   coinTarget = AddPicture(counter, "Coin", "coin", {-70.0f, 0.0f}, kCoinScale).Ref();
   coinText = AddLabel(counter, "CoinText", {}, {30.0f, 0.0f}, 44).Ref();

@@ -88,7 +88,7 @@ void qmbWinPanel::Build() {
                                [this] { ClickAds(); }, "+0", 40);
   btAdObj = advert.Ref();
   addaddCoinText = advert.FindChild("Text")->Ref();
-  AddPicture(advert, "Advert", "icon_advert", {-82.0f, 0.0f});
+  AddButtonIcon(advert, "Advert", "icon_advert", kAdvertIconWidth);
 
   const sf::Vec2 coinStart{kContinueAt.x + kButtonCoinAt.x, kContinueAt.y + kButtonCoinAt.y};
   sf::Node& coinIcon = AddPicture(body, "CoinTemplate", "coin", coinStart, kCoinIconScale);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/core/game_time.h"
+#include "app/host/desktop_prices.h"
 #include "engine/core/log.h"
+#include "game/data/data_shop.h"
 #include "tests/game/profile/store_fixture.h"
 
 namespace sweetfall {
@@ -215,6 +217,35 @@ TEST_F(DesktopStoreTest, APurchaseIsGrantedOnTheFrameAfterItStarts) {
   frames_.Step();
   EXPECT_EQ(user_.DB_Coin(), 1500);
   EXPECT_TRUE(user_.DB_QmbPayIsSuccess());
+}
+
+// The desktop host with the price list the window gives it, under the real bridge.
+class DesktopPricesTest : public testing::StoreTest {
+ protected:
+  DesktopPricesTest() {
+    desktop_.SetPriceList(app::DesktopPriceList(tables_.Instance<DataShop>()));
+    MakeStore(&desktop_);
+    frames_.Step();
+  }
+  ~DesktopPricesTest() override {
+    pay_.reset();
+    bridge_.reset();
+  }
+
+  DesktopHost desktop_{log_};
+  Frames frames_{desktop_};
+};
+
+TEST_F(DesktopPricesTest, EveryStoreProductHasAPriceOnceTheHostHasAnswered) {
+  const DataShop& shop = tables_.Instance<DataShop>();
+  ASSERT_FALSE(shop.dDataObj().empty());
+  for (const auto& row : shop.dDataObj()) {
+    const std::string& product = row[DataShopType::GooglePay];
+    SCOPED_TRACE(product);
+    const std::string price = pay_->GetPrice(product);
+    EXPECT_EQ(price.front(), '$');
+    EXPECT_NE(price, "$...");
+  }
 }
 
 }  // namespace

@@ -55,15 +55,28 @@ TEST_F(HostOverlayTest, RewardedCardCountsDownAndHoldsEveryTouchUntilWatched) {
 }
 
 TEST_F(HostOverlayTest, InterstitialClosesOnlyOnceItMayBeSkipped) {
-  host_.ShowIns();
+  // The small close button and the big "Skip" label both close it.
+  for (const sf::Vec2 tap : {sf::Vec2{240.0f, 390.0f}, sf::Vec2{0.0f, -270.0f}}) {
+    SCOPED_TRACE(::testing::Message() << "tap at " << tap.x << ", " << tap.y);
+    host_.ShowIns();
+    overlay_.Update(kFrame);
+    EXPECT_EQ(Text("AdvertCard/Countdown"), "Skip in 2");
+    EXPECT_FALSE(Shown("AdvertCard/Close"));
+    Tap(tap);
+    EXPECT_TRUE(Shown("AdvertCard")) << "skipped before its delay";
+    Step(2.1);
+    EXPECT_EQ(Text("AdvertCard/Countdown"), "Skip");
+    ASSERT_TRUE(Shown("AdvertCard/Close"));
+    Tap(tap);
+    EXPECT_FALSE(Shown("AdvertCard"));
+  }
+}
+
+TEST_F(HostOverlayTest, TappingARewardedCountdownDoesNotCloseIt) {
+  host_.ShowAdVideo();
   overlay_.Update(kFrame);
-  EXPECT_EQ(Text("AdvertCard/Countdown"), "Skip in 2");
-  EXPECT_FALSE(Shown("AdvertCard/Close"));
-  Step(2.1);
-  EXPECT_EQ(Text("AdvertCard/Countdown"), "Skip");
-  ASSERT_TRUE(Shown("AdvertCard/Close"));
-  Tap({240.0f, 390.0f});
-  EXPECT_FALSE(Shown("AdvertCard"));
+  Tap({0.0f, -270.0f});
+  EXPECT_TRUE(Shown("AdvertCard"));
 }
 
 TEST_F(HostOverlayTest, ToastShowsForItsTimeThenGoes) {

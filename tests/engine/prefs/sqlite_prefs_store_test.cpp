@@ -1,14 +1,17 @@
 // The SQLite store's own promises: it persists, it creates its folder, it never wipes a damaged
-// file, and it reports failures instead of pretending a write happened.
+// file, it waits for another program briefly, keeps what the file refuses and commits it whole,
+// and it is one game's at a time.
 
 #include "engine/prefs/sqlite_prefs_store.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
@@ -97,26 +100,94 @@ TEST_F(SqlitePrefsStoreTest, CheckpointEmptiesTheWal) {
   EXPECT_EQ(store.GetInt("LevelStar10"), 2);
 }
 
-// Another process holding the write lock: the write fails loudly and changes nothing.
-TEST_F(SqlitePrefsStoreTest, BlockedWriteThrowsAndKeepsTheOldValue) {
+// Another program's connection to the file, holding SQLite's write lock until released.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const std::filesystem::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+  }
+  ~OtherWriter() { sqlite3_close(db_); }
+  void Hold() { EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK); }
+  void Release() { EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
+  // The integer the file holds under `key`, or -1.
+  int Stored(const char* key) {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+    const int value = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int(select, 0) : -1;
+    sqlite3_finalize(select);
+    return value;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(SqlitePrefsStoreTest, AWriteWaitsForAnotherProgramHoldingTheFileBriefly) {
   SqlitePrefsStore store(DbPath(), log_);
   store.SetInt("Coin", 100);
-
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  try {
-    store.SetInt("Coin", 50);
-    ADD_FAILURE() << "a blocked write reported success";
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.source(), DbPath().string());
-  }
-  EXPECT_EQ(store.GetInt("Coin"), 100);
-  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-
+  OtherWriter other(DbPath());
+  other.Hold();
+  std::thread release([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    other.Release();
+  });
   store.SetInt("Coin", 50);
+  release.join();
+  EXPECT_FALSE(store.savingFails());
+  EXPECT_EQ(other.Stored("Coin"), 50);
+}
+
+// The file refusing writes (held too long here; a full disk alike): play goes on from memory,
+// and the writes reach the file together, never one without the other.
+TEST_F(SqlitePrefsStoreTest, WritesTheFileRefusesAreKeptAndCommittedTogether) {
+  SqlitePrefsStore store(DbPath(), log_, /*busyTimeoutMs=*/50);
+  store.SetInt("Coin", 100);
+  OtherWriter other(DbPath());
+  other.Hold();
+  store.SetInt("Coin", 50);
+  store.SetInt("Star", 3);
+  EXPECT_TRUE(store.savingFails());
   EXPECT_EQ(store.GetInt("Coin"), 50);
+  EXPECT_EQ(store.GetInt("Star"), 3);
+  other.Release();
+  EXPECT_EQ(other.Stored("Coin"), 100);
+  EXPECT_EQ(other.Stored("Star"), -1);
+  int errors = 0;
+  for (const auto& entry : sink_.entries()) errors += entry.level == LogLevel::Error;
+  EXPECT_EQ(errors, 1) << "the player's log hears of it once";
+
+  store.Checkpoint();
+  EXPECT_FALSE(store.savingFails());
+  EXPECT_EQ(other.Stored("Coin"), 50);
+  EXPECT_EQ(other.Stored("Star"), 3);
+}
+
+TEST_F(SqlitePrefsStoreTest, ABatchReachesTheFileWhole) {
+  SqlitePrefsStore store(DbPath(), log_);
+  OtherWriter other(DbPath());
+  store.Batch([&] {
+    store.SetInt("DayCount", 2);
+    EXPECT_EQ(store.GetInt("DayCount"), 2);
+    EXPECT_EQ(other.Stored("DayCount"), -1);
+    store.SetInt("CatTask1", 7);
+  });
+  EXPECT_EQ(other.Stored("DayCount"), 2);
+  EXPECT_EQ(other.Stored("CatTask1"), 7);
+}
+
+TEST_F(SqlitePrefsStoreTest, ASecondCopyOfTheGameIsToldTheProfileIsInUse) {
+  {
+    const SqlitePrefsStore first(DbPath(), log_);
+    try {
+      const SqlitePrefsStore second(DbPath(), log_);
+      ADD_FAILURE() << "two stores on one profile";
+    } catch (const ProfileInUse& error) {
+      EXPECT_EQ(error.source(), DbPath().string());
+      EXPECT_EQ(error.detail(), "the profile is in use by another copy of the game");
+    }
+  }
+  EXPECT_NO_THROW(SqlitePrefsStore(DbPath(), log_));
 }
 
 struct Damage {

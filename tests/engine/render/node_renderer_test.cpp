@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/engine/render/render_fixture.h"
 
 namespace sf::testing {
@@ -61,6 +63,32 @@ TEST_F(NodeRendererTest, LetterboxesTheContentAreaAndClipsToIt) {
   ExpectPixel(50, 100, kBlack);
   ExpectPixel(195, 100, kBlue);
   ExpectPixel(205, 100, kBlack);  // the part outside the content area is not drawn
+}
+
+TEST_F(NodeRendererTest, AClippedSubtreeDrawsOnlyInsideItsRectangleAndTheContentArea) {
+  // A red square of 4 units (screen 60..140 each way) under a group clipped to the 2 x 2 units
+  // left of the centre (screen x 60..100, y 80..120); beside it an unclipped blue square.
+  Node& group = root_.CreateChild("group");
+  group.SetClip(ClipRect{{-1.0f, 0.0f}, {2.0f, 2.0f}});
+  Node& red = group.CreateChild("red");
+  red.SetSprite("red");
+  red.SetScale({4, 4, 1});
+  AddSprite("blue", {3.5f, 3.5f});
+  Draw();
+  ExpectPixel(70, 100, kRed);
+  ExpectPixel(130, 100, kBackdrop);  // right of the clip
+  ExpectPixel(70, 70, kBackdrop);    // above it
+  ExpectPixel(170, 30, kBlue);       // the unclipped sprite after it draws in full
+
+  // An inner clip replaces the outer one; a clip off the content area shows nothing.
+  red.SetClip(ClipRect{{0.0f, 0.0f}, {0.5f, 0.5f}});
+  Draw();
+  ExpectPixel(100, 100, kRed);
+  ExpectPixel(70, 100, kBackdrop);
+  red.SetClip(ClipRect{{0.0f, 40.0f}, {1.0f, 1.0f}});
+  Draw();
+  ExpectPixel(100, 100, kBackdrop);
+  ExpectPixel(170, 30, kBlue);
 }
 
 struct OpacityCase {
@@ -195,19 +223,39 @@ TEST_F(NodeRendererTest, InactiveSubtreesAndUnknownSpritesDrawNothingAndUnknownK
   hidden.SetActive(false);
   hidden.CreateChild("red").SetSprite("red");
   AddSprite("no_such_sprite", {0, 0});
-  AddSprite("missing", {1, 0});  // listed, but its file is not there
   Draw();
   Draw();
   ExpectPixel(100, 100, kBackdrop);
-  ExpectPixel(120, 100, kBackdrop);
   int unknown = 0;
-  int unloadable = 0;
   for (const auto& entry : logLines_.entries()) {
     unknown += entry.line.find("\"no_such_sprite\"") != std::string::npos;
-    unloadable += entry.line.find("\"missing\"") != std::string::npos;
   }
   EXPECT_EQ(unknown, 1);
-  EXPECT_EQ(unloadable, 1);
+}
+
+// A damaged or missing picture is named in the log once, when the art is loaded, and drawn as
+// a magenta checkerboard of its listed size rather than not at all.
+TEST_F(NodeRendererTest, AListedPictureThatCannotBeReadIsNamedAndDrawnAsAPlaceholder) {
+  const std::filesystem::path damaged = art_.path() / "blue.png";
+  std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) / 2);
+  logLines_.Clear();
+  Open(200, 200, {200.0f, 200.0f});
+  AddSprite("missing", {-1, 0});  // listed, but its file is not there
+  AddSprite("blue", {1, 0});
+  Draw();
+  Draw();
+  constexpr Color kMagenta{255, 0, 255, 255};
+  ExpectPixel(80, 100, kMagenta);
+  ExpectPixel(120, 100, kMagenta);
+  for (const char* file : {"missing.png", "blue.png"}) {
+    int lines = 0;
+    for (const auto& entry : logLines_.entries()) {
+      lines += entry.level == LogLevel::Error &&
+               entry.line.find((art_.path() / file).string() + " cannot be read") !=
+                   std::string::npos;
+    }
+    EXPECT_EQ(lines, 1) << file;
+  }
 }
 
 TEST_F(NodeRendererTest, ASkinDrawsItsOwnPictureWhereTheArtHasOneAndTheKeysOtherwise) {

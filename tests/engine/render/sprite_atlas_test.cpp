@@ -136,7 +136,8 @@ TEST_F(SpriteAtlasPageTest, SpritesOnSmallPagesOrTooLargeForOneDrawTheSame) {
   renderer_.reset();
   atlas_ = std::make_unique<SpriteAtlas>(window_->renderer(), art_.path(), log_, 24);
   renderer_ = std::make_unique<NodeRenderer>(*window_, *atlas_, *text_);
-  EXPECT_EQ(atlas_->textureCount(), 5u);  // four 16 x 16 sprites and the 32 x 8 bar
+  // four 16 x 16 sprites, the placeholder of "missing" and the 32 x 8 bar
+  EXPECT_EQ(atlas_->textureCount(), 6u);
   AddSprite("halves", {-2, 2});
   AddSprite("bar", {2, 2});
   Node& turned = AddSprite("halves", {0, -2});

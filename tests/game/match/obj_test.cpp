@@ -235,8 +235,13 @@ TEST(ObjRefreshKeyImg, PersistentAnimationsAndEmptySprites) {
   cake.RefreshKeyImg("S3");
   EXPECT_EQ(cake.data.key, "S3");
   EXPECT_EQ(cake.data.type, 11);
-  EXPECT_TRUE(cake.currentAnim);
+  ASSERT_TRUE(cake.currentAnim);
   EXPECT_EQ(cake.img->sprite(), nullptr);
+  // The bite's animation is skinned with the stage the cake has come to, so it shows the
+  // slices left instead of nothing.
+  ASSERT_NE(cake.currentAnim->sprite(), nullptr);
+  EXPECT_EQ(cake.currentAnim->sprite()->key, "cake_bite");
+  EXPECT_EQ(cake.currentAnim->sprite()->variant, "S3");
 
   Obj& candy = PieceAt(board, 0, 1);
   candy.RefreshKeyImg("MQ");

@@ -11,9 +11,10 @@
 // The hand-made levels get 8 seeds of 15 moves each, or 2 seeds in sanitizer builds;
 // SWEETFALL_PROPERTY_SEEDS and SWEETFALL_PROPERTY_MOVES override them for a longer soak. Every
 // other shipped level plays 5 moves of one seed, its level number; SWEETFALL_PROPERTY_RUN_SEED=S
-// adds S to every such seed to play another sample. A failure prints
-// the level, the seed, the moves played and the board; the same level and seed replay the same
-// moves (--gtest_filter='ShippedLevels/*Level<N>' runs one level).
+// adds S to every such seed to play another sample; they run in blocks of a hundred levels, one
+// test each. A failure prints the level, the seed, the moves played and the board; the same
+// level and seed replay the same moves (--gtest_filter='ShippedLevels/*Level<N>' runs one
+// hand-made level, 'ShippedLevels/*Levels<A>To<B>' a block of generated ones).
 
 #include <gtest/gtest.h>
 
@@ -318,30 +319,68 @@ class RandomPlay {
   std::string frameProblems_;  // the first frame's fault, if any
 };
 
+void RecordTally(const RunTally& tally) {
+  ::testing::Test::RecordProperty("moves", tally.moves);
+  ::testing::Test::RecordProperty("special_pairs", tally.specialPairs);
+  ::testing::Test::RecordProperty("lost", tally.lost);
+}
+
+// The shipped levels up to `last`.
+std::vector<int> ShippedLevelsUpTo(int last) {
+  std::vector<int> levels = testing::ShippedLevelNumbers();
+  std::erase_if(levels, [last](int level) { return level > last; });
+  return levels;
+}
+
 class ShippedLevelPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedLevelPlay, RandomMovesKeepTheBoardWhole) {
   RunTally tally;
-  if (GetParam() <= kLastHandMadeLevel) {
-    const int seeds = FromEnvironment("SWEETFALL_PROPERTY_SEEDS", kDefaultSeeds);
-    const int moves = FromEnvironment("SWEETFALL_PROPERTY_MOVES", kDefaultMoves);
-    for (int seed = 1; seed <= seeds; ++seed) {
-      RandomPlay(GetParam(), static_cast<std::uint64_t>(seed), moves).Run(tally);
-    }
-  } else {
-    RandomPlay(GetParam(), SampleSeed() + static_cast<std::uint64_t>(GetParam()), kSampleMoves).Run(tally);
+  const int seeds = FromEnvironment("SWEETFALL_PROPERTY_SEEDS", kDefaultSeeds);
+  const int moves = FromEnvironment("SWEETFALL_PROPERTY_MOVES", kDefaultMoves);
+  for (int seed = 1; seed <= seeds; ++seed) {
+    RandomPlay(GetParam(), static_cast<std::uint64_t>(seed), moves).Run(tally);
   }
-  RecordProperty("moves", tally.moves);
-  RecordProperty("special_pairs", tally.specialPairs);
-  RecordProperty("lost", tally.lost);
+  RecordTally(tally);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedLevelPlay,
-                         ::testing::ValuesIn(testing::ShippedLevelNumbers()),
+                         ::testing::ValuesIn(ShippedLevelsUpTo(kLastHandMadeLevel)),
                          [](const ::testing::TestParamInfo<int>& param) {
                            return "Level" + std::to_string(param.param);
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedLevelPlay);
+
+// The generated levels in blocks of a hundred (one test each, so a run does not start a process
+// per level); a failure names the level and its seed.
+constexpr int kBlock = 100;
+
+class GeneratedLevelPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeneratedLevelPlay, RandomMovesKeepTheBoardWhole) {
+  RunTally tally;
+  for (const int level : testing::ShippedLevelNumbers()) {
+    if (level <= kLastHandMadeLevel || (level - 1) / kBlock != GetParam()) continue;
+    RandomPlay(level, SampleSeed() + static_cast<std::uint64_t>(level), kSampleMoves).Run(tally);
+  }
+  RecordTally(tally);
+}
+
+std::vector<int> GeneratedBlocks() {
+  std::vector<int> blocks;
+  for (const int level : testing::ShippedLevelNumbers()) {
+    const int block = (level - 1) / kBlock;
+    if (level > kLastHandMadeLevel && (blocks.empty() || blocks.back() != block)) blocks.push_back(block);
+  }
+  return blocks;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, GeneratedLevelPlay, ::testing::ValuesIn(GeneratedBlocks()),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "Levels" + std::to_string(param.param * kBlock + 1) + "To" +
+                                  std::to_string(param.param * kBlock + kBlock);
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GeneratedLevelPlay);
 
 }  // namespace
 }  // namespace sweetfall

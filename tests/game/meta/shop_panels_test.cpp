@@ -1,9 +1,15 @@
-// The coin-pack panel and the quit question.
+// The coin-pack panel, the quit question, and buying a life from the map's top bar.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/core/frame_loop.h"
 #include "game/meta/buy_gold_panel.h"
+#include "game/meta/buy_love_panel.h"
 #include "game/meta/exit_game_panel.h"
+#include "game/meta/map_scene.h"
+#include "game/meta/map_top_bar.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace sweetfall::testing {
@@ -35,6 +41,54 @@ TEST_F(ShopPanelsTest, TheQuitQuestionQuitsOrStays) {
   app().ui().OpenUI<ExitGamePanel>();
   TapPanel(ExitGamePanel::kName, "Rect/QuitBt");
   EXPECT_TRUE(app().ui().quitRequested());
+}
+
+}  // namespace
+}  // namespace sweetfall::testing
+
+namespace sweetfall::testing {
+namespace {
+
+class LifePurchaseTest : public MetaTest {
+ protected:
+  LifePurchaseTest() {
+    ShipLevels(12);
+    map_.emplace(app());
+    map_->Start();
+  }
+  std::optional<MapScene> map_;
+};
+
+TEST_F(LifePurchaseTest, TheTopBarsButtonsOpenTheShopsAndALifeCostsTwoHundredCoins) {
+  Tap(*map_, "UI/TopBar/AddCoin");
+  EXPECT_TRUE(Shown(BuyGoldPanel::kName));
+  app().ui().CloseUI(BuyGoldPanel::kName);
+  StepRunFrames(30);
+
+  SetLives(3);
+  Tap(*map_, "UI/TopBar/AddLove");
+  ASSERT_TRUE(Shown(BuyLovePanelUI::kName));
+  TapPanel(BuyLovePanelUI::kName, "Rect/BuyBt");
+  EXPECT_EQ(user().DB_Coin(), 800);
+  EXPECT_EQ(user().GetUserLoveCount(), 4);
+  map_->frames().StepFrames(70);
+  EXPECT_EQ(map_->topBar().coinText(), "800");
+  EXPECT_FALSE(Shown(BuyLovePanelUI::kName));
+
+  user().DB_Coin(150);
+  app().ui().OpenUI<BuyLovePanelUI>();
+  TapPanel(BuyLovePanelUI::kName, "Rect/BuyBt");
+  EXPECT_TRUE(Shown(BuyGoldPanel::kName)) << "short of coins: the coin packs";
+  EXPECT_EQ(user().DB_Coin(), 150);
+  EXPECT_EQ(user().GetUserLoveCount(), 4);
+}
+
+TEST_F(LifePurchaseTest, FullLivesCostNothing) {
+  SetLives(5);
+  app().ui().OpenUI<BuyLovePanelUI>();
+  TapPanel(BuyLovePanelUI::kName, "Rect/BuyBt");
+  EXPECT_EQ(user().DB_Coin(), 1000);
+  EXPECT_TRUE(Shown(BuyLovePanelUI::kName));
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST(HudButtons, PauseOpensTheMenuOverTheBoardAndContinueClosesIt) {
   EXPECT_TRUE(play.ui().isPaused);
   EXPECT_TRUE(Hud(play, "PauseMenu").active());
 
-  // The veil over the board takes a touch on the board beside the menu's buttons: no piece is
-  // picked up.
-  const sf::Vec2 beside = play.ScreenOf({0, 1});
+  // The veil over the board takes a touch on the board beside the menu's buttons (the third row
+  // shows between its switches and its continue button): no piece is picked up.
+  const sf::Vec2 beside = play.ScreenOf({2, 1});
   EXPECT_TRUE(Send(play, sf::TouchPhase::Began, beside));
   EXPECT_EQ(play.controller().selectObj, nullptr);
   EXPECT_TRUE(Send(play, sf::TouchPhase::Ended, beside));
@@ -215,7 +215,8 @@ TEST(HudLayout, ButtonsStayOnScreenOffTheBoardAndApartAtEveryFraming) {
     const BoardGeometry& geometry = scene.gridGeneration().geometry();
     const float halfHeight = geometry.viewHalfHeight;
     const float halfWidth = halfHeight * 720.0f / 1280.0f;
-    const Box view{-halfWidth, -halfHeight, halfWidth, halfHeight};
+    const float middle = geometry.viewCentreY;
+    const Box view{-halfWidth, middle - halfHeight, halfWidth, middle + halfHeight};
     const sf::Vec3 low = CellPosition(scene, 0, 0);
     const sf::Vec3 high = CellPosition(scene, side - 1, side - 1);
     const float halfCell = geometry.gridSize / 2.0f;

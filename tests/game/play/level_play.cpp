@@ -97,8 +97,8 @@ bool LevelPlay::SettleMove(double maxSeconds) {
 }
 
 sf::View LevelPlay::View() const {
-  const float halfHeight = scene_->gridGeneration().geometry().viewHalfHeight;
-  return sf::View(sf::Camera2D{{0.0f, 0.0f}, halfHeight}, sf::ScreenFit{});
+  const sf::Camera2D camera = scene_->gridGeneration().geometry().Camera();
+  return sf::View(camera, sf::ScreenFit{});
 }
 
 sf::Vec2 LevelPlay::ScreenOf(Cell cell) const {

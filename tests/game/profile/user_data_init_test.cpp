@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/prefs/memory_prefs_store.h"
 #include "game/profile/user_data.h"
 #include "tests/game/profile/profile_fixture.h"
 
@@ -172,6 +178,66 @@ TEST_F(UserDataInitTest, ARunOpenAcrossMidnightDoesNotRollOver) {
   EXPECT_FALSE(user_.DB_ToDayInGame());
   EXPECT_EQ(user_.DB_GameDayCount(), 1);
   EXPECT_EQ(user_.DB_ToDayCatTask(), tasks);
+}
+
+// A store that notes the keys written outside a Batch.
+class BatchWatchingPrefs final : public sf::PrefsStore {
+ public:
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override {
+    return inner_.GetInt(key, fallback);
+  }
+  void SetInt(std::string_view key, std::int32_t value) override {
+    Note(key);
+    inner_.SetInt(key, value);
+  }
+  float GetFloat(std::string_view key, float fallback) const override {
+    return inner_.GetFloat(key, fallback);
+  }
+  void SetFloat(std::string_view key, float value) override {
+    Note(key);
+    inner_.SetFloat(key, value);
+  }
+  std::string GetString(std::string_view key, std::string_view fallback) const override {
+    return inner_.GetString(key, fallback);
+  }
+  void SetString(std::string_view key, std::string_view value) override {
+    Note(key);
+    inner_.SetString(key, value);
+  }
+  bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+  void DeleteAll() override { inner_.DeleteAll(); }
+  void Batch(const std::function<void()>& writes) override {
+    ++batches_;
+    inBatch_ = true;
+    writes();
+    inBatch_ = false;
+  }
+
+  std::vector<std::string> loose;  // keys written outside a batch
+  int batches() const { return batches_; }
+
+ private:
+  void Note(std::string_view key) {
+    if (!inBatch_) loose.emplace_back(key);
+  }
+  sf::MemoryPrefsStore inner_;
+  bool inBatch_ = false;
+  int batches_ = 0;
+};
+
+// A run stopped during the day's first start must leave the day either not begun or begun with
+// its offer and cat tasks, never marked as begun without them.
+TEST(UserDataInitBatchTest, TheDaysFirstRunWritesTheDayInOneBatch) {
+  BatchWatchingPrefs store;
+  const sf::SettableWallClock clock;
+  sf::Log log;
+  UserData user(store, clock, log);
+  sf::Random random(3);
+  user.Init(random);
+  EXPECT_EQ(store.batches(), 1);
+  EXPECT_EQ(store.loose, std::vector<std::string>{"SelectLevel"});
+  EXPECT_TRUE(user.DB_ToDayInGame());
+  EXPECT_EQ(user.DB_ToDayCatTask().size(), 5u);
 }
 
 }  // namespace

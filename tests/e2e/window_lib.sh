@@ -1,0 +1,85 @@
+# Shared by the window tests: sourced after `set -euo pipefail`, with the script's arguments.
+# Re-runs the calling script inside Xvfb (skipping when xvfb-run or xdotool is missing) and
+# gives it: fail, screenshot, tap, wait_for_log, start_game and quit_game. The caller sets
+# `artifacts` (a folder for screenshots and game.log) and `work` (a scratch folder) before
+# start_game.
+
+readonly SKIP=77
+
+if [[ -z "${SWEETFALL_E2E_INSIDE_XVFB:-}" ]]; then
+  for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is not installed"
+      exit "$SKIP"
+    fi
+  done
+  for tool in import convert compare; do
+    command -v "$tool" >/dev/null || { echo "FAILED: imagemagick's $tool is missing"; exit 1; }
+  done
+  export SWEETFALL_E2E_INSIDE_XVFB=1
+  exec xvfb-run -a -s "-screen 0 720x1280x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+game_pid=""
+window=""
+
+cleanup() {
+  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  echo "--- game log ($artifacts/game.log) ---"
+  grep -v '^ALSA lib' "$artifacts/game.log" || true
+  exit 1
+}
+
+screenshot() {
+  import -window root "$artifacts/$1.png"
+  echo "screenshot: $artifacts/$1.png"
+}
+
+# Taps the interface point (x, y): content pixels from the screen's centre, y up.
+tap() {
+  xdotool mousemove --window "$window" $((360 + $1)) $((640 - $2)) click 1
+}
+
+# Waits up to SECONDS for a log line matching PATTERN.
+wait_for_log() {
+  local pattern=$1 seconds=$2
+  for _ in $(seq 1 $((seconds * 4))); do
+    grep -qE "$pattern" "$artifacts/game.log" && return
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting for '$pattern'"
+    sleep 0.25
+  done
+  fail "no log line '$pattern' within $seconds seconds"
+}
+
+# Starts the game with the given arguments, its output in game.log, and polls for its window
+# for up to a minute (slow on a loaded machine), giving up early if the game dies.
+start_game() {
+  "$@" >"$artifacts/game.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 1 120); do
+    window=$(xdotool search --onlyvisible --name '^Sweetfall$' 2>/dev/null | head -1) || true
+    [[ -n "$window" ]] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before opening its window"
+    sleep 0.5
+  done
+  [[ -n "$window" ]] || fail "no Sweetfall window appeared within 60 seconds"
+  xdotool windowfocus "$window" || true
+}
+
+# Asks the game to quit and checks that it ends cleanly within five seconds.
+quit_game() {
+  kill -TERM "$game_pid"
+  for _ in $(seq 1 20); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not quit when asked to"; fi
+  wait "$game_pid" || fail "the game exited with $? when asked to quit"
+  game_pid=""
+}
