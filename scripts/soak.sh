@@ -12,8 +12,15 @@ seed=${2:-1}
 jobs=${SOAK_JOBS:-4}
 cd "$(dirname "$0")/.."
 
-cmake --preset asan >/dev/null
-cmake --build --preset asan --target sweetfall-sim -j "$jobs" >/dev/null
+build_log=$(mktemp)
+if ! { cmake --preset asan && cmake --build --preset asan --target sweetfall-sim -j "$jobs"; } \
+  >"$build_log" 2>&1; then
+  tail -n 40 "$build_log" >&2
+  echo "soak: the sanitizer build of sweetfall-sim failed" >&2
+  rm -f "$build_log"
+  exit 1
+fi
+rm -f "$build_log"
 sim=build/asan/bin/sweetfall-sim
 levels=$(find build/asan/share/sweetfall/data/qmb2021LevelData -name 'qmbLevel_*.data' | wc -l)
 runs=$(((games + 2 * levels - 1) / (2 * levels)))
