@@ -1,11 +1,11 @@
 #include "app/common/one_level_folder.h"
 
-#include <fmt/core.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/data_error.h"
@@ -28,10 +28,15 @@ std::string ReadLevelFile(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// One folder per process and per folder made, so folders made one after another never meet.
-fs::path NewFolderName() {
-  static std::atomic<int> made = 0;
-  return fs::temp_directory_path() / fmt::format("sweetfall-level-{}-{}", ::getpid(), made++);
+// A new folder of the system's temporary folder that nobody else can have made or entered: its
+// name is drawn by mkdtemp, which creates it (mode 0700) and fails rather than reuse a path.
+fs::path NewPrivateFolder() {
+  std::string name = (fs::temp_directory_path() / "sweetfall-level-XXXXXX").string();
+  if (::mkdtemp(name.data()) == nullptr) {
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot make a temporary folder like " + name);
+  }
+  return name;
 }
 
 }  // namespace
@@ -42,19 +47,25 @@ OneLevelFolder OneLevelFolder::FromFile(const fs::path& shippedRoot, const fs::p
 }
 
 OneLevelFolder::OneLevelFolder(const fs::path& shippedRoot, const std::string& level, int number)
-    : root_(NewFolderName()) {
-  fs::remove_all(root_);
-  fs::create_directories(root_ / MyData::kLevelFolder);
-  for (const auto& entry : fs::directory_iterator(shippedRoot)) {
-    if (entry.path().filename() != MyData::kLevelFolder) {
-      fs::create_directory_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
+    : root_(NewPrivateFolder()) {
+  // The destructor does not run when the constructor throws: the folder goes here then.
+  try {
+    fs::create_directory(root_ / MyData::kLevelFolder);
+    for (const auto& entry : fs::directory_iterator(shippedRoot)) {
+      if (entry.path().filename() != MyData::kLevelFolder) {
+        fs::create_directory_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
+      }
     }
+    const std::size_t first = level.find_first_not_of(" \t\r\n");
+    const bool source = first != std::string::npos && level[first] == '{';
+    std::ofstream(root_ / MyData::kLevelFolder / MyData::LevelFileName(std::to_string(number)),
+                  std::ios::binary)
+        << (source ? sf::nrbf::WritePayload(level) : level);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+    throw;
   }
-  const std::size_t first = level.find_first_not_of(" \t\r\n");
-  const bool source = first != std::string::npos && level[first] == '{';
-  std::ofstream(root_ / MyData::kLevelFolder / MyData::LevelFileName(std::to_string(number)),
-                std::ios::binary)
-      << (source ? sf::nrbf::WritePayload(level) : level);
 }
 
 OneLevelFolder::OneLevelFolder(OneLevelFolder&& other) noexcept

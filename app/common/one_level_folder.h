@@ -1,6 +1,7 @@
 #pragma once
-// A data folder for one level: the shipped folders linked, the level written as level `number`
-// (a JSON level source is packed; a packed file is copied). Removed on destruction.
+// A data folder for one level, in a private temporary folder: the shipped folders linked, the
+// level written as level `number` (a JSON level source is packed; a packed file is copied).
+// Removed on destruction, and at once when making it fails.
 
 #include <filesystem>
 #include <string>

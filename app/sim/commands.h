@@ -39,7 +39,12 @@ struct RecordOptions {
   std::int64_t maxFrames = 0;
 };
 int RunRecord(const RecordOptions& options);
-int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path& file);
+// Records each replay file again in place, with the level, seed, bot and offers it names, and
+// says whether its final state stayed the same (a new file format, or a change in play).
+int RunRecordAgain(const RecordOptions& options, const std::vector<std::filesystem::path>& files);
+// Plays the replay for at most `maxFrames` frames.
+int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path& file,
+              std::int64_t maxFrames);
 
 struct ScriptOptions {
   std::filesystem::path dataRoot;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/command_line.h"
 #include "app/common/data_root.h"
@@ -65,15 +66,24 @@ int main(int argc, char** argv) {
 
   sim::RecordOptions record;
   CLI::App* recordCommand = app.add_subcommand("record", "A bot's run saved as a replay");
-  recordCommand->add_option("--level", record.level, "Level to play")
-      ->required()
-      ->check(CLI::Range(1, 1'000'000));
-  recordCommand->add_option("--seed", record.seed, "Seed of the run")
-      ->check(sweetfall::app::SeedValue());
-  recordCommand->add_option("--bot", record.bot, sim::kBotNames)
-      ->check(CLI::IsMember({"random", "greedy"}));
-  recordCommand->add_option("--out", record.out, "Replay file to write")->required();
-  recordCommand->add_flag("--accept-offers", record.acceptOffers, kAcceptOffersHelp);
+  std::vector<std::filesystem::path> recordAgain;
+  auto* recordLevel = recordCommand->add_option("--level", record.level, "Level to play")
+                          ->check(CLI::Range(1, 1'000'000));
+  auto* recordSeed = recordCommand->add_option("--seed", record.seed, "Seed of the run")
+                         ->check(sweetfall::app::SeedValue());
+  auto* recordBot = recordCommand->add_option("--bot", record.bot, sim::kBotNames)
+                        ->check(CLI::IsMember({"random", "greedy"}));
+  auto* recordOut = recordCommand->add_option("--out", record.out, "Replay file to write");
+  auto* recordOffers =
+      recordCommand->add_flag("--accept-offers", record.acceptOffers, kAcceptOffersHelp);
+  recordLevel->needs(recordOut);
+  recordOut->needs(recordLevel);
+  recordCommand
+      ->add_option("--again", recordAgain,
+                   "Replay files to record again in place, each with the level, seed, bot and "
+                   "offers it names")
+      ->check(CLI::ExistingFile)
+      ->excludes(recordLevel, recordSeed, recordBot, recordOut, recordOffers);
 
   std::filesystem::path replayFile;
   CLI::App* replayCommand = app.add_subcommand("replay", "Plays a replay and checks its result");
@@ -102,7 +112,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   balanceCommand->add_option("--runs", balance.runs, "Runs per level and bot (seeds S, S+1, ...)")
       ->check(CLI::Range(1, 100'000));
-  balanceCommand->add_option("--seed", balance.seed, "Seed of the first run");
+  balanceCommand->add_option("--seed", balance.seed, "Seed of the first run")
+      ->check(sweetfall::app::SeedValue());
   balanceCommand->add_option("--bots", balance.bots, "Bots, the strong one first (goal, greedy, random)")
       ->delimiter(',');
   balanceCommand->add_option("--jobs", balance.jobs, "Runs played at once on threads")
@@ -164,9 +175,14 @@ int main(int argc, char** argv) {
     if (*recordCommand) {
       record.dataRoot = dataRoot;
       record.maxFrames = maxFrames;
+      if (!recordAgain.empty()) return sim::RunRecordAgain(record, recordAgain);
+      if (record.out.empty()) {
+        fmt::print(stderr, "sweetfall-sim record: give --level N --out FILE, or --again FILE...\n");
+        return kExitUsage;
+      }
       return sim::RunRecord(record);
     }
-    if (*replayCommand) return sim::RunReplay(dataRoot, replayFile);
+    if (*replayCommand) return sim::RunReplay(dataRoot, replayFile, maxFrames);
     if (*balanceCommand) {
       sim::ParseLevelRange(balanceLevels, balance.firstLevel, balance.lastLevel);
       if (balanceShard) sim::ParseShard(*balanceShard, balance.shard, balance.shards);

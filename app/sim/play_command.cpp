@@ -3,10 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <exception>
-#include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +16,8 @@
 #include "app/sim/commands.h"
 #include "app/sim/drive.h"
 #include "app/sim/lookahead_bot.h"
+#include "app/sim/ordered_runs.h"
+#include "app/sim/shipped_levels.h"
 #include "app/sim/sim_data.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/random.h"
@@ -25,6 +26,9 @@ namespace sweetfall::sim {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// How many runs each thread may be ahead of the first one not yet printed.
+constexpr std::int64_t kRunsAheadPerThread = 4;
 
 struct Job {
   int level = 1;
@@ -35,38 +39,25 @@ struct Job {
 
 constexpr std::string_view kLookahead = "lookahead";
 
-void RunJob(const PlayOptions& options, SimData& shared, Job& job) {
-  const Offers offers = options.acceptOffers ? Offers::Accept : Offers::Decline;
-  SimRun run(shared, job.level, job.seed, offers);
-  sf::Random random = BotRandom(job.seed);
-  std::unique_ptr<Bot> bot =
-      options.bot == kLookahead
-          ? std::make_unique<LookaheadBot>(
-                shared, run, job.level, job.seed, offers,
-                LookaheadBot::Settings{options.depth, options.width, options.maxFrames})
-          : MakeBot(options.bot);
-  job.outcome = PlayBot(run, *bot, random, options.maxFrames);
-}
-
-// Runs every job, `threads` at a time; each job is its own run, sharing only the data nobody
-// changes.
-void RunJobs(const PlayOptions& options, std::vector<Job>& jobs) {
-  SimData shared(options.dataRoot);
-  std::atomic<std::size_t> next{0};
-  const auto worker = [&] {
-    for (std::size_t index = next++; index < jobs.size(); index = next++) {
-      try {
-        RunJob(options, shared, jobs[index]);
-      } catch (...) {
-        jobs[index].error = std::current_exception();
-      }
-    }
-  };
-  const int threads = std::clamp(options.jobs, 1, static_cast<int>(jobs.size()));
-  std::vector<std::thread> pool;
-  for (int thread = 1; thread < threads; ++thread) pool.emplace_back(worker);
-  worker();
-  for (std::thread& thread : pool) thread.join();
+Job RunJob(const PlayOptions& options, SimData& shared, std::int64_t index) {
+  Job job;
+  job.level = options.firstLevel + static_cast<int>(index / options.runs);
+  job.seed = options.seed + static_cast<std::uint64_t>(index % options.runs);
+  try {
+    const Offers offers = options.acceptOffers ? Offers::Accept : Offers::Decline;
+    SimRun run(shared, job.level, job.seed, offers);
+    sf::Random random = BotRandom(job.seed);
+    std::unique_ptr<Bot> bot =
+        options.bot == kLookahead
+            ? std::make_unique<LookaheadBot>(
+                  shared, run, job.level, job.seed, offers,
+                  LookaheadBot::Settings{options.depth, options.width, options.maxFrames})
+            : MakeBot(options.bot);
+    job.outcome = PlayBot(run, *bot, random, options.maxFrames);
+  } catch (...) {
+    job.error = std::current_exception();
+  }
+  return job;
 }
 
 void PrintRun(const PlayOptions& options, const Job& job) {
@@ -92,61 +83,89 @@ void PrintRun(const PlayOptions& options, const Job& job) {
   }
 }
 
-void PrintSummary(const PlayOptions& options, int level, const std::vector<const Job*>& runs) {
-  double wins = 0.0, movesLeft = 0.0, stars = 0.0;
-  for (const Job* job : runs) {
-    wins += job->outcome.result == RunResult::Win ? 1.0 : 0.0;
-    movesLeft += job->outcome.movesLeft;
-    stars += job->outcome.stars;
+// The runs of one level as they are printed, for its summary line.
+struct LevelTally {
+  int runs = 0;
+  double wins = 0.0;
+  double movesLeft = 0.0;
+  double stars = 0.0;
+
+  void Add(const RunOutcome& outcome) {
+    ++runs;
+    wins += outcome.result == RunResult::Win ? 1.0 : 0.0;
+    movesLeft += outcome.movesLeft;
+    stars += outcome.stars;
   }
-  const double count = static_cast<double>(runs.size());
+};
+
+void PrintSummary(const PlayOptions& options, int level, const LevelTally& tally) {
+  const double count = static_cast<double>(tally.runs);
   if (options.json) {
     const Json line{{"summary", true},
                     {"level", level},
                     {"bot", options.bot},
-                    {"runs", runs.size()},
-                    {"win_rate", wins / count},
-                    {"mean_moves_left", movesLeft / count},
-                    {"mean_stars", stars / count}};
+                    {"runs", tally.runs},
+                    {"win_rate", tally.wins / count},
+                    {"mean_moves_left", tally.movesLeft / count},
+                    {"mean_stars", tally.stars / count}};
     fmt::print("{}\n", line.dump());
   } else {
     fmt::print("level {} {}: {} runs, win rate {:.2f}, mean moves left {:.2f}, mean stars {:.2f}\n",
-               level, options.bot, runs.size(), wins / count, movesLeft / count, stars / count);
+               level, options.bot, tally.runs, tally.wins / count, tally.movesLeft / count,
+               tally.stars / count);
   }
 }
 
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
-  if (options.bot != kLookahead && !MakeBot(options.bot)) throw std::invalid_argument("unknown bot \"" + options.bot + "\"");
-  std::vector<Job> jobs;
-  for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-    for (int run = 0; run < options.runs; ++run) {
-      jobs.push_back({level, options.seed + static_cast<std::uint64_t>(run), {}, {}});
-    }
+  if (options.bot != kLookahead && !MakeBot(options.bot)) {
+    throw std::invalid_argument("unknown bot \"" + options.bot + "\"");
   }
-  RunJobs(options, jobs);
-  for (const Job& job : jobs) {
-    if (job.error) std::rethrow_exception(job.error);
-  }
+  CheckLevelsShipped(options.dataRoot, options.firstLevel, options.lastLevel);
+  const std::int64_t levels = options.lastLevel - options.firstLevel + 1;
+  const int threads = static_cast<int>(
+      std::clamp<std::int64_t>(options.jobs, 1, levels * options.runs));
 
+  // Each run is its own, sharing only the data nobody changes.
+  SimData shared(options.dataRoot);
+  // Printed as they finish, a level's summary after its last run; the first run that fails to
+  // load stops the rest, after every run before it has been printed.
   bool unsettled = false;
-  for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-    std::vector<const Job*> runs;
-    for (const Job& job : jobs) {
-      if (job.level != level) continue;
-      PrintRun(options, job);
-      if (job.outcome.result == RunResult::Unsettled) {
-        PrintStillRunning(fmt::format("level {} seed {} was not decided within {} frames",
-                                      job.level, job.seed, options.maxFrames),
-                          job.outcome.stillRunning);
-      }
-      runs.push_back(&job);
-      unsettled = unsettled || job.outcome.result == RunResult::Unsettled;
+  LevelTally tally;
+  std::exception_ptr error;
+  OrderedRuns<Job> runs(levels * options.runs, std::int64_t{threads} * kRunsAheadPerThread,
+                        [&](std::int64_t index, Job& job) {
+                          if (job.error) {
+                            error = job.error;
+                            return false;
+                          }
+                          PrintRun(options, job);
+                          if (job.outcome.result == RunResult::Unsettled) {
+                            PrintStillRunning(
+                                fmt::format("level {} seed {} was not decided within {} frames",
+                                            job.level, job.seed, options.maxFrames),
+                                job.outcome.stillRunning);
+                          }
+                          tally.Add(job.outcome);
+                          unsettled = unsettled || job.outcome.result == RunResult::Unsettled;
+                          if (index % options.runs == options.runs - 1) {
+                            PrintSummary(options, job.level, tally);
+                            tally = {};
+                          }
+                          std::fflush(stdout);
+                          return true;
+                        });
+  const auto worker = [&] {
+    while (const std::optional<std::int64_t> index = runs.Take()) {
+      runs.Finish(*index, RunJob(options, shared, *index));
     }
-    PrintSummary(options, level, runs);
-  }
-  std::fflush(stdout);
+  };
+  std::vector<std::thread> pool;
+  for (int thread = 1; thread < threads; ++thread) pool.emplace_back(worker);
+  worker();
+  for (std::thread& thread : pool) thread.join();
+  if (error) std::rethrow_exception(error);
   return unsettled ? kExitMismatch : 0;
 }
 

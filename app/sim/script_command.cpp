@@ -3,23 +3,33 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
-#include <optional>
-#include <string_view>
 #include <charconv>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/common/one_level_folder.h"
 #include "app/sim/commands.h"
 #include "app/sim/drive.h"
 #include "app/sim/sim_run.h"
+#include "engine/core/data_error.h"
+#include "engine/nrbf/nrbf.h"
+#include "engine/nrbf/utf8.h"
+#include "game/data/my_data.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"
 
 namespace sweetfall::sim {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The level number a script's level file is played as.
 constexpr int kScriptLevel = 1;
@@ -73,6 +83,76 @@ std::vector<ScriptMove> ParseMoves(const std::string& text) {
   return moves;
 }
 
+std::string ReadLevelFile(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) throw sf::DataError(file.string(), "cannot read the level file: " + error.message());
+  if (size > sf::nrbf::kMaxContainerBytes) {
+    throw sf::DataError(file.string(), "too large for a level file");
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw sf::DataError(file.string(), "cannot open the level file");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The level file as a data-file container: a JSON source (its first character "{") is wrapped
+// in memory, a packed file is taken as it is.
+std::string LevelContainer(const fs::path& file) {
+  std::string bytes = ReadLevelFile(file);
+  const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || bytes[first] != '{') {
+    try {
+      sf::nrbf::ReadPayload(std::as_bytes(std::span(bytes)), file.string());
+    } catch (const sf::DataError& error) {
+      throw sf::DataError(file.string(),
+                          "neither a JSON level (it does not begin with \"{\") nor a packed one: " +
+                              error.detail(),
+                          error.offset());
+    }
+    return bytes;
+  }
+  if (const auto fault = sf::nrbf::FindUtf8Fault(bytes)) {
+    throw sf::DataError(file.string(), "expected UTF-8 text, found " + fault->description,
+                        fault->offset);
+  }
+  return sf::nrbf::WritePayload(bytes);
+}
+
+// The shipped data, with the script's level file read as level kScriptLevel straight from where
+// the user keeps it: nothing is copied anywhere.
+class ScriptLevelData final : public MyData {
+ public:
+  ScriptLevelData(const fs::path& shippedRoot, const std::string& container)
+      : MyData(shippedRoot),
+        level_(reinterpret_cast<const std::byte*>(container.data()),
+               reinterpret_cast<const std::byte*>(container.data()) + container.size()) {}
+
+  std::vector<std::byte> loadDataFromAndroid(std::string_view folder,
+                                             std::string_view file) const override {
+    if (folder == kLevelFolder && file == LevelFileName()) return level_;
+    return MyData::loadDataFromAndroid(folder, file);
+  }
+
+  static std::string LevelFileName() {
+    return MyData::LevelFileName(std::to_string(kScriptLevel));
+  }
+
+ private:
+  std::vector<std::byte> level_;
+};
+
+// The level's run, with errors about the level named after the user's file.
+std::unique_ptr<SimRun> StartScriptRun(const ScriptOptions& options, const MyData& files) {
+  try {
+    return std::make_unique<SimRun>(options.dataRoot, kScriptLevel, options.seed,
+                                    Offers::Decline, &files);
+  } catch (const sf::DataError& error) {
+    const std::string levelFile = ScriptLevelData::LevelFileName();
+    if (!error.source().ends_with(levelFile)) throw;
+    throw sf::DataError(options.levelFile.string(), error.detail(), error.offset());
+  }
+}
+
 void PrintState(SimRun& run, const std::string& title, bool dump) {
   const RunOutcome outcome = run.Outcome();
   fmt::print("{}\n", title);
@@ -87,9 +167,9 @@ void PrintState(SimRun& run, const std::string& title, bool dump) {
 
 int RunScript(const ScriptOptions& options) {
   const std::vector<ScriptMove> moves = ParseMoves(options.moves);
-  const app::OneLevelFolder folder =
-      app::OneLevelFolder::FromFile(options.dataRoot, options.levelFile, kScriptLevel);
-  SimRun run(folder.root(), kScriptLevel, options.seed);
+  const ScriptLevelData files(options.dataRoot, LevelContainer(options.levelFile));
+  const std::unique_ptr<SimRun> started = StartScriptRun(options, files);
+  SimRun& run = *started;
   if (!StepUntilInput(run, options.maxFrames)) {
     PrintStillRunning(fmt::format("the level did not open within {} frames", options.maxFrames),
                       run.RunningTasks());

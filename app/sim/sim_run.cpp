@@ -1,5 +1,6 @@
 #include "app/sim/sim_run.h"
 
+#include "app/sim/outcome_digest.h"
 #include "app/sim/sim_data.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
@@ -29,8 +30,9 @@ namespace {
 // A fixed moment, so the profile's day and lives are the same for every run.
 const sf::LocalDateTime kRunMoment{2026, 1, 1, 12, 0, 0};
 
-// The headless hand-overs, remembering the panel that decides the run and the moves left when
-// the level was won (the win's move bonus spends them afterwards).
+// The headless hand-overs, remembering the panel that decides the run and the moves when the
+// level was won (the win's move bonus spends the moves left afterwards and counts itself as one
+// more move made).
 class DecidingFlow final : public EndOfLevelFlow {
  public:
   DecidingFlow(App& app, Offers offers) : app_(app), offers_(offers) {}
@@ -49,7 +51,11 @@ class DecidingFlow final : public EndOfLevelFlow {
     offer.ClickLookStepAds();
     app_.bridge().VideoAdCallBack();
   }
-  void GameWin() override { movesLeftAtWin = app_.state().dataManager.moveStep(); }
+  void GameWin() override {
+    const DataManager& record = app_.state().dataManager;
+    movesLeftAtWin = record.moveStep();
+    movesUsedAtWin = record.alreadyMoveStep;
+  }
   void ShowWinPanel(int star) override {
     result = RunResult::Win;
     stars = star;
@@ -59,6 +65,7 @@ class DecidingFlow final : public EndOfLevelFlow {
   RunResult result = RunResult::Unsettled;
   int stars = 0;
   int movesLeftAtWin = 0;
+  int movesUsedAtWin = 0;
 
  private:
   App& app_;
@@ -110,11 +117,11 @@ double RunOutcome::GameSeconds() const {
 
 // The services first; the scene, whose tasks use the rest, is destroyed first.
 struct SimRun::Context {
-  Context(SimData& shared, int level, std::uint64_t seed, Offers offers)
+  Context(SimData& shared, int level, std::uint64_t seed, Offers offers, const MyData* files)
       : clock(kRunMoment),
         audio(shared.clips(), sf::AudioRecord::Dropped),
-        app(shared.root(), App::Platform{log, prefs, audio, clock, nullptr, &shared.tables()},
-            seed),
+        app(shared.root(),
+            App::Platform{log, prefs, audio, clock, nullptr, files, &shared.tables()}, seed),
         flow(app, offers) {
     if (offers == Offers::Accept) RegisterLevelPanels(app.ui());
     app.state().SetLevel(level);
@@ -137,12 +144,12 @@ struct SimRun::Context {
 };
 
 SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
-               Offers offers)
+               Offers offers, const MyData* files)
     : ownData_(std::make_unique<SimData>(dataRoot)),
-      context_(std::make_unique<Context>(*ownData_, level, seed, offers)) {}
+      context_(std::make_unique<Context>(*ownData_, level, seed, offers, files)) {}
 
 SimRun::SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers)
-    : context_(std::make_unique<Context>(shared, level, seed, offers)) {}
+    : context_(std::make_unique<Context>(shared, level, seed, offers, nullptr)) {}
 
 SimRun::~SimRun() = default;
 
@@ -152,6 +159,14 @@ GameUI& SimRun::ui() { return context_->scene->gameUI(); }
 void SimRun::Step() {
   context_->scene->frames().Step();
   ++frame_;
+  const bool takesInput = AcceptsInput();
+  if (takesInput && !tookInput_) {
+    const RunOutcome now = Outcome();
+    std::vector<std::string> board = Board();
+    std::string digest = OutcomeDigest(board, now);
+    stills_.push_back({frame_, now.movesUsed, std::move(digest), std::move(board)});
+  }
+  tookInput_ = takesInput;
 }
 
 bool SimRun::Decided() const { return context_->flow.result != RunResult::Unsettled; }
@@ -186,9 +201,9 @@ RunOutcome SimRun::Outcome() {
   const DataManager& record = context_->app.state().dataManager;
   RunOutcome outcome;
   outcome.result = context_->flow.result;
-  outcome.movesUsed = record.alreadyMoveStep;
-  outcome.movesLeft =
-      outcome.result == RunResult::Win ? context_->flow.movesLeftAtWin : record.moveStep();
+  const bool won = outcome.result == RunResult::Win;
+  outcome.movesUsed = won ? context_->flow.movesUsedAtWin : record.alreadyMoveStep;
+  outcome.movesLeft = won ? context_->flow.movesLeftAtWin : record.moveStep();
   outcome.score = record.score;
   outcome.stars = outcome.result == RunResult::Win ? context_->flow.stars : 0;
   outcome.goalLeft = ui().currentTarget().value;

@@ -25,11 +25,14 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/still_board.h"
+#include "app/sim/timed_touch.h"
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
 #include "game/level/cell.h"
 
 namespace sweetfall {
+class MyData;
 class GameScene;
 class GameUI;
 }  // namespace sweetfall
@@ -44,18 +47,13 @@ const char* ResultName(RunResult result);
 // How a run answers the extra-moves offer.
 enum class Offers { Decline, Accept };
 
-// A touch and the frame (counted from the scene start) it was delivered on.
-struct TimedTouch {
-  std::int64_t frame = 0;
-  sf::TouchEvent touch;
-  friend bool operator==(const TimedTouch&, const TimedTouch&) = default;
-};
-
 // The state of a run when it ended.
 struct RunOutcome {
   RunResult result = RunResult::Unsettled;
+  // When the level was decided; for a win, when its goal was met, as the player saw them then
+  // (the win's move bonus spends the moves left afterwards).
   int movesUsed = 0;
-  int movesLeft = 0;  // when the level was decided; for a win, when its goal was met
+  int movesLeft = 0;
   int score = 0;
   int stars = 0;
   int goalLeft = 0;
@@ -68,9 +66,10 @@ struct RunOutcome {
 class SimRun {
  public:
   // Loads level `level` of the data folder `dataRoot` with `seed` and starts its scene. Throws
-  // sf::DataError when the data or the level cannot be loaded.
+  // sf::DataError when the data or the level cannot be loaded. `files`, when given, reads the
+  // data files instead of the folder (and must outlive the SimRun).
   SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
-         Offers offers = Offers::Decline);
+         Offers offers = Offers::Decline, const MyData* files = nullptr);
   // The same over data shared with other runs (see sim_data.h); `shared` must outlive the run.
   SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers = Offers::Decline);
   ~SimRun();
@@ -80,7 +79,7 @@ class SimRun {
   GameScene& scene();
   GameUI& ui();
 
-  // One frame.
+  // One frame; notes the board when it has come to stand still (see stills()).
   void Step();
   std::int64_t frame() const { return frame_; }
   // The win or lose panel would have opened.
@@ -91,6 +90,9 @@ class SimRun {
   // Delivers one touch to the controller (without stepping) and keeps it in touches().
   void Touch(sf::TouchEvent touch);
   const std::vector<TimedTouch>& touches() const { return touches_; }
+  // The board each time the controller came to take input again after a frame in which it did
+  // not: the level's opening and the end of every move.
+  const std::vector<StillBoard>& stills() const { return stills_; }
 
   // The screen pixel of a cell's centre.
   sf::Vec2 ScreenOf(Cell cell);
@@ -108,6 +110,8 @@ class SimRun {
   std::unique_ptr<Context> context_;
   std::int64_t frame_ = 0;
   std::vector<TimedTouch> touches_;
+  std::vector<StillBoard> stills_;
+  bool tookInput_ = false;
 };
 
 }  // namespace sweetfall::sim

@@ -5,7 +5,8 @@ namespace sweetfall {
 App::App(const std::filesystem::path& dataRoot, Platform platform, std::uint64_t seed)
     : platform_(platform),
       data_(dataRoot),
-      tables_(data_, platform.log, platform.sharedTables),
+      files_(platform.files != nullptr ? *platform.files : data_),
+      tables_(files_, platform.log, platform.sharedTables),
       resources_(dataRoot),
       user_(platform.prefs, platform.clock, platform.log,
             [this](std::string_view name, std::string_view value) { bridge_.clog(name, value); }),

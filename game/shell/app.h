@@ -50,6 +50,7 @@ class App {
     sf::Audio& audio;
     sf::WallClock& clock;
     Host* host = nullptr;  // none: no purchases or adverts are offered
+    const MyData* files = nullptr;  // the data files' reader; none: the files below dataRoot
     // The configuration tables parsed once for many runs; none: this run reads its own.
     SharedTables* sharedTables = nullptr;
   };
@@ -62,7 +63,7 @@ class App {
   sf::Log& log() { return platform_.log; }
   sf::PrefsStore& prefs() { return platform_.prefs; }
   sf::WallClock& clock() { return platform_.clock; }
-  const MyData& data() const { return data_; }
+  const MyData& data() const { return files_; }
   ConfigTables& tables() { return tables_; }
   sf::Resources& resources() { return resources_; }
   UserData& user() { return user_; }
@@ -87,6 +88,7 @@ class App {
  private:
   Platform platform_;
   MyData data_;
+  const MyData& files_;
   ConfigTables tables_;
   sf::Resources resources_;
   UserData user_;

@@ -1,9 +1,12 @@
 // Runs the real sweetfall-sim binary on the shipped data, as a developer does.
 
+#include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/shipped_levels.h"
 #include "tests/tools/tool_fixture.h"
 
 namespace sweetfall::tools_test {
@@ -38,6 +41,21 @@ constexpr const char* kSmallLevel = R"({
 })";
 
 using SimTool = ToolTest<kSimToolPath>;
+using Json = nlohmann::ordered_json;
+
+// A data folder in `folder`: the shipped one, with its level files copied so a test can damage
+// one.
+void ShippedDataWithOwnLevels(const fs::path& folder) {
+  const fs::path shipped = SWEETFALL_DATA_DIR;
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(shipped)) {
+    if (entry.path().filename() == "qmb2021LevelData") {
+      fs::copy(entry.path(), folder / "qmb2021LevelData", fs::copy_options::recursive);
+    } else {
+      fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+    }
+  }
+}
 
 TEST_F(SimTool, PlaySettlesEveryRunAndRepeatsItself) {
   const std::vector<std::string> command = {"play", "--levels", "1-3", "--runs", "2",
@@ -223,6 +241,18 @@ TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
       {{"play", "--level", "1", "--bot", "clever"}, "clever"},
       {{"play", "--level", "1", "--bot", "lookahead", "--depth", "0"}, "--depth"},
       {{"play", "--levels", "3-1"}, "3-1"},
+      {{"play", "--level", "999999"}, "level 999999: levels past 2000"},
+      {{"play", "--level", "1", "--seed", "-1"}, "--seed: a seed is a whole number from 0"},
+      {{"record", "--level", "1", "--seed", "-1", "--out", Path("r.json").string()}, "--seed"},
+      {{"script", "--level-file", Path("broken.json").string(), "--seed", "-2", "--moves",
+        "0,0>0,1"},
+       "not \"-2\""},
+      {{"--max-frames", "0", "play", "--level", "1"},
+       "--max-frames: a frame count is a whole number from 1 to 5184000, not \"0\""},
+      {{"--max-frames", "99999999999", "play", "--level", "1"}, "from 1 to 5184000"},
+      {{"record", "--level", "1", "--out", Path("missing/run.json").string()},
+       Path("missing/run.json").string() + ": cannot write the replay: No such file or directory"},
+      {{"record", "--level", "1"}, "--out"},
       {{"play", "--level", "0"}, "--level"},
       {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--shard", "3/2"}, "3/2"},
       {{"balance", "--levels", "1-2", "--curve", curve, "--out", out, "--bots", "goal,clever"},
@@ -246,6 +276,154 @@ TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
     EXPECT_LE(result.exit_code, 2) << result.err;
     EXPECT_FALSE(result.err.empty());
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(SimTool, LevelRangesAreCheckedAgainstWhatShipsBeforeAnyRun) {
+  // A range reaching past what ships is refused at once, naming the first level without a file,
+  // instead of playing the levels before it and then failing, or filling memory for millions.
+  const fs::path data = Path("data");
+  ShippedDataWithOwnLevels(data);
+  fs::remove(data / "qmb2021LevelData" / "qmbLevel_25.data");
+  const struct {
+    std::string range;
+    std::string message;
+  } cases[] = {
+      {"20-30", "level 25 has no level file"},
+      {"1-9999999", "levels past 2000 load a level drawn at random"},
+  };
+  for (const auto& c : cases) {
+    const RunResult result =
+        Run({"--data", data.string(), "play", "--levels", c.range, "--runs", "100000"});
+    EXPECT_EQ(result.exit_code, 2) << c.range;
+    EXPECT_EQ(result.out, "") << c.range;
+    EXPECT_NE(result.err.find("levels " + c.range + ": " + c.message), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("(it has "), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(SimTool, RunsArePrintedUntilALevelFailsToLoad) {
+  const fs::path data = Path("data");
+  ShippedDataWithOwnLevels(data);
+  WriteFile(data / "qmb2021LevelData" / "qmbLevel_3.data", "damaged");
+  const RunResult result = Run({"--data", data.string(), "play", "--levels", "1-4", "--runs", "2",
+                                "--bot", "greedy", "--jobs", "4", "--json"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.err.find("qmbLevel_3.data"), std::string::npos) << result.err;
+  // Levels 1 and 2: two runs and a summary each, in order.
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 6u) << result.out;
+  EXPECT_NE(lines[2].find("\"summary\":true,\"level\":1"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[5].find("\"summary\":true,\"level\":2"), std::string::npos) << lines[5];
+}
+
+TEST_F(SimTool, AWinReportsTheMovesThePlayerSaw) {
+  const RunResult result =
+      Run({"play", "--levels", "1-6", "--runs", "2", "--bot", "greedy", "--jobs", "4", "--json"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  int wins = 0;
+  for (const std::string& line : Lines(result.out)) {
+    const Json run = Json::parse(line);
+    if (run.contains("summary") || run["result"] != "win") continue;
+    ++wins;
+    // The move counter on screen when the goal was met: every move made was taken from it.
+    const int levelMoves = testing::ShippedLevel(run["level"].get<int>()).moves;
+    EXPECT_EQ(run["moves_used"].get<int>() + run["moves_left"].get<int>(), levelMoves) << line;
+  }
+  EXPECT_GT(wins, 0);
+}
+
+TEST_F(SimTool, ReplayStopsAtTheFrameCap) {
+  // A replay that claims a thousand million million frames and never touches the board.
+  Write("endless.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1, "seed": 1,
+    "bot": "greedy", "frames": 1000000000000000, "result": "win", "digest": "0", "touches": []})");
+  const RunResult result = Run({"--max-frames", "600", "replay", Path("endless.json").string()});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_NE(result.err.find("played unsettled after 600 frames"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("stopped at --max-frames 600"), std::string::npos) << result.err;
+}
+
+TEST_F(SimTool, AReplayThatPartsSaysWhereAndShowsBothBoards) {
+  const std::string replay = Path("run.json").string();
+  ASSERT_EQ(Run({"record", "--level", "3", "--seed", "7", "--bot", "greedy", "--out", replay})
+                .exit_code,
+            0);
+  Json recorded = Json::parse(ReadFile(replay));
+  const Json& stills = recorded["stills"];
+  ASSERT_GE(stills.size(), 3u) << "the opening and at least two moves";
+  const std::int64_t afterFirstMove = stills[1][0].get<std::int64_t>();
+  const std::int64_t afterSecondMove = stills[2][0].get<std::int64_t>();
+
+  // The second swap made one frame late: the run parts from the recording at the still board
+  // after it, not before.
+  Json late = recorded;
+  for (Json& touch : late["touches"]) {
+    if (touch[0].get<std::int64_t>() > afterFirstMove) touch[0] = touch[0].get<std::int64_t>() + 1;
+  }
+  Write("late.json", late.dump());
+  const RunResult result = Run({"replay", Path("late.json").string()});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_NE(result.err.find("first still board that differs:\n  recorded: move 2, frame " +
+                            std::to_string(afterSecondMove)),
+            std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("played: move 2, frame " + std::to_string(afterSecondMove + 1)),
+            std::string::npos)
+      << result.err;
+  // Both boards, row by row: the recorded one on the left, the played one on the right.
+  const std::string firstRow = stills[2][3][0].get<std::string>();
+  EXPECT_NE(result.err.find("  " + firstRow + " "), std::string::npos) << result.err;
+}
+
+TEST_F(SimTool, RecordingAgainKeepsTheRunAndReadsTheFirstFormat) {
+  const std::string replay = Path("run.json").string();
+  ASSERT_EQ(Run({"record", "--level", "4", "--seed", "3", "--bot", "random", "--out", replay})
+                .exit_code,
+            0);
+  const std::string recorded = ReadFile(replay);
+
+  // A file of the first format, without still boards, still replays on its final state.
+  Json first = Json::parse(recorded);
+  first["version"] = 1;
+  first.erase("stills");
+  Write("first.json", first.dump());
+  const RunResult replayed = Run({"replay", Path("first.json").string()});
+  EXPECT_EQ(replayed.exit_code, 0) << replayed.err;
+
+  // Recorded again, it comes back in the newest format, the same run to the byte.
+  const RunResult again = Run({"record", "--again", Path("first.json").string()});
+  ASSERT_EQ(again.exit_code, 0) << again.err;
+  EXPECT_NE(again.out.find("(final state unchanged)"), std::string::npos) << again.out;
+  EXPECT_EQ(ReadFile(Path("first.json")), recorded);
+}
+
+TEST_F(SimTool, ScriptReadsTheLevelFileWhereItIsAndNamesItInErrors) {
+  Write("small.json", kSmallLevel);
+  Write("notjson.txt", "moves: 5\n");
+  Write("latin1.json", "{\"name\": \"caf\xE9\"}");
+  Write("short.json", R"({"name": "short"})");
+  // No temporary folder is made: a script plays with the system's one missing.
+  const std::string temporary = Path("no-such-folder").string();
+  ASSERT_EQ(::setenv("TMPDIR", temporary.c_str(), 1), 0);
+  const RunResult played =
+      Run({"script", "--level-file", Path("small.json").string(), "--moves", "1,2>1,3"});
+  ::unsetenv("TMPDIR");
+  EXPECT_EQ(played.exit_code, 0) << played.err;
+
+  const struct {
+    const char* file;
+    std::string message;
+  } cases[] = {
+      {"notjson.txt", "notjson.txt: at byte 0: neither a JSON level"},
+      {"latin1.json", "latin1.json: at byte 13: expected UTF-8 text"},
+      {"short.json", "short.json: game: missing field"},
+  };
+  for (const auto& c : cases) {
+    const RunResult result =
+        Run({"script", "--level-file", Path(c.file).string(), "--moves", "0,0>0,1"});
+    EXPECT_EQ(result.exit_code, 1) << c.file;
+    EXPECT_NE(result.err.find(Path(c.message).string()), std::string::npos) << result.err;
   }
 }
 
