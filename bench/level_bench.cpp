@@ -35,10 +35,12 @@ LevelSource NineByNine() {
   level.top[4] = "N N L1 L1 L1 L1 L1 N N";
   level.down.assign(9, "N N N N N N N N N");
   level.down[8] = "ICE1 ICE1 ICE1 ICE1 ICE1 ICE1 ICE1 ICE1 ICE1";
-  level.obj.assign(9, "@#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# "
-                      "@#@#0#@# @#@#0#@#");
-  level.obj[4] = "@#@#0#@# @#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# "
-                 "@#@#0#@# @#@#0#@#";
+  level.obj.assign(9,
+                   "@#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# @#@#0#@# "
+                   "@#@#0#@# @#@#0#@#");
+  level.obj[4] =
+      "@#@#0#@# @#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# J#@#0#@# "
+      "@#@#0#@# @#@#0#@#";
   return level;
 }
 
@@ -68,8 +70,7 @@ void BM_ParseLevelFile(benchmark::State& state) {
   const sweetfall::MyData data(folder.root());
   sf::Log log;
   sweetfall::ConfigTables tables(data, log);
-  const auto names =
-      sweetfall::LevelFieldNames::FromDataKey(tables.Instance<sweetfall::DataKey>());
+  const auto names = sweetfall::LevelFieldNames::FromDataKey(tables.Instance<sweetfall::DataKey>());
   const std::string text = NineByNine().ToText();
   const std::string source = "qmbLevel_7.data";
   for (auto _ : state) {

@@ -63,7 +63,7 @@ LevelSource DeadBoard() {
 // passes, a dead board as built (its first still board would reshuffle it); null after
 // reporting the board is not what it should be.
 std::unique_ptr<BoardFixture> SearchBoard(benchmark::State& state, const LevelSource& level,
-                                           bool expectMove) {
+                                          bool expectMove) {
   auto board = std::make_unique<BoardFixture>(level, 1, 1, Specials::Real);
   if (expectMove && sweetfall::testing::StartLevel(*board) != MoveEnd::Still) {
     state.SkipWithError("the random board did not settle");

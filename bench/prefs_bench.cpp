@@ -22,7 +22,8 @@ class SqliteStore : public benchmark::Fixture {
     std::string pattern = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     store_ = std::make_unique<sf::SqlitePrefsStore>(folder_ / "profile.db", log_);
-    for (int level = 1; level <= 200; ++level) store_->SetInt("LevelStar" + std::to_string(level), 3);
+    for (int level = 1; level <= 200; ++level)
+      store_->SetInt("LevelStar" + std::to_string(level), 3);
     store_->SetString("ToDayCatTask", "1,2,3,4,5,");
     store_->Checkpoint();
   }

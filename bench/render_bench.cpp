@@ -34,11 +34,10 @@ class BoardScene {
     options.hidden = true;
     options.renderDriver = "software";
     window_ = std::make_unique<sf::Window>(options);
-    atlas_ = std::make_unique<sf::SpriteAtlas>(window_->renderer(),
-                                               std::filesystem::path(SWEETFALL_DATA_DIR) / "art",
+    atlas_ = std::make_unique<sf::SpriteAtlas>(
+        window_->renderer(), std::filesystem::path(SWEETFALL_DATA_DIR) / "art", log_);
+    text_ = std::make_unique<sf::TextRenderer>(window_->renderer(), sf::TextRenderer::kDefaultFont,
                                                log_);
-    text_ = std::make_unique<sf::TextRenderer>(window_->renderer(),
-                                               sf::TextRenderer::kDefaultFont, log_);
     renderer_ = std::make_unique<sf::NodeRenderer>(*window_, *atlas_, *text_);
     Build();
   }

@@ -1,6 +1,7 @@
 // Feeds bytes as the JSON of level 7 to the level loader (with its level check against the
-// shipped tables), then runs every count and cell accessor over what loaded. A DataError is the expected answer to bad input; anything else
-// (a crash, another exception, a sanitizer report) is a finding.
+// shipped tables), then runs every count and cell accessor over what loaded. A DataError is the
+// expected answer to bad input; anything else (a crash, another exception, a sanitizer report) is a
+// finding.
 
 #include <cstddef>
 #include <cstdint>
@@ -102,8 +103,8 @@ void ReadEveryCell(const sweetfall::LevelManager& manager) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   std::string container;
   try {
-    container = sf::nrbf::WritePayload(
-        std::string_view(reinterpret_cast<const char*>(bytes), size));
+    container =
+        sf::nrbf::WritePayload(std::string_view(reinterpret_cast<const char*>(bytes), size));
   } catch (const std::invalid_argument&) {
     return 0;  // not UTF-8: no data file can carry it
   } catch (const std::length_error&) {

@@ -43,8 +43,8 @@ void Counts(FuzzedDataProvider& in, sf::MemoryPrefsStore& store) {
   const int delta = in.ConsumeIntegral<int>();
   store.SetInt("count", start);
   const int stored = sweetfall::AddToCountAtLeastZero(store, "count", delta);
-  Check(stored == std::clamp<std::int64_t>(std::int64_t{start} + delta, 0,
-                                           std::numeric_limits<int>::max()));
+  Check(stored ==
+        std::clamp<std::int64_t>(std::int64_t{start} + delta, 0, std::numeric_limits<int>::max()));
   Check(store.GetInt("count", -1) == stored);
 }
 

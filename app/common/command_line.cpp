@@ -42,8 +42,8 @@ CLI::Validator FrameCount() {
       [](std::string& text) -> std::string {
         const std::optional<std::int64_t> value = ParseWhole<std::int64_t>(text);
         if (value && *value >= 1 && *value <= kMostFrames) return {};
-        return fmt::format("a frame count is a whole number from 1 to {}, not \"{}\"",
-                           kMostFrames, text);
+        return fmt::format("a frame count is a whole number from 1 to {}, not \"{}\"", kMostFrames,
+                           text);
       },
       "FRAMES");
 }

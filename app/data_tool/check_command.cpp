@@ -25,7 +25,8 @@ struct CheckOptions {
 };
 
 void Check(const CheckOptions& options) {
-  DataFolderCheck check(options.folder, options.all ? ErrorMode::ReportAll : ErrorMode::StopAtFirst);
+  DataFolderCheck check(options.folder,
+                        options.all ? ErrorMode::ReportAll : ErrorMode::StopAtFirst);
   const CheckSummary summary = check.Run([](const std::string& line) { fmt::print("{}\n", line); });
   if (!summary.errors.empty()) {
     for (const std::string& error : summary.errors) fmt::print(stderr, "error: {}\n", error);
@@ -42,8 +43,7 @@ void AddCheckCommand(CLI::App& app) {
   auto options = std::make_shared<CheckOptions>();
   CLI::App* check = app.add_subcommand(
       "check", "Load every table and level below a data folder as the game does");
-  check->add_option("DIR", options->folder, "The data folder (holds qmb2021GameData)")
-      ->required();
+  check->add_option("DIR", options->folder, "The data folder (holds qmb2021GameData)")->required();
   check->add_flag("--all", options->all, "Report every error instead of stopping at the first");
   check->callback([options] { Check(*options); });
 }

@@ -83,12 +83,13 @@ class Run {
       int number = 0;
       const bool named = text.starts_with(kLevelPrefix) && text.ends_with(kLevelSuffix);
       if (named) {
-        text = text.substr(kLevelPrefix.size(), text.size() - kLevelPrefix.size() - kLevelSuffix.size());
+        text = text.substr(kLevelPrefix.size(),
+                           text.size() - kLevelPrefix.size() - kLevelSuffix.size());
       }
       const auto [end, parsed] = std::from_chars(text.data(), text.data() + text.size(), number);
       if (!named || parsed != std::errc{} || end != text.data() + text.size() || number < 1) {
-        Fail(fmt::format("{}: not a level file name (expected {}<number>{})",
-                         entry.path().string(), kLevelPrefix, kLevelSuffix));
+        Fail(fmt::format("{}: not a level file name (expected {}<number>{})", entry.path().string(),
+                         kLevelPrefix, kLevelSuffix));
         continue;
       }
       if (number > kHighestOwnLevel) {
@@ -140,10 +141,11 @@ class Run {
                                    level.ObjTarget_Queue.key, level.ObjTarget_Queue.value,
                                    level.GribVisibleSize.width, level.GribVisibleSize.height);
     for (const LevelObject& colour : level.gemSpawnChance) play += colour.key + ',';
-    for (const LayerGrid* layer : {&level.floor, &level.top, &level.down, &level.obj,
-                                   &level.collect, &level.chuansong}) {
+    for (const LayerGrid* layer :
+         {&level.floor, &level.top, &level.down, &level.obj, &level.collect, &level.chuansong}) {
       for (int row = 0; row < layer->rows(); ++row) {
-        for (int column = 0; column < layer->columns(); ++column) play += layer->at(row, column) + ' ';
+        for (int column = 0; column < layer->columns(); ++column)
+          play += layer->at(row, column) + ' ';
       }
       play += '|';
     }

@@ -97,10 +97,10 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::size_t max_byt
     if (count == 0) break;
     bytes.append(chunk, static_cast<std::size_t>(count));
     if (bytes.size() > max_bytes) {
-      throw sf::DataError(path.string(),
-                          fmt::format("expected a file of at most {} bytes, found a longer one",
-                                      max_bytes),
-                          max_bytes);
+      throw sf::DataError(
+          path.string(),
+          fmt::format("expected a file of at most {} bytes, found a longer one", max_bytes),
+          max_bytes);
     }
   }
   return bytes;

@@ -26,8 +26,7 @@ void Pack(const PackOptions& options) {
   // The bytes are taken exactly as they are: no newline conversion, no BOM handling.
   const std::string text = ReadFileBytes(options.input, sf::nrbf::kMaxContainerBytes);
   if (const auto fault = sf::nrbf::FindUtf8Fault(text)) {
-    throw sf::DataError(source, "expected UTF-8 text, found " + fault->description,
-                        fault->offset);
+    throw sf::DataError(source, "expected UTF-8 text, found " + fault->description, fault->offset);
   }
   std::string container;
   try {

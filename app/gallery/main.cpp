@@ -60,7 +60,8 @@ int Run(const std::optional<fs::path>& data, const fs::path& out, bool colourBli
     picture.SavePng(out / (shot.name + ".png"));
     ++written;
     if (!colourBlind) return;
-    for (const ColourBlindness kind : {ColourBlindness::Deuteranopia, ColourBlindness::Protanopia}) {
+    for (const ColourBlindness kind :
+         {ColourBlindness::Deuteranopia, ColourBlindness::Protanopia}) {
       SimulateColourBlindness(picture, kind)
           .SavePng(out / fmt::format("{}.{}.png", shot.name, NameOf(kind)));
     }

@@ -55,9 +55,10 @@ void PrintLevel(const LevelManager& level, const RunState& run, std::FILE* out) 
              level.levelMasteryScore2, level.levelMasteryScore3, colours);
   PrintLayer("floor", level.floor, out);
   PrintLayer("obj", level.obj, out);
-  const std::pair<std::string_view, const LayerGrid*> optional[] = {
-      {"top", &level.top}, {"down", &level.down}, {"collect", &level.collect},
-      {"portal", &level.chuansong}};
+  const std::pair<std::string_view, const LayerGrid*> optional[] = {{"top", &level.top},
+                                                                    {"down", &level.down},
+                                                                    {"collect", &level.collect},
+                                                                    {"portal", &level.chuansong}};
   for (const auto& [name, layer] : optional) {
     if (!LayerIsEmpty(*layer)) PrintLayer(name, *layer, out);
   }

@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
   auto* screenshot = app.add_option("--screenshot", options.screenshot,
                                     "Save the last frame as a PNG file (with --frames)")
                          ->needs(frames);
-  auto* frameTimes = app.add_flag("--frame-times", options.frameTimes,
-                                  "Print the median and p99 of the logic and draw times, and the start-up, on exit");
+  auto* frameTimes = app.add_flag(
+      "--frame-times", options.frameTimes,
+      "Print the median and p99 of the logic and draw times, and the start-up, on exit");
   app.add_flag("--headless-demo", options.headlessDemo,
                "Print the level's board as text instead of opening the window")
       ->excludes(frames, screenshot, frameTimes);

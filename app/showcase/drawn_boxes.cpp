@@ -34,7 +34,9 @@ void AddButtonBoxes(const sf::Node& node, const ShotLayer& layer, std::vector<Dr
   if (!node.active()) return;
   const sf::Vec2 size = node.size();
   if (layer.buttons != nullptr && layer.buttons->Has(node)) {
-    out.push_back({DrawnBox::Kind::Button, &node, PathOf(node, layer.root),
+    out.push_back({DrawnBox::Kind::Button,
+                   &node,
+                   PathOf(node, layer.root),
                    Around(node.WorldTransform(), {size.x * 0.5f, size.y * 0.5f}, layer.camera),
                    {}});
   }

@@ -22,18 +22,18 @@
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/resources/resources.h"
-#include "game/shell/app.h"
 #include "game/data/data_shop.h"
 #include "game/data/my_data.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/meta/map_scene.h"
 #include "game/meta/start_screen.h"
 #include "game/play/booster_effects.h"
 #include "game/play/boosters.h"
-#include "game/scene/game_scene.h"
 #include "game/play/game_ui.h"
-#include "game/level/run_state.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/app.h"
 
 namespace sweetfall::app {
 namespace {

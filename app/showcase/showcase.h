@@ -1,9 +1,10 @@
 #pragma once
 // Every screen of the game built headless, one after another, for the checks and the gallery
 // to look at: the start screen, the map, the shipped levels (the first thirty and every
-// hundredth, at the opening and once the board is still), the pause menu, a board holding every piece, blocker and special, every panel the
-// window manager has a template for (each over a level), and the desktop host's advert cards. Nothing is drawn
-// here; each shot hands over the node trees the window would draw and how it would draw them.
+// hundredth, at the opening and once the board is still), the pause menu, a board holding every
+// piece, blocker and special, every panel the window manager has a template for (each over a
+// level), and the desktop host's advert cards. Nothing is drawn here; each shot hands over the node
+// trees the window would draw and how it would draw them.
 //
 // Panels come from the window manager's registered templates, so a panel registered later is
 // shown without a change here. A panel that cannot be opened without arguments, or a screen that

@@ -28,9 +28,9 @@
 #include "app/sim/level_features.h"
 #include "app/sim/sim_run.h"
 #include "game/level/level_manager.h"
-#include "game/scene/game_scene.h"
-#include "game/play/game_ui.h"
 #include "game/level/run_state.h"
+#include "game/play/game_ui.h"
+#include "game/scene/game_scene.h"
 
 namespace sweetfall::sim {
 namespace {
@@ -52,7 +52,8 @@ class BalanceRunner {
   BalanceRunner(const BalanceOptions& options, std::vector<LevelRuns>& levels)
       : options_(options), levels_(levels), left_(levels.size()) {
     for (std::size_t level = 0; level < levels.size(); ++level) {
-      levels[level].byBot.assign(options.bots.size(), std::vector<BalanceRun>(static_cast<std::size_t>(options.runs)));
+      levels[level].byBot.assign(options.bots.size(),
+                                 std::vector<BalanceRun>(static_cast<std::size_t>(options.runs)));
       left_[level] = static_cast<int>(options.bots.size()) * options.runs;
       for (std::size_t bot = 0; bot < options.bots.size(); ++bot) {
         for (int run = 0; run < options.runs; ++run) jobs_.push_back({level, bot, run});
@@ -123,7 +124,8 @@ class BalanceRunner {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double done = static_cast<double>(finished_.load());
     const double perSecond = seconds > 0 ? done / seconds : 0.0;
-    const double left = perSecond > 0 ? (static_cast<double>(jobs_.size()) - done) / perSecond : 0.0;
+    const double left =
+        perSecond > 0 ? (static_cast<double>(jobs_.size()) - done) / perSecond : 0.0;
     fmt::print(stderr, "{}levels {}/{}, runs {}/{}, {:.0f} runs/s, {:.0f} s left{}",
                terminal ? "\r" : "", levelsDone_.load(), levels_.size(), finished_.load(),
                jobs_.size(), perSecond, left, terminal ? "   " : "\n");
@@ -195,8 +197,9 @@ void WriteLevels(const std::vector<Json>& lines, const fs::path& folder) {
       Rewrite(file, moves, fmt::format("\"moves\":{}", line["suggested_moves"].get<int>()));
     } else if (line.contains("star_scores")) {
       const Json& score = line["star_scores"];
-      Rewrite(file, stars, fmt::format("\"score1\":{},\"score2\":{},\"score3\":{}",
-                                       score[0].get<int>(), score[1].get<int>(), score[2].get<int>()));
+      Rewrite(file, stars,
+              fmt::format("\"score1\":{},\"score2\":{},\"score3\":{}", score[0].get<int>(),
+                          score[1].get<int>(), score[2].get<int>()));
     }
   }
 }
@@ -249,12 +252,13 @@ int RunBalanceMerge(const MergeOptions& options) {
       try {
         line = Json::parse(text);
       } catch (const Json::exception& error) {
-        throw std::invalid_argument(fmt::format("{}:{}: {}", report.string(), number, error.what()));
+        throw std::invalid_argument(
+            fmt::format("{}:{}: {}", report.string(), number, error.what()));
       }
       if (line.contains("summary")) continue;
       if (!line.contains("level") || !byLevel.emplace(line["level"].get<int>(), line).second) {
-        throw std::invalid_argument(fmt::format("{}:{}: no level, or a level already merged",
-                                                report.string(), number));
+        throw std::invalid_argument(
+            fmt::format("{}:{}: no level, or a level already merged", report.string(), number));
       }
     }
   }

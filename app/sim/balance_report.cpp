@@ -19,7 +19,8 @@ double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 // The value below which `fraction` of the sorted values lie.
 int Quantile(const std::vector<int>& sorted, double fraction) {
   if (sorted.empty()) return 0;
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+  const auto index =
+      static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
   return sorted[std::min(index, sorted.size() - 1)];
 }
 
@@ -35,7 +36,8 @@ StarScores StarsFromWins(const std::vector<int>& winScores) {
 }
 
 int StarsOf(int score, const StarScores& stars) {
-  return (score >= stars.one ? 1 : 0) + (score >= stars.two ? 1 : 0) + (score >= stars.three ? 1 : 0);
+  return (score >= stars.one ? 1 : 0) + (score >= stars.two ? 1 : 0) +
+         (score >= stars.three ? 1 : 0);
 }
 
 // The fewest moves (at least 5) whose win rate reaches the target, or the closer of it and the
@@ -75,7 +77,8 @@ Json BotLine(const std::vector<BalanceRun>& runs, int shippedMoves) {
   if (!movesLeft.empty()) meanLeft /= static_cast<double>(movesLeft.size());
   return Json{{"runs", runs.size()},
               {"wins", movesLeft.size()},
-              {"win_rate", Rounded(static_cast<double>(movesLeft.size()) / static_cast<double>(runs.size()))},
+              {"win_rate",
+               Rounded(static_cast<double>(movesLeft.size()) / static_cast<double>(runs.size()))},
               {"moves_left_mean", Rounded(meanLeft)},
               {"moves_left_p10", Quantile(movesLeft, 0.1)},
               {"moves_left_p90", Quantile(movesLeft, 0.9)},
@@ -93,7 +96,9 @@ double Median(std::vector<double> values) {
 
 Json LevelLine(const LevelRuns& level, const std::vector<std::string>& bots, const Band& band,
                int headroom) {
-  Json line{{"level", level.level}, {"goal_type", level.goalType}, {"features", level.features},
+  Json line{{"level", level.level},
+            {"goal_type", level.goalType},
+            {"features", level.features},
             {"moves", level.moves}};
   line["band"] = {Rounded(band.low), Rounded(band.high)};
   Json byBot = Json::object();
@@ -115,7 +120,8 @@ Json LevelLine(const LevelRuns& level, const std::vector<std::string>& bots, con
     if (!winScores.empty()) {
       const StarScores stars = StarsFromWins(winScores);
       std::array<int, 3> spread{};
-      for (const int score : winScores) ++spread[static_cast<std::size_t>(StarsOf(score, stars) - 1)];
+      for (const int score : winScores)
+        ++spread[static_cast<std::size_t>(StarsOf(score, stars) - 1)];
       line["star_scores"] = {stars.one, stars.two, stars.three};
       line["star_spread"] = spread;
     }
@@ -163,7 +169,7 @@ Json SummaryLine(const std::vector<Json>& levels) {
                               {"median_win_rate", Rounded(Median(rates))},
                               {"in_band", hits}});
   }
-  return Json{{"summary", true},      {"levels", levels.size()},   {"in_band", inBand},
+  return Json{{"summary", true},          {"levels", levels.size()}, {"in_band", inBand},
               {"won_by_strong_bot", won}, {"never_won", notWon},     {"above_band", above},
               {"below_band", below},      {"blocks", blockLines}};
 }
@@ -182,8 +188,9 @@ std::string SummaryMarkdown(const Json& summary) {
     std::string goals;
     for (int type = 1; type <= 8; ++type) {
       const std::string key = std::to_string(type);
-      goals += fmt::format("{}{}", type > 1 ? " / " : "",
-                           block["goal_types"].contains(key) ? block["goal_types"][key].get<int>() : 0);
+      goals +=
+          fmt::format("{}{}", type > 1 ? " / " : "",
+                      block["goal_types"].contains(key) ? block["goal_types"][key].get<int>() : 0);
     }
     text += fmt::format("| {}-{} | {} | {:.2f} | {} of {} |\n", block["from"].get<int>(),
                         block["to"].get<int>(), goals, block["median_win_rate"].get<double>(),
@@ -191,21 +198,24 @@ std::string SummaryMarkdown(const Json& summary) {
   }
   const auto list = [](const Json& levels) {
     std::string numbers;
-    for (const Json& level : levels) numbers += (numbers.empty() ? "" : ", ") + std::to_string(level.get<int>());
+    for (const Json& level : levels)
+      numbers += (numbers.empty() ? "" : ", ") + std::to_string(level.get<int>());
     return numbers.empty() ? std::string("none") : numbers;
   };
-  text += "\nEasier than their band: " + list(summary["above_band"]) + ".\n\nHarder than their band: " +
-          list(summary["below_band"]) + ".\n\nNever won by the strong bot: " +
-          list(summary["never_won"]) + ".\n";
+  text += "\nEasier than their band: " + list(summary["above_band"]) +
+          ".\n\nHarder than their band: " + list(summary["below_band"]) +
+          ".\n\nNever won by the strong bot: " + list(summary["never_won"]) + ".\n";
   text += "\nLevels holding each feature, per block:\n\n| feature |";
-  for (const Json& block : summary["blocks"]) text += fmt::format(" {}- |", block["from"].get<int>());
+  for (const Json& block : summary["blocks"])
+    text += fmt::format(" {}- |", block["from"].get<int>());
   text += "\n|---|";
   for (std::size_t i = 0; i < summary["blocks"].size(); ++i) text += "---|";
   text += '\n';
   for (const std::string& name : featureNames) {
     text += "| " + name + " |";
     for (const Json& block : summary["blocks"]) {
-      text += fmt::format(" {} |", block["features"].contains(name) ? block["features"][name].get<int>() : 0);
+      text += fmt::format(
+          " {} |", block["features"].contains(name) ? block["features"][name].get<int>() : 0);
     }
     text += '\n';
   }

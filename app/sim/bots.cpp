@@ -45,9 +45,9 @@ class GreedyBot final : public Bot {
     const std::vector<Swap> swaps = CandidateSwaps(scene);
     if (swaps.empty()) return std::nullopt;
     const auto rank = GreedyRank;
-    const auto best = rank(*std::max_element(
-        swaps.begin(), swaps.end(),
-        [&](const Swap& a, const Swap& b) { return rank(a) < rank(b); }));
+    const auto best =
+        rank(*std::max_element(swaps.begin(), swaps.end(),
+                               [&](const Swap& a, const Swap& b) { return rank(a) < rank(b); }));
     std::vector<Swap> ties;
     std::copy_if(swaps.begin(), swaps.end(), std::back_inserter(ties),
                  [&](const Swap& swap) { return rank(swap) == best; });
@@ -71,14 +71,14 @@ std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
       swaps.push_back(swap);
       continue;
     }
-    swap.specialPair =
-        a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
+    swap.specialPair = a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
     swap.strong = LinedUp(generation, *a, *b, true).has_value();
     swap.lined = static_cast<int>(lined->size());
     for (const Obj* piece : *lined) swap.linedCells.push_back(piece->data.cell());
-    swap.goalPieces = static_cast<int>(std::count_if(
-        lined->begin(), lined->end(),
-        [&](const Obj* piece) { return !goalKey.empty() && piece->data.key == goalKey; }));
+    swap.goalPieces =
+        static_cast<int>(std::count_if(lined->begin(), lined->end(), [&](const Obj* piece) {
+          return !goalKey.empty() && piece->data.key == goalKey;
+        }));
     swaps.push_back(swap);
   }
   return swaps;

@@ -25,10 +25,10 @@ namespace sweetfall::sim {
 struct Swap {
   Cell from;
   Cell to;
-  bool specialPair = false;  // both pieces carry a special
-  bool strong = false;       // it uses or makes a special
-  int lined = 0;             // pieces the swap lines up
-  int goalPieces = 0;        // of those, pieces of the level goal's key
+  bool specialPair = false;      // both pieces carry a special
+  bool strong = false;           // it uses or makes a special
+  int lined = 0;                 // pieces the swap lines up
+  int goalPieces = 0;            // of those, pieces of the level goal's key
   std::vector<Cell> linedCells;  // the cells of the pieces it lines up
 };
 

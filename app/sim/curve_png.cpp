@@ -47,7 +47,8 @@ void Axes(cairo_t* cr, const Plot& plot) {
   cairo_move_to(cr, kLeft, 25);
   cairo_show_text(cr, fmt::format("Win rate per level {}-{}: target band (shaded), goal bot (dots; "
                                   "red outside the band), greedy bot (grey)",
-                                  plot.first, plot.last).c_str());
+                                  plot.first, plot.last)
+                          .c_str());
 }
 
 }  // namespace

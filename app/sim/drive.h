@@ -35,8 +35,7 @@ bool StepUntilInput(SimRun& run, std::int64_t maxFrames);
 RunOutcome PlayBot(SimRun& run, Bot& bot, sf::Random& random, std::int64_t maxFrames);
 
 // Delivers each touch on its frame and steps, until the level is decided or `maxFrames`.
-RunOutcome PlayTouches(SimRun& run, const std::vector<TimedTouch>& touches,
-                       std::int64_t maxFrames);
+RunOutcome PlayTouches(SimRun& run, const std::vector<TimedTouch>& touches, std::int64_t maxFrames);
 
 // Writes `headline` (what did not happen within the frame cap) to stderr, then the tasks still
 // running, one a line.

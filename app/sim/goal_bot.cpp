@@ -13,11 +13,11 @@
 #include "game/data/board_keys.h"
 #include "game/data/data_game_obj.h"
 #include "game/level/levels_type.h"
+#include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"
-#include "game/level/run_state.h"
 
 namespace sweetfall::sim {
 namespace {
@@ -57,10 +57,11 @@ class GoalBot final : public Bot {
     int goal = 0;
     int blockers = 0;
     // Jam spreads into every cell of a match that reaches it.
-    const bool jamInMatch = std::any_of(swap.linedCells.begin(), swap.linedCells.end(), [&](Cell cell) {
-      const DownObj* down = scene.downGeneration().GetDown(cell.row, cell.column);
-      return down != nullptr && down->down.Key == "D";
-    });
+    const bool jamInMatch =
+        std::any_of(swap.linedCells.begin(), swap.linedCells.end(), [&](Cell cell) {
+          const DownObj* down = scene.downGeneration().GetDown(cell.row, cell.column);
+          return down != nullptr && down->down.Key == "D";
+        });
     for (const Cell cell : swap.linedCells) {
       CellValue(scene, cell, jamInMatch, goal, blockers);
       for (const Cell step : kNeighbours) {
@@ -79,11 +80,14 @@ class GoalBot final : public Bot {
     if (down != nullptr && !jamHere) {
       const bool iceOverPicture = KeyHasMark(down->down.Key, kHoldingIceMark) &&
                                   scene.gridGeneration().collectArray().at(cell.row, cell.column);
-      if (iceOverPicture && type == LevelsType::_2) ++goal;
-      else ++blockers;
+      if (iceOverPicture && type == LevelsType::_2)
+        ++goal;
+      else
+        ++blockers;
     }
     if (type == LevelsType::_1 && jamInMatch && !jamHere) ++goal;
-    if (type == LevelsType::_2 && scene.gridGeneration().collectArray().at(cell.row, cell.column)) ++goal;
+    if (type == LevelsType::_2 && scene.gridGeneration().collectArray().at(cell.row, cell.column))
+      ++goal;
     if (type == LevelsType::_4) {
       const ObjGeneration& pieces = scene.objGeneration();
       for (int row = cell.row + 1; row < pieces.objArray().rows(); ++row) {
@@ -104,17 +108,22 @@ class GoalBot final : public Bot {
     const Obj* piece = pieces.GetObj(cell.row, cell.column);
     if (const TopObj* top = scene.topGeneration().GetTop(cell.row, cell.column);
         top != nullptr && HitFromBeside(top->top.Key)) {
-      if (type == LevelsType::_3 && piece != nullptr && piece->data.key == kCherryKey) ++goal;
-      else ++blockers;
+      if (type == LevelsType::_3 && piece != nullptr && piece->data.key == kCherryKey)
+        ++goal;
+      else
+        ++blockers;
     }
-    if (piece == nullptr || !ObjFlag(scene, piece->data.key, DataGameObjType::b_ByGroundRemove)) return;
+    if (piece == nullptr || !ObjFlag(scene, piece->data.key, DataGameObjType::b_ByGroundRemove))
+      return;
     const std::string& key = piece->data.key;
     const bool forGoal = (type == LevelsType::_5 && key.starts_with("S")) ||
                          (type == LevelsType::_6 && key == kStrawberryBoxKey) ||
                          (type == LevelsType::_7 && key.starts_with(kFishPrefix)) ||
                          (type == LevelsType::_8 && key.starts_with(kChocolateKey));
-    if (forGoal) ++goal;
-    else ++blockers;
+    if (forGoal)
+      ++goal;
+    else
+      ++blockers;
   }
 };
 

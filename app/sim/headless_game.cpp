@@ -165,8 +165,7 @@ struct HeadlessGame::Context final : SceneLoader {
   std::unique_ptr<Level> level;
 };
 
-HeadlessGame::HeadlessGame(const Options& options)
-    : context_(std::make_unique<Context>(options)) {}
+HeadlessGame::HeadlessGame(const Options& options) : context_(std::make_unique<Context>(options)) {}
 
 HeadlessGame::~HeadlessGame() = default;
 
@@ -179,8 +178,7 @@ void HeadlessGame::Run(const std::string& step) {
     int value = 0;
     char tail = 0;
     if (std::sscanf(std::string(text).c_str(), "%d%c", &value, &tail) != 1 || value < 0) {
-      throw std::invalid_argument("\"" + step + "\": \"" + std::string(text) +
-                                  "\" is not a count");
+      throw std::invalid_argument("\"" + step + "\": \"" + std::string(text) + "\" is not a count");
     }
     return value;
   };
@@ -246,8 +244,8 @@ void HeadlessGame::Run(const std::string& step) {
     c.StepFrames(std::min(seconds * kStepsPerSecond, kWaitFramesCap));
   } else if (word == "still") {
     for (int frame = 0; frame < kStillFramesCap; ++frame) {
-      const bool settled = c.level ? !c.level->scene.flags().wait
-                                   : !(c.map && c.map->screen().isAnimIng);
+      const bool settled =
+          c.level ? !c.level->scene.flags().wait : !(c.map && c.map->screen().isAnimIng);
       if (settled && frame > 0) break;
       c.Step();
     }
@@ -263,10 +261,12 @@ std::string HeadlessGame::Describe(const std::vector<std::string>& keys) const {
     panels += (panels.empty() ? "" : ",") + name;
   }
   UserData& user = c.app.user();
-  std::string line = fmt::format(
-      "scene {} | panels {} | coins {} | lives {} | passLevel {}",
-      c.level ? "norvikgamein" : c.map ? "vqmap" : "start", panels.empty() ? "-" : panels,
-      user.DB_Coin(), user.GetUserLoveCount(), user.DB_PassLevel());
+  std::string line = fmt::format("scene {} | panels {} | coins {} | lives {} | passLevel {}",
+                                 c.level ? "norvikgamein"
+                                 : c.map ? "vqmap"
+                                         : "start",
+                                 panels.empty() ? "-" : panels, user.DB_Coin(),
+                                 user.GetUserLoveCount(), user.DB_PassLevel());
   if (c.level) {
     const DataManager& played = c.app.state().dataManager;
     line += fmt::format(" | level {}: {} moves left, score {}", c.app.state().level(),

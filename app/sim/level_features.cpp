@@ -18,23 +18,34 @@ void FloorFeature(std::string_view key, std::set<std::string>& features) {
 
 void TopFeature(std::string_view key, std::set<std::string>& features) {
   if (key == kEmptyCellKey) return;
-  if (key.starts_with(kCurtainMark)) features.insert("curtain");
-  else if (key.starts_with(kDomeMark)) features.insert("dome");
-  else if (key.starts_with(kLicoriceMark)) features.insert("lock");
-  else if (key == kSugarNetKey) features.insert("net");
-  else features.insert("toffee");
+  if (key.starts_with(kCurtainMark))
+    features.insert("curtain");
+  else if (key.starts_with(kDomeMark))
+    features.insert("dome");
+  else if (key.starts_with(kLicoriceMark))
+    features.insert("lock");
+  else if (key == kSugarNetKey)
+    features.insert("net");
+  else
+    features.insert("toffee");
 }
 
 void ObjFeature(std::string_view cell, std::set<std::string>& features) {
   const std::string_view key = CellKey(cell);
   const std::optional<std::string_view> special = CellPart(cell, 2);
   if (special && *special != kRandomKey && !special->empty()) features.insert("specials");
-  if (key == kColourBombKey) features.insert("colour bomb");
-  else if (key == kMagicBallKey) features.insert("magic ball");
-  else if (key.starts_with(kJamJarMark)) features.insert("jam jar");
-  else if (key.starts_with(kChainMark)) features.insert("chain");
-  else if (key.starts_with(kCrateMark)) features.insert("crate");
-  else if (key.ends_with(kCaramelSuffix)) features.insert("caramel");
+  if (key == kColourBombKey)
+    features.insert("colour bomb");
+  else if (key == kMagicBallKey)
+    features.insert("magic ball");
+  else if (key.starts_with(kJamJarMark))
+    features.insert("jam jar");
+  else if (key.starts_with(kChainMark))
+    features.insert("chain");
+  else if (key.starts_with(kCrateMark))
+    features.insert("crate");
+  else if (key.ends_with(kCaramelSuffix))
+    features.insert("caramel");
 }
 
 }  // namespace

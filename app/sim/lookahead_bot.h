@@ -1,9 +1,10 @@
 #pragma once
 // The "lookahead" bot: it plays the `width` most promising swaps (by the goal bot's value of a
-// swap, goal_bot.h) forward until the board is still again, and, with `depth` above 1, the best continuations
-// after each of them, and picks the swap whose line leaves the level nearest its goal: a won
-// level first, then a level not yet lost, then the fewest goal pieces left, the most moves left
-// and the highest score; ties go to the higher-ranked swap, so it draws nothing at random.
+// swap, goal_bot.h) forward until the board is still again, and, with `depth` above 1, the best
+// continuations after each of them, and picks the swap whose line leaves the level nearest its
+// goal: a won level first, then a level not yet lost, then the fewest goal pieces left, the most
+// moves left and the highest score; ties go to the higher-ranked swap, so it draws nothing at
+// random.
 //
 // A continuation is a fresh run of the same level and seed that is given every touch of the
 // played run so far, frame for frame, and so reaches the same still board (runs are exactly
@@ -25,8 +26,8 @@ class SimData;
 class LookaheadBot final : public Bot {
  public:
   struct Settings {
-    int depth = 1;  // swaps played forward in a line, at least 1
-    int width = 4;  // swaps tried at each step, at least 1
+    int depth = 1;               // swaps played forward in a line, at least 1
+    int width = 4;               // swaps tried at each step, at least 1
     std::int64_t maxFrames = 0;  // a continuation stops here, like the played run
   };
 
@@ -53,8 +54,7 @@ class LookaheadBot final : public Bot {
   // A fresh run brought to the frame `played` is at, with the same touches.
   void Replay(const SimRun& played, SimRun& fresh) const;
   // The best of the top swaps from the still board of `run`, whose scene is `scene`.
-  std::optional<std::pair<Swap, Standing>> Best(const SimRun& run, GameScene& scene,
-                                                int depthLeft);
+  std::optional<std::pair<Swap, Standing>> Best(const SimRun& run, GameScene& scene, int depthLeft);
 
   SimData& data_;
   const SimRun& run_;

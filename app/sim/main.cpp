@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
   sim::BalanceOptions balance;
   std::string balanceLevels;
   std::optional<std::string> balanceShard;
-  CLI::App* balanceCommand = app.add_subcommand("balance", "Bots measure each level against its band");
+  CLI::App* balanceCommand =
+      app.add_subcommand("balance", "Bots measure each level against its band");
   balanceCommand->add_option("--levels", balanceLevels, "Levels A-B")->required();
   balanceCommand->add_option("--curve", balance.curve, "Target curve (content/balance_curve.txt)")
       ->required()
@@ -114,23 +115,29 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 100'000));
   balanceCommand->add_option("--seed", balance.seed, "Seed of the first run")
       ->check(sweetfall::app::SeedValue());
-  balanceCommand->add_option("--bots", balance.bots, "Bots, the strong one first (goal, greedy, random)")
+  balanceCommand
+      ->add_option("--bots", balance.bots, "Bots, the strong one first (goal, greedy, random)")
       ->delimiter(',');
   balanceCommand->add_option("--jobs", balance.jobs, "Runs played at once on threads")
       ->check(CLI::Range(1, 256));
   balanceCommand->add_option("--shard", balanceShard, "K/N: every N-th level from the K-th");
-  balanceCommand->add_option("--headroom", balance.headroom, "Moves added to find the moves that fit the band")
+  balanceCommand
+      ->add_option("--headroom", balance.headroom,
+                   "Moves added to find the moves that fit the band")
       ->check(CLI::Range(0, 99));
   balanceCommand->add_option("--out", balance.out, "Report (JSON lines)")->required();
   balanceCommand->add_option("--markdown", balance.markdown, "Summary tables in Markdown");
   balanceCommand->add_option("--png", balance.png, "Picture of the curve");
   balanceCommand->add_option("--zoom", balance.zoom, "A-B: a second picture of these levels");
-  balanceCommand->add_option("--write", balance.write, "Level sources to take the moves or star scores")
+  balanceCommand
+      ->add_option("--write", balance.write, "Level sources to take the moves or star scores")
       ->check(CLI::ExistingDirectory);
 
   sim::MergeOptions merge;
   CLI::App* mergeCommand = app.add_subcommand("balance-merge", "Merges shard reports into one");
-  mergeCommand->add_option("reports", merge.reports, "Shard reports")->required()->check(CLI::ExistingFile);
+  mergeCommand->add_option("reports", merge.reports, "Shard reports")
+      ->required()
+      ->check(CLI::ExistingFile);
   mergeCommand->add_option("--out", merge.out, "Merged report")->required();
   mergeCommand->add_option("--markdown", merge.markdown, "Summary tables in Markdown");
   mergeCommand->add_option("--png", merge.png, "Picture of the curve");
@@ -139,13 +146,16 @@ int main(int argc, char** argv) {
   sim::GameOptions game;
   CLI::App* gameCommand = app.add_subcommand(
       "game", "Plays the whole game (start screen, map, panels, levels) by a script of steps");
-  gameCommand->add_option("--profile", game.profile, "Profile file (made when missing)")->required();
+  gameCommand->add_option("--profile", game.profile, "Profile file (made when missing)")
+      ->required();
   gameCommand->add_option("--clock", game.clock, "Local time to start at, YYYY-MM-DDTHH:MM:SS");
-  gameCommand->add_option("--seed", game.seed, "Seed of the run")->check(sweetfall::app::SeedValue());
+  gameCommand->add_option("--seed", game.seed, "Seed of the run")
+      ->check(sweetfall::app::SeedValue());
   gameCommand->add_flag("--map", game.map, "Start on the map instead of the start screen");
-  gameCommand->add_option("--steps", game.steps,
-                          "Steps \"tap PATH; level N; swap r,c>r,c; set KEY N; back; frames N; "
-                          "wait Ns; still\" separated by ;")
+  gameCommand
+      ->add_option("--steps", game.steps,
+                   "Steps \"tap PATH; level N; swap r,c>r,c; set KEY N; back; frames N; "
+                   "wait Ns; still\" separated by ;")
       ->required();
   gameCommand->add_option("--show", game.show, "Stored integers to print after each step")
       ->delimiter(',');

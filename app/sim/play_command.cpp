@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -75,11 +75,11 @@ void PrintRun(const PlayOptions& options, const Job& job) {
                     {"frames", outcome.frames}};
     fmt::print("{}\n", line.dump());
   } else {
-    fmt::print("level {} seed {} {}: {}, {} moves used, {} left, score {}, {} stars, {:.2f} s, "
-               "{} frames\n",
-               job.level, job.seed, options.bot, ResultName(outcome.result), outcome.movesUsed,
-               outcome.movesLeft, outcome.score, outcome.stars, outcome.GameSeconds(),
-               outcome.frames);
+    fmt::print(
+        "level {} seed {} {}: {}, {} moves used, {} left, score {}, {} stars, {:.2f} s, "
+        "{} frames\n",
+        job.level, job.seed, options.bot, ResultName(outcome.result), outcome.movesUsed,
+        outcome.movesLeft, outcome.score, outcome.stars, outcome.GameSeconds(), outcome.frames);
   }
 }
 
@@ -124,8 +124,8 @@ int RunPlay(const PlayOptions& options) {
   }
   CheckLevelsShipped(options.dataRoot, options.firstLevel, options.lastLevel);
   const std::int64_t levels = options.lastLevel - options.firstLevel + 1;
-  const int threads = static_cast<int>(
-      std::clamp<std::int64_t>(options.jobs, 1, levels * options.runs));
+  const int threads =
+      static_cast<int>(std::clamp<std::int64_t>(options.jobs, 1, levels * options.runs));
 
   // Each run is its own, sharing only the data nobody changes.
   SimData shared(options.dataRoot);

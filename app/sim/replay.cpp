@@ -30,9 +30,12 @@ constexpr double kMostPixel = 1e6;
 
 const char* PhaseName(sf::TouchPhase phase) {
   switch (phase) {
-    case sf::TouchPhase::Began: return "began";
-    case sf::TouchPhase::Moved: return "moved";
-    case sf::TouchPhase::Ended: return "ended";
+    case sf::TouchPhase::Began:
+      return "began";
+    case sf::TouchPhase::Moved:
+      return "moved";
+    case sf::TouchPhase::Ended:
+      return "ended";
   }
   return "ended";
 }
@@ -112,8 +115,8 @@ StillBoard ParseStill(const Json& item, std::size_t index, std::int64_t frames) 
   }
   StillBoard still;
   still.frame = Whole(item[0], 0, frames, where + ": frame");
-  still.movesMade = static_cast<int>(
-      Whole(item[1], 0, std::numeric_limits<int>::max(), where + ": moves made"));
+  still.movesMade =
+      static_cast<int>(Whole(item[1], 0, std::numeric_limits<int>::max(), where + ": moves made"));
   still.digest = item[2].get<std::string>();
   for (const Json& row : item[3]) {
     if (!row.is_string()) throw std::invalid_argument(where + ": a row is not a text");
@@ -124,17 +127,15 @@ StillBoard ParseStill(const Json& item, std::size_t index, std::int64_t frames) 
 
 // Items of the list field `name`, each parsed by `parse`, their frames in order.
 template <typename Item, typename Parse>
-std::vector<Item> FrameList(const Json& json, const char* name, std::int64_t frames,
-                            Parse parse) {
+std::vector<Item> FrameList(const Json& json, const char* name, std::int64_t frames, Parse parse) {
   const Json& list = Member(json, name);
   if (!list.is_array()) throw std::invalid_argument(std::string("\"") + name + "\" is no list");
   std::vector<Item> items;
   for (std::size_t index = 0; index < list.size(); ++index) {
     Item item = parse(list[index], index, frames);
     if (!items.empty() && item.frame < items.back().frame) {
-      throw std::invalid_argument(
-          fmt::format("\"{}\" item {}: frame {} comes before the one ahead of it", name, index,
-                      item.frame));
+      throw std::invalid_argument(fmt::format(
+          "\"{}\" item {}: frame {} comes before the one ahead of it", name, index, item.frame));
     }
     items.push_back(std::move(item));
   }
@@ -159,7 +160,8 @@ Replay ParseReplay(const Json& json) {
     replay.acceptOffers = json["accept_offers"].get<bool>();
   }
   replay.touches = FrameList<TimedTouch>(json, "touches", replay.frames, ParseTouch);
-  if (version >= 2) replay.stills = FrameList<StillBoard>(json, "stills", replay.frames, ParseStill);
+  if (version >= 2)
+    replay.stills = FrameList<StillBoard>(json, "stills", replay.frames, ParseStill);
   return replay;
 }
 
@@ -175,9 +177,8 @@ std::string ReplayText(const Replay& replay) {
   for (const StillBoard& still : replay.stills) {
     stills.push_back(Json::array({still.frame, still.movesMade, still.digest, still.board}));
   }
-  Json json{{"format", kFormat},       {"version", kVersion},
-            {"level", replay.level},   {"seed", replay.seed},
-            {"bot", replay.bot},       {"frames", replay.frames},
+  Json json{{"format", kFormat},       {"version", kVersion},    {"level", replay.level},
+            {"seed", replay.seed},     {"bot", replay.bot},      {"frames", replay.frames},
             {"result", replay.result}, {"digest", replay.digest}};
   if (replay.acceptOffers) json["accept_offers"] = true;
   json["touches"] = touches;

@@ -65,8 +65,8 @@ int RunRecordAgain(const RecordOptions& options, const std::vector<std::filesyst
     WriteReplay(file, after);
     const bool same = after.digest == before.digest && after.frames == before.frames &&
                       after.result == before.result;
-    fmt::print("recorded {} again: {} after {} frames, digest {}{}\n", file.string(),
-               after.result, after.frames, after.digest,
+    fmt::print("recorded {} again: {} after {} frames, digest {}{}\n", file.string(), after.result,
+               after.frames, after.digest,
                same ? " (final state unchanged)"
                     : fmt::format(" (was {} after {} frames, digest {})", before.result,
                                   before.frames, before.digest));
@@ -85,8 +85,8 @@ int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path
   const bool stillsAgree = replay.stills.empty() || !FirstParting(replay.stills, run.stills());
   if (stillsAgree && outcome.frames == replay.frames && result == replay.result &&
       digest == replay.digest) {
-    fmt::print("replay of level {} seed {} matches: {} after {} frames, digest {}\n",
-               replay.level, replay.seed, result, outcome.frames, digest);
+    fmt::print("replay of level {} seed {} matches: {} after {} frames, digest {}\n", replay.level,
+               replay.seed, result, outcome.frames, digest);
     return 0;
   }
   fmt::print(stderr,

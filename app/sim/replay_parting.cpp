@@ -10,8 +10,7 @@ namespace {
 
 std::string When(const std::optional<StillBoard>& still) {
   if (!still) return "no still board";
-  return fmt::format("move {}, frame {}, digest {}", still->movesMade, still->frame,
-                     still->digest);
+  return fmt::format("move {}, frame {}, digest {}", still->movesMade, still->frame, still->digest);
 }
 
 std::size_t Width(const std::optional<StillBoard>& still, std::size_t least) {
@@ -49,8 +48,8 @@ std::optional<Parting> FirstParting(const std::vector<StillBoard>& recorded,
 std::string DescribeParting(const Parting& parting) {
   constexpr const char* kRecorded = "recorded";
   constexpr const char* kPlayed = "played";
-  std::string text = fmt::format("first still board that differs:\n  {}: {}\n  {}: {}\n",
-                                 kRecorded, When(parting.recorded), kPlayed, When(parting.played));
+  std::string text = fmt::format("first still board that differs:\n  {}: {}\n  {}: {}\n", kRecorded,
+                                 When(parting.recorded), kPlayed, When(parting.played));
   const std::size_t width = Width(parting.recorded, std::char_traits<char>::length(kRecorded));
   const std::size_t rows = std::max(parting.recorded ? parting.recorded->board.size() : 0,
                                     parting.played ? parting.played->board.size() : 0);

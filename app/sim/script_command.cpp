@@ -104,10 +104,10 @@ std::string LevelContainer(const fs::path& file) {
     try {
       sf::nrbf::ReadPayload(std::as_bytes(std::span(bytes)), file.string());
     } catch (const sf::DataError& error) {
-      throw sf::DataError(file.string(),
-                          "neither a JSON level (it does not begin with \"{\") nor a packed one: " +
-                              error.detail(),
-                          error.offset());
+      throw sf::DataError(
+          file.string(),
+          "neither a JSON level (it does not begin with \"{\") nor a packed one: " + error.detail(),
+          error.offset());
     }
     return bytes;
   }
@@ -133,9 +133,7 @@ class ScriptLevelData final : public MyData {
     return MyData::loadDataFromAndroid(folder, file);
   }
 
-  static std::string LevelFileName() {
-    return MyData::LevelFileName(std::to_string(kScriptLevel));
-  }
+  static std::string LevelFileName() { return MyData::LevelFileName(std::to_string(kScriptLevel)); }
 
  private:
   std::vector<std::byte> level_;
@@ -144,8 +142,8 @@ class ScriptLevelData final : public MyData {
 // The level's run, with errors about the level named after the user's file.
 std::unique_ptr<SimRun> StartScriptRun(const ScriptOptions& options, const MyData& files) {
   try {
-    return std::make_unique<SimRun>(options.dataRoot, kScriptLevel, options.seed,
-                                    Offers::Decline, &files);
+    return std::make_unique<SimRun>(options.dataRoot, kScriptLevel, options.seed, Offers::Decline,
+                                    &files);
   } catch (const sf::DataError& error) {
     const std::string levelFile = ScriptLevelData::LevelFileName();
     if (!error.source().ends_with(levelFile)) throw;

@@ -56,8 +56,8 @@ std::string Describe(const std::set<int>& levels) {
 void CheckLevelsShipped(const fs::path& dataRoot, int first, int last) {
   const fs::path folder = dataRoot / MyData::kLevelFolder;
   const std::set<int> levels = LevelFiles(folder);
-  const std::string range = first == last ? fmt::format("level {}", first)
-                                          : fmt::format("levels {}-{}", first, last);
+  const std::string range =
+      first == last ? fmt::format("level {}", first) : fmt::format("levels {}-{}", first, last);
   if (last > kLastMappedLevel) {
     throw std::invalid_argument(fmt::format(
         "{}: levels past {} load a level drawn at random, not a level file of {} (it has {})",

@@ -19,7 +19,11 @@ namespace sweetfall::sim {
 class SimData {
  public:
   explicit SimData(const std::filesystem::path& dataRoot)
-      : root_(dataRoot), data_(dataRoot), tables_(data_), audioFiles_(dataRoot), clips_(audioFiles_) {}
+      : root_(dataRoot),
+        data_(dataRoot),
+        tables_(data_),
+        audioFiles_(dataRoot),
+        clips_(audioFiles_) {}
   SimData(const SimData&) = delete;
   SimData& operator=(const SimData&) = delete;
 

@@ -104,9 +104,12 @@ class OpeningWatch final : public BoosterHandoff {
 
 const char* ResultName(RunResult result) {
   switch (result) {
-    case RunResult::Win: return "win";
-    case RunResult::Lose: return "lose";
-    case RunResult::Unsettled: return "unsettled";
+    case RunResult::Win:
+      return "win";
+    case RunResult::Lose:
+      return "lose";
+    case RunResult::Unsettled:
+      return "unsettled";
   }
   return "unsettled";
 }
@@ -143,8 +146,8 @@ struct SimRun::Context {
   std::unique_ptr<GameScene> scene;
 };
 
-SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
-               Offers offers, const MyData* files)
+SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed, Offers offers,
+               const MyData* files)
     : ownData_(std::make_unique<SimData>(dataRoot)),
       context_(std::make_unique<Context>(*ownData_, level, seed, offers, files)) {}
 
@@ -173,9 +176,9 @@ bool SimRun::Decided() const { return context_->flow.result != RunResult::Unsett
 
 bool SimRun::AcceptsInput() {
   const PlayFlags& flags = scene().flags();
-  return context_->boosters->opened && !Decided() && !flags.wait && !flags.gamePaused && !flags.skillPlayIng &&
-         !flags.shufflePlayIng && !flags.propsSkillIng && flags.skillPlayTwoBombIng == 0 &&
-         !ui().isWin && !ui().isPaused;
+  return context_->boosters->opened && !Decided() && !flags.wait && !flags.gamePaused &&
+         !flags.skillPlayIng && !flags.shufflePlayIng && !flags.propsSkillIng &&
+         flags.skillPlayTwoBombIng == 0 && !ui().isWin && !ui().isPaused;
 }
 
 void SimRun::Touch(sf::TouchEvent touch) {

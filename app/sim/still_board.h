@@ -11,9 +11,9 @@ namespace sweetfall::sim {
 
 struct StillBoard {
   std::int64_t frame = 0;
-  int movesMade = 0;                // moves the level had counted by then
-  std::string digest;               // OutcomeDigest of the board, score, moves left and goal
-  std::vector<std::string> board;   // BoardRows, top row first
+  int movesMade = 0;               // moves the level had counted by then
+  std::string digest;              // OutcomeDigest of the board, score, moves left and goal
+  std::vector<std::string> board;  // BoardRows, top row first
   friend bool operator==(const StillBoard&, const StillBoard&) = default;
 };
 

@@ -47,10 +47,9 @@ class RewardDisplayInstalled {
 void PrintStartUp(const WindowLoop& loop, const SceneDirector& director) {
   const auto milliseconds = [](sf::Ticks ticks) { return static_cast<double>(ticks) / 1000.0; };
   std::string line = "start-up: ";
-  line += loop.firstFrameAt()
-              ? fmt::format("first frame drawn {:.0f} ms after the process started",
-                            milliseconds(*loop.firstFrameAt()))
-              : std::string("no frame drawn");
+  line += loop.firstFrameAt() ? fmt::format("first frame drawn {:.0f} ms after the process started",
+                                            milliseconds(*loop.firstFrameAt()))
+                              : std::string("no frame drawn");
   if (director.levelsStarted() > 0) {
     line += fmt::format("; level scene set up in {:.2f} ms (the slowest of {})",
                         milliseconds(director.slowestLevelSetUp()), director.levelsStarted());
@@ -124,8 +123,8 @@ int RunGameWindow(const GameWindowOptions& options) {
   // The bridge hears of each trip to the background once, however many window events tell it.
   bool inBackground = false;
   shown.takeInput = [&](const sf::Input& frame) {
-    if (const sf::Input::Focus focus = frame.focus(); focus != sf::Input::Focus::Unchanged &&
-                                                      (focus == sf::Input::Focus::Lost) != inBackground) {
+    if (const sf::Input::Focus focus = frame.focus();
+        focus != sf::Input::Focus::Unchanged && (focus == sf::Input::Focus::Lost) != inBackground) {
       inBackground = focus == sf::Input::Focus::Lost;
       const std::string_view scene = SceneName(app.transition().currentSceneType);
       if (inBackground) {

@@ -16,8 +16,7 @@ constexpr sf::Vec2 kSkipLabelSize{420.0f, 110.0f};
 
 }  // namespace
 
-HostOverlay::HostOverlay(DesktopHost& host, norvikcandysdk& bridge)
-    : host_(host), bridge_(bridge) {
+HostOverlay::HostOverlay(DesktopHost& host, norvikcandysdk& bridge) : host_(host), bridge_(bridge) {
   card_ = &root_.CreateChild("AdvertCard");
   AddScreenDim(*card_, "Dim", kCardDimOpacity);
   card_->CreateChild("Card").SetSprite("advert_card");

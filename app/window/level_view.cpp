@@ -26,8 +26,8 @@ void LevelView::ReportProgress() {
   if (!flags.wait && (data.moveStep() != reportedMoves_ || data.score != reportedScore_)) {
     reportedMoves_ = data.moveStep();
     reportedScore_ = data.score;
-    app_.log().Debug(fmt::format("level {}: {} moves left, score {}", level, reportedMoves_,
-                                 reportedScore_));
+    app_.log().Debug(
+        fmt::format("level {}: {} moves left, score {}", level, reportedMoves_, reportedScore_));
   }
   const GameUI& display = scene_.gameUI();
   if (!reportedWin_ && display.isWin) {

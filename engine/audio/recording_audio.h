@@ -11,8 +11,8 @@
 // but the call is recorded); it counts as playing until Pause, Stop or SetClip, since no time
 // passes here. Volumes are clamped to 0..1.
 //
-// Lifetime: the Resources (or the catalog) must outlive this object. Clips and players may outlive it; calls on
-// them after that are no longer recorded. Main thread only.
+// Lifetime: the Resources (or the catalog) must outlive this object. Clips and players may outlive
+// it; calls on them after that are no longer recorded. Main thread only.
 
 #include <memory>
 #include <string>

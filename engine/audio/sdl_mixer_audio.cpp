@@ -31,7 +31,9 @@ bool InitAndOpen() {
   return false;
 }
 
-float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float ClampVolume(float volume) {
+  return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -99,7 +101,9 @@ class SdlMixerAudio::Clip final : public AudioClip {
  public:
   Clip(std::shared_ptr<Mixer> mixer, std::filesystem::path file, std::string name,
        double lengthSeconds)
-      : mixer_(std::move(mixer)), file_(std::move(file)), name_(std::move(name)),
+      : mixer_(std::move(mixer)),
+        file_(std::move(file)),
+        name_(std::move(name)),
         lengthSeconds_(lengthSeconds) {}
   ~Clip() override {
     if (chunk_) Mix_FreeChunk(chunk_);  // halts any channel still playing it
@@ -212,9 +216,7 @@ class SdlMixerAudio::Player final : public AudioPlayer {
     channel_ = -1;
   }
 
-  int EffectChannel() const {
-    return OwnsChannel() ? channel_ : mixer_->EffectChannelForNewPlay();
-  }
+  int EffectChannel() const { return OwnsChannel() ? channel_ : mixer_->EffectChannelForNewPlay(); }
 
   int MixVolume() const { return static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)); }
 
@@ -223,7 +225,7 @@ class SdlMixerAudio::Player final : public AudioPlayer {
   std::shared_ptr<AudioClip> clip_;
   bool loop_;
   float volume_ = 1.0f;
-  int channel_ = -1;       // the effect channel this player last played on
+  int channel_ = -1;        // the effect channel this player last played on
   bool streaming_ = false;  // the music player started the music stream
 };
 

@@ -50,9 +50,7 @@ int Random::Range(int min, int max) {
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(m >> 32));
 }
 
-float Random::Value() {
-  return static_cast<float>(NextU64() >> 40) * (1.0f / 16777216.0f);
-}
+float Random::Value() { return static_cast<float>(NextU64() >> 40) * (1.0f / 16777216.0f); }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 

@@ -102,8 +102,7 @@ class Scheduler {
   //   co_await sched.Until(still);
   // and not `co_await sched.Until([this] { ... })`, which does not compile.
   template <class Condition>
-    requires std::is_invocable_r_v<bool, Condition&>
-  Wait Until(Condition& condition) {
+  requires std::is_invocable_r_v<bool, Condition&> Wait Until(Condition& condition) {
     return UntilCondition(std::function<bool()>(condition));
   }
   template <class Condition>

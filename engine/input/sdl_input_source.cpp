@@ -60,7 +60,7 @@ void SdlInputSource::Handle(const SDL_Event& event, Input& input) {
     case SDL_MOUSEWHEEL:
       if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
       input.TurnWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
-                                                                       : event.wheel.preciseY);
+                                                                      : event.wheel.preciseY);
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) break;

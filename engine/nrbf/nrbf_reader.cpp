@@ -24,8 +24,7 @@ bool IsRootClassName(std::string_view name) {
 
 class StreamReader {
  public:
-  StreamReader(std::span<const std::byte> bytes, std::string_view source)
-      : in_(bytes, source) {}
+  StreamReader(std::span<const std::byte> bytes, std::string_view source) : in_(bytes, source) {}
 
   std::string Read() {
     ReadHeader();
@@ -71,8 +70,7 @@ class StreamReader {
   }
 
   void ReadLibrariesAndClass() {
-    constexpr std::string_view kExpected =
-        "BinaryLibrary (12) or ClassWithMembersAndTypes (5)";
+    constexpr std::string_view kExpected = "BinaryLibrary (12) or ClassWithMembersAndTypes (5)";
     for (;;) {
       const std::size_t at = in_.offset();
       const std::uint8_t type = ReadRecordType(kExpected);
@@ -89,8 +87,8 @@ class StreamReader {
 
   void ReadLibrary(std::size_t record_at) {
     if (library_ids_.size() == kMaxLibraries) {
-      in_.Fail(record_at, fmt::format("expected at most {} BinaryLibrary records, found more",
-                                      kMaxLibraries));
+      in_.Fail(record_at,
+               fmt::format("expected at most {} BinaryLibrary records, found more", kMaxLibraries));
     }
     const std::size_t at = in_.offset();
     const std::int32_t id = in_.ReadInt32("LibraryId");
@@ -129,8 +127,8 @@ class StreamReader {
     }
     at = in_.offset();
     if (const std::uint8_t type = in_.ReadByte("member type"); type != kBinaryTypeString) {
-      in_.Fail(at, fmt::format("expected member type String ({}), found {}", kBinaryTypeString,
-                               type));
+      in_.Fail(at,
+               fmt::format("expected member type String ({}), found {}", kBinaryTypeString, type));
     }
     at = in_.offset();
     if (const std::int32_t library = in_.ReadInt32("LibraryId of the class");
@@ -161,8 +159,7 @@ class StreamReader {
     const std::int32_t id = in_.ReadInt32("ObjectId of the string");
     if (id <= 0) in_.Fail(at, fmt::format("expected a positive ObjectId, found {}", id));
     if (id == root_id_) {
-      in_.Fail(at, fmt::format("expected an ObjectId not used before, found {} (the class's)",
-                               id));
+      in_.Fail(at, fmt::format("expected an ObjectId not used before, found {} (the class's)", id));
     }
     return in_.ReadString("data1");
   }

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -66,8 +66,8 @@ class SqlitePrefsStore::BoundStatement {
  public:
   BoundStatement(const SqlitePrefsStore& store, sqlite3_stmt* statement, std::string_view key)
       : store_(store), statement_(statement) {
-    Check(sqlite3_bind_text(statement_, 1, key.data(), static_cast<int>(key.size()),
-                            SQLITE_STATIC));
+    Check(
+        sqlite3_bind_text(statement_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC));
   }
   ~BoundStatement() {
     sqlite3_reset(statement_);
@@ -140,8 +140,8 @@ void SqlitePrefsStore::Lock() {
 
 void SqlitePrefsStore::Open() {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+  const int rc =
+      sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);  // SQLite hands out a handle even on failure; it must be closed too
   if (rc != SQLITE_OK) Fail("cannot open");
   sqlite3_extended_result_codes(db_.get(), 1);
@@ -154,8 +154,9 @@ void SqlitePrefsStore::Open() {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec(fmt::format("PRAGMA wal_autocheckpoint={}", kAutoCheckpointPages));
-  Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-       "value) WITHOUT ROWID");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+      "value) WITHOUT ROWID");
   select_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
   upsertInt_ = Prepare(UpsertSql(kKindInt));
   upsertFloat_ = Prepare(UpsertSql(kKindFloat));
@@ -289,9 +290,10 @@ void SqlitePrefsStore::TryCommit(bool now) {
   const std::string why = sqlite3_errmsg(db_.get());
   sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   if (!savingFails_) {
-    log_.Error(fmt::format("Preference store {}: cannot save ({}); the changes are kept in "
-                           "memory and saved once the file takes them",
-                           path_.string(), why));
+    log_.Error(
+        fmt::format("Preference store {}: cannot save ({}); the changes are kept in "
+                    "memory and saved once the file takes them",
+                    path_.string(), why));
   }
   savingFails_ = true;
   lastFailure_ = attempt;
@@ -334,10 +336,9 @@ bool SqlitePrefsStore::Upsert(const std::string& key, const PendingValue& value)
         }
       },
       value);
-  const bool done =
-      sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) ==
-          SQLITE_OK &&
-      bound == SQLITE_OK && sqlite3_step(upsert) == SQLITE_DONE;
+  const bool done = sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()),
+                                      SQLITE_STATIC) == SQLITE_OK &&
+                    bound == SQLITE_OK && sqlite3_step(upsert) == SQLITE_DONE;
   sqlite3_reset(upsert);
   sqlite3_clear_bindings(upsert);
   return done;
@@ -382,8 +383,7 @@ float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const
 
 void SqlitePrefsStore::SetFloat(std::string_view key, float value) { Store(key, value); }
 
-std::string SqlitePrefsStore::GetString(std::string_view key,
-                                        std::string_view defaultValue) const {
+std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
   if (Kept(key)) {
     const std::string* kept = KeptValue<std::string>(key);
     return kept != nullptr ? *kept : std::string(defaultValue);
@@ -415,8 +415,8 @@ void SqlitePrefsStore::DeleteAll() {
 void SqlitePrefsStore::Checkpoint() {
   if (!db_) return;
   TryCommit(true);
-  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
-                                nullptr) != SQLITE_OK) {
+  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+      SQLITE_OK) {
     log_.Error(fmt::format("Preference store {}: checkpoint failed: {}", path_.string(),
                            sqlite3_errmsg(db_.get())));
   }

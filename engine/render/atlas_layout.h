@@ -24,7 +24,7 @@ struct AtlasLayout {
     int x = 0;      // the picture's top left corner on its page, inside its gutter
     int y = 0;
   };
-  std::vector<Place> places;          // one per picture, in the order given
+  std::vector<Place> places;           // one per picture, in the order given
   std::vector<PictureSize> pageSizes;  // each page trimmed to what it holds
 };
 

@@ -57,8 +57,8 @@ StringMap<std::string> ReadAliases(const nlohmann::json& manifest, const std::st
     }
     const std::string& name = sprite.get_ref<const std::string&>();
     if (!listed.contains(name)) {
-      throw DataError(source, fmt::format("the alias \"{}\" names \"{}\", which is not a sprite",
-                                          key, name));
+      throw DataError(
+          source, fmt::format("the alias \"{}\" names \"{}\", which is not a sprite", key, name));
     }
     if (listed.contains(key)) {
       throw DataError(source, fmt::format("the alias \"{}\" is also a sprite's name", key));
@@ -137,8 +137,8 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body
   const auto work = [&] {
     for (std::size_t k = next++; k < count; k = next++) body(k);
   };
-  const std::size_t threads =
-      std::min<std::size_t>({kDecodeThreads, std::max(1u, std::thread::hardware_concurrency()), count});
+  const std::size_t threads = std::min<std::size_t>(
+      {kDecodeThreads, std::max(1u, std::thread::hardware_concurrency()), count});
   std::vector<std::thread> helpers;
   for (std::size_t thread = 1; thread < threads; ++thread) {
     helpers.emplace_back([&work] {
@@ -170,8 +170,8 @@ std::uint32_t PageFormat(SDL_Renderer* renderer) {
 // `picture` framed by its gutter (see CopyWithGutter) in `format`, or null when SDL cannot.
 Surface Framed(SDL_Surface& picture, std::uint32_t format) {
   const int gutter = SpriteAtlas::kGutter;
-  Surface framed(SDL_CreateRGBSurfaceWithFormat(0, picture.w + 2 * gutter,
-                                                picture.h + 2 * gutter, 32, kFormat));
+  Surface framed(SDL_CreateRGBSurfaceWithFormat(0, picture.w + 2 * gutter, picture.h + 2 * gutter,
+                                                32, kFormat));
   if (framed == nullptr) return nullptr;
   CopyWithGutter(picture, *framed, gutter, gutter, gutter);
   if (format != kFormat) framed.reset(SDL_ConvertSurfaceFormat(framed.get(), format, 0));
@@ -288,7 +288,8 @@ void SpriteAtlas::LoadAll(int pageSide) {
     }
     if (!onPage) return;
     picture.surface = Framed(*picture.surface, pageFormat);
-    if (picture.surface == nullptr) picture.problem = fmt::format("onto a page: {}", SDL_GetError());
+    if (picture.surface == nullptr)
+      picture.problem = fmt::format("onto a page: {}", SDL_GetError());
   };
   const auto failed = [&](Picture& picture, PictureSize size) {
     problems_[picture.name] = fmt::format("onto a texture of {} x {} pixels: {}", size.width,
@@ -370,8 +371,8 @@ void SpriteAtlas::ReportMissing(std::string_view asked, std::string_view name) {
   const auto problem = problems_.find(name);
   if (problem != problems_.end()) {
     if (problem->second.empty()) return;
-    log_.Error(fmt::format("sprite \"{}\" cannot be loaded {}; it is not drawn", asked,
-                           problem->second));
+    log_.Error(
+        fmt::format("sprite \"{}\" cannot be loaded {}; it is not drawn", asked, problem->second));
     problem->second.clear();
     return;
   }

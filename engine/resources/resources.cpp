@@ -78,9 +78,9 @@ std::string Resources::ReadText(std::string_view resourcePath,
                                 std::initializer_list<std::string_view> extensions) {
   const auto file = Find(resourcePath, extensions);
   if (!file) {
-    throw DataError(std::string(resourcePath),
-                    "no such resource below " + root_.string() + " (tried " +
-                        Tried(resourcePath, extensions) + ")");
+    throw DataError(std::string(resourcePath), "no such resource below " + root_.string() +
+                                                   " (tried " + Tried(resourcePath, extensions) +
+                                                   ")");
   }
   std::ifstream in(*file, std::ios::binary);
   if (!in) throw DataError(file->string(), "cannot be opened");

@@ -21,7 +21,8 @@ class Resources {
   std::optional<std::filesystem::path> Find(std::string_view resourcePath,
                                             std::initializer_list<std::string_view> extensions);
   // Whole file contents of a found resource; throws DataError when it is missing or unreadable.
-  std::string ReadText(std::string_view resourcePath, std::initializer_list<std::string_view> extensions);
+  std::string ReadText(std::string_view resourcePath,
+                       std::initializer_list<std::string_view> extensions);
 
  private:
   std::filesystem::path root_;

@@ -13,8 +13,10 @@ using WorldClip = std::optional<std::pair<Vec2, Vec2>>;
 WorldClip ClipOf(const Node& node, const Transform2D& world, const WorldClip& inherited) {
   if (!node.clip()) return inherited;
   const ClipRect& rect = *node.clip();
-  const Vec2 a = world.Apply({rect.centre.x - rect.size.x * 0.5f, rect.centre.y - rect.size.y * 0.5f});
-  const Vec2 b = world.Apply({rect.centre.x + rect.size.x * 0.5f, rect.centre.y + rect.size.y * 0.5f});
+  const Vec2 a =
+      world.Apply({rect.centre.x - rect.size.x * 0.5f, rect.centre.y - rect.size.y * 0.5f});
+  const Vec2 b =
+      world.Apply({rect.centre.x + rect.size.x * 0.5f, rect.centre.y + rect.size.y * 0.5f});
   return std::pair{Vec2{std::min(a.x, b.x), std::min(a.y, b.y)},
                    Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
 }

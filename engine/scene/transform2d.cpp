@@ -15,17 +15,14 @@ Transform2D Transform2D::FromParts(Vec2 position, float degrees, Vec2 scale) {
   const float radians = degrees * kDegreesToRadians;
   const float cosine = std::cos(radians);
   const float sine = std::sin(radians);
-  return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, position.x,
-          position.y};
+  return {cosine * scale.x, sine * scale.x, -sine * scale.y,
+          cosine * scale.y, position.x,     position.y};
 }
 
 Transform2D Transform2D::operator*(const Transform2D& inner) const {
-  return {a * inner.a + c * inner.b,
-          b * inner.a + d * inner.b,
-          a * inner.c + c * inner.d,
-          b * inner.c + d * inner.d,
-          a * inner.tx + c * inner.ty + tx,
-          b * inner.tx + d * inner.ty + ty};
+  return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+          a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+          a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
 }
 
 Vec2 Transform2D::Apply(Vec2 point) const {

@@ -23,12 +23,11 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, double u) {
   const auto axis = [u](float a, float b, float c, float d) {
     const double u2 = u * u;
     const double u3 = u2 * u;
-    return static_cast<float>(0.5 * (2.0 * b + (-a + c) * u +
-                                     (2.0 * a - 5.0 * b + 4.0 * c - d) * u2 +
-                                     (-a + 3.0 * b - 3.0 * c + d) * u3));
+    return static_cast<float>(0.5 *
+                              (2.0 * b + (-a + c) * u + (2.0 * a - 5.0 * b + 4.0 * c - d) * u2 +
+                               (-a + 3.0 * b - 3.0 * c + d) * u3));
   };
-  return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y),
-          axis(p0.z, p1.z, p2.z, p3.z)};
+  return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y), axis(p0.z, p1.z, p2.z, p3.z)};
 }
 
 }  // namespace

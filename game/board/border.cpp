@@ -84,26 +84,38 @@ sf::Vec3 EdgeOffset(const EdgePiece& piece, float gridSize) {
   switch (piece.type) {
     case EdgeType::OutSide:
       switch (piece.direction) {
-        case Dir::Left: return {-e, e, 0.0f};
-        case Dir::Top: return {e, e, 0.0f};
-        case Dir::Right: return {e, -e, 0.0f};
-        case Dir::Bot: return {-e, -e, 0.0f};
+        case Dir::Left:
+          return {-e, e, 0.0f};
+        case Dir::Top:
+          return {e, e, 0.0f};
+        case Dir::Right:
+          return {e, -e, 0.0f};
+        case Dir::Bot:
+          return {-e, -e, 0.0f};
       }
       break;
     case EdgeType::Interior:
       switch (piece.direction) {
-        case Dir::Left: return {-e, -e, 0.0f};
-        case Dir::Top: return {e, -e, 0.0f};
-        case Dir::Right: return {e, e, 0.0f};
-        case Dir::Bot: return {-e, e, 0.0f};
+        case Dir::Left:
+          return {-e, -e, 0.0f};
+        case Dir::Top:
+          return {e, -e, 0.0f};
+        case Dir::Right:
+          return {e, e, 0.0f};
+        case Dir::Bot:
+          return {-e, e, 0.0f};
       }
       break;
     case EdgeType::Line:
       switch (piece.direction) {
-        case Dir::Left: return {-e, b ? h : -h, 0.0f};
-        case Dir::Top: return {b ? h : -h, e, 0.0f};
-        case Dir::Right: return {e, b ? h : -h, 0.0f};
-        case Dir::Bot: return {b ? h : -h, -e, 0.0f};
+        case Dir::Left:
+          return {-e, b ? h : -h, 0.0f};
+        case Dir::Top:
+          return {b ? h : -h, e, 0.0f};
+        case Dir::Right:
+          return {e, b ? h : -h, 0.0f};
+        case Dir::Bot:
+          return {b ? h : -h, -e, 0.0f};
       }
       break;
   }

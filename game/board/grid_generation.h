@@ -22,9 +22,9 @@
 #include "engine/scene/vec.h"
 #include "game/board/board_geometry.h"
 #include "game/board/border.h"
-#include "game/level/cell.h"
 #include "game/board/collect_obj.h"
 #include "game/board/floor_obj.h"
+#include "game/level/cell.h"
 #include "game/level/grid.h"
 
 namespace sweetfall {

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/level/cell.h"
 #include "game/board/top_obj.h"
+#include "game/level/cell.h"
 #include "game/level/grid.h"
 
 namespace sf {

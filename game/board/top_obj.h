@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/node_ref.h"
-#include "game/level/cell.h"
 #include "game/board/named_anim.h"
+#include "game/level/cell.h"
 
 namespace sweetfall {
 

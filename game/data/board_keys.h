@@ -64,8 +64,7 @@ inline constexpr std::string_view kJamJarMark = "MFG";
 // linked piece of the family.
 inline constexpr std::array<std::string_view, 5> kSilverChainKeys{"SJ1", "SJ2", "SJ3", "SJ4",
                                                                   "SJ5"};
-inline constexpr std::array<std::string_view, 5> kGoldChainKeys{"SJ6", "SJ7", "SJ8", "SJ9",
-                                                                "SJ10"};
+inline constexpr std::array<std::string_view, 5> kGoldChainKeys{"SJ6", "SJ7", "SJ8", "SJ9", "SJ10"};
 inline constexpr std::string_view kChainMark = "SJ";
 inline constexpr std::string_view kSilverPadlockKey = kSilverChainKeys.back();
 inline constexpr std::string_view kGoldPadlockKey = kGoldChainKeys.back();

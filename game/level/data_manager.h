@@ -32,7 +32,7 @@ class DataManager {
 
   int alreadyMoveStep = 0;  // moves made in this level
   sf::Ticks gameTime = 0;   // game time spent in this level
-  int score = 0;  // changed through AddScore
+  int score = 0;            // changed through AddScore
   int star = 0;
   std::vector<PlayPropsSkillType> playUsePropsList;  // pre-level boosters, in item order
   bool adPlay = false;  // the level was entered through a rewarded advert

@@ -33,7 +33,8 @@ class Grid {
 
  private:
   std::size_t CheckedIndex(int row, int column) const {
-    if (!Contains(row, column)) [[unlikely]] ThrowOutsideGrid(row, column, rows_, columns_);
+    if (!Contains(row, column)) [[unlikely]]
+      ThrowOutsideGrid(row, column, rows_, columns_);
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
            static_cast<std::size_t>(column);
   }

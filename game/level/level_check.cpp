@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "game/data/board_keys.h"
-#include "game/level/collect_shape.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_collect.h"
 #include "game/data/data_game_down.h"
@@ -15,6 +14,7 @@
 #include "game/data/data_game_obj.h"
 #include "game/data/data_game_top.h"
 #include "game/level/cell_text.h"
+#include "game/level/collect_shape.h"
 
 namespace sweetfall {
 namespace {
@@ -62,17 +62,18 @@ class Checker {
     CheckRange(names_.score3, model_.levelMasteryScore3, 1, kMaxStarScore);
     if (model_.levelMasteryScore1 > model_.levelMasteryScore2 ||
         model_.levelMasteryScore2 > model_.levelMasteryScore3) {
-      Add(fmt::format("star scores {}, {}, {} go down; each star needs at least the score of "
-                      "the one before",
-                      model_.levelMasteryScore1, model_.levelMasteryScore2,
-                      model_.levelMasteryScore3));
+      Add(fmt::format(
+          "star scores {}, {}, {} go down; each star needs at least the score of "
+          "the one before",
+          model_.levelMasteryScore1, model_.levelMasteryScore2, model_.levelMasteryScore3));
     }
   }
 
   void CheckColours() {
     const auto colours = static_cast<int>(model_.gemSpawnChance.size());
     if (colours < kFewestSpawnColours && StartsWithRandomCandies()) {
-      Add(fmt::format("{}: {} colour may spawn; a board starting with random candies needs at "
+      Add(
+          fmt::format("{}: {} colour may spawn; a board starting with random candies needs at "
                       "least {} to fill without ready-made lines",
                       names_.colors, colours, kFewestSpawnColours));
     }
@@ -82,7 +83,8 @@ class Checker {
       }
       // Every listed colour spawns equally often; a weight below 1 suggests one that should not.
       if (colour.value < 1) {
-        Add(fmt::format("{}.{}: weight {}; every listed colour spawns, so leave out one "
+        Add(
+            fmt::format("{}.{}: weight {}; every listed colour spawns, so leave out one "
                         "that must not",
                         names_.colors, colour.key, colour.value));
       }
@@ -93,9 +95,9 @@ class Checker {
     bool random = false;
     ForEachCell(model_, [&](int row, int column) {
       const std::string& obj = model_.obj.at(row, column);
-      random = random || (CellKey(obj) == kRandomKey &&
-                          CellPart(obj, kObjParts - 1) == kRandomKey &&
-                          HoldsPiece(CellKey(model_.floor.at(row, column)), row, column));
+      random =
+          random || (CellKey(obj) == kRandomKey && CellPart(obj, kObjParts - 1) == kRandomKey &&
+                     HoldsPiece(CellKey(model_.floor.at(row, column)), row, column));
     });
     return random;
   }
@@ -115,8 +117,7 @@ class Checker {
 
   // For the layers where "N" means that the cell holds nothing.
   template <class Table>
-  void RequireRowUnlessEmpty(const LayerGrid& layer, std::string_view name, int row,
-                             int column) {
+  void RequireRowUnlessEmpty(const LayerGrid& layer, std::string_view name, int row, int column) {
     const std::string_view key = CellKey(layer.at(row, column));
     if (key != kEmptyCellKey) RequireRow<Table>(key, name, row, column);
   }
@@ -135,9 +136,9 @@ class Checker {
   // The board places a piece on a cell with a floor or a top blocker; only there is the obj
   // layer read in full.
   bool HoldsPiece(std::string_view floor, int row, int column) {
-    const bool hole = HasRow<DataGameFloor>(floor) &&
-                      tables_.Instance<DataGameFloor>().GetKeyAndType(
-                          floor, DataGameFloorType::isnull) == kFloorFlagYes;
+    const bool hole =
+        HasRow<DataGameFloor>(floor) && tables_.Instance<DataGameFloor>().GetKeyAndType(
+                                            floor, DataGameFloorType::isnull) == kFloorFlagYes;
     return !hole || CellKey(model_.top.at(row, column)) != kEmptyCellKey;
   }
 
@@ -162,7 +163,8 @@ class Checker {
     const std::optional<std::string_view> pair = CellPart(portal, 1);
     int number = 0;
     const bool isNumber =
-        pair && std::from_chars(pair->data(), pair->data() + pair->size(), number).ec == std::errc{};
+        pair &&
+        std::from_chars(pair->data(), pair->data() + pair->size(), number).ec == std::errc{};
     if (!isNumber) {
       Add(fmt::format("portal cell [{}, {}] \"{}\" has no pair number", row, column, portal));
     }
@@ -180,8 +182,8 @@ class Checker {
     const int direction = table.GetKeyAndType_Int(key, DataGameCollectType::i_Direction);
     for (const Cell cell : CollectShapeCells({row, column}, count, direction)) {
       if (!model_.collect.Contains(cell.row, cell.column)) {
-        Add(fmt::format("collectible \"{}\" at [{}, {}] reaches outside the board at [{}, {}]",
-                        key, row, column, cell.row, cell.column));
+        Add(fmt::format("collectible \"{}\" at [{}, {}] reaches outside the board at [{}, {}]", key,
+                        row, column, cell.row, cell.column));
         return;
       }
     }

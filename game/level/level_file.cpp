@@ -29,8 +29,8 @@ LayerGrid ReadLayer(const LevelJson& layer, Size size) {
   for (std::size_t i = 0; i < rows; ++i) {
     const LevelJson fileRow = layer.Element(i);
     if (fileRow.ArraySize() != columns) {
-      fileRow.Fail(fmt::format("has {} cells, the board has {} columns", fileRow.ArraySize(),
-                               columns));
+      fileRow.Fail(
+          fmt::format("has {} cells, the board has {} columns", fileRow.ArraySize(), columns));
     }
     const int row = size.height - 1 - static_cast<int>(i);
     for (std::size_t j = 0; j < columns; ++j) {

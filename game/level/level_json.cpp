@@ -12,8 +12,8 @@ LevelJsonValue ParseLevelJson(std::string_view text, const std::string& source) 
   const LevelJsonValue::parser_callback_t limitDepth =
       [&source](int depth, LevelJsonValue::parse_event_t, LevelJsonValue&) {
         if (depth > kMaxLevelJsonDepth) {
-          throw sf::DataError(source, fmt::format("JSON nested deeper than {} levels",
-                                                  kMaxLevelJsonDepth));
+          throw sf::DataError(source,
+                              fmt::format("JSON nested deeper than {} levels", kMaxLevelJsonDepth));
         }
         return true;
       };
@@ -88,8 +88,8 @@ std::string LevelJson::CellText() const {
 }
 
 void LevelJson::Fail(std::string_view problem) const {
-  throw sf::DataError(*source_, fmt::format("{}: {}", path_.empty() ? "top level" : path_,
-                                            problem));
+  throw sf::DataError(*source_,
+                      fmt::format("{}: {}", path_.empty() ? "top level" : path_, problem));
 }
 
 void LevelJson::FailType(std::string_view expected) const {

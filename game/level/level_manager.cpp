@@ -18,8 +18,8 @@
 
 namespace sweetfall {
 
-LevelManager::LevelManager(ConfigTables& tables, const MyData& data, UserData& user,
-                           RunState& run, sf::Random& random, sf::Log& log)
+LevelManager::LevelManager(ConfigTables& tables, const MyData& data, UserData& user, RunState& run,
+                           sf::Random& random, sf::Log& log)
     : tables_(tables), data_(data), user_(user), run_(run), random_(random), log_(log) {}
 
 void LevelManager::Init() {
@@ -37,14 +37,15 @@ void LevelManager::LoadLevelData() {
   user_.DB_SelectLevel(chosen);
   run_.SetLevel(ResolveLevelNumber(chosen, random_));
   if (run_.level() != chosen) {
-    log_.Debug(fmt::format("level {} has no file of its own, loading level {}", chosen,
-                           run_.level()));
+    log_.Debug(
+        fmt::format("level {} has no file of its own, loading level {}", chosen, run_.level()));
   }
 
   const std::string number = std::to_string(run_.level());
   std::string fileName = MyData::LevelFileName(number);
   LevelFile file = ParseLevelFile(data_.LoadDataLevel(number), fileName, names);
-  if (std::vector<std::string> problems = LevelProblems(file.model, file.levelsType, names, tables_);
+  if (std::vector<std::string> problems =
+          LevelProblems(file.model, file.levelsType, names, tables_);
       !problems.empty()) {
     throw LevelCheckError(fileName, std::move(problems));
   }
@@ -112,8 +113,8 @@ std::string LevelManager::CellPartText(const LayerGrid& layer, const char* layer
   const std::string& cell = layer.at(row, column);
   const auto text = CellPart(cell, part);
   if (!text) {
-    throw sf::DataError(fileName_, fmt::format("{} cell [{}, {}] \"{}\" has no part {}",
-                                               layerName, row, column, cell, part));
+    throw sf::DataError(fileName_, fmt::format("{} cell [{}, {}] \"{}\" has no part {}", layerName,
+                                               row, column, cell, part));
   }
   return std::string(*text);
 }

@@ -26,7 +26,7 @@ class UserData;
 // Where the board geometry follows the level; the grid installs these, and until then the
 // level calls nothing.
 struct BoardHooks {
-  std::function<void(Size)> setBoardFraming;         // after the level model is built
+  std::function<void(Size)> setBoardFraming;           // after the level model is built
   std::function<void(int height)> setGridTotalHeight;  // once the board height is known
 };
 

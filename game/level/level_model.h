@@ -16,8 +16,8 @@ using LayerGrid = Grid<std::string>;
 
 struct LevelModel {
   std::string levelName;
-  int moveStep = 0;  // moves written in the file
-  LevelObject ObjTarget_Queue;  // the goal, with its starting count
+  int moveStep = 0;                         // moves written in the file
+  LevelObject ObjTarget_Queue;              // the goal, with its starting count
   std::vector<LevelObject> gemSpawnChance;  // colour keys in file order with written weights
   Size GribVisibleSize;
   int levelMasteryScore1 = 0;

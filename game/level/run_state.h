@@ -23,9 +23,9 @@ class RunState {
   bool _affect = false;
   bool _iceDown = false;
   DataManager dataManager;
-  PlayRunState play;  // how the last level ended, gifts owed, loss counts
-  bool isLoadInThis = false;  // the map was entered from the start screen
-  bool isOpenPlayUI = false;  // a box panel opens the level-start panel when it closes
+  PlayRunState play;                     // how the last level ended, gifts owed, loss counts
+  bool isLoadInThis = false;             // the map was entered from the start screen
+  bool isOpenPlayUI = false;             // a box panel opens the level-start panel when it closes
   LevelSceneUI* levelSceneUI = nullptr;  // the map screen while the map is shown
 
  private:

@@ -10,13 +10,20 @@ namespace {
 
 const char* SpecialSuffix(SkillType skill) {
   switch (skill) {
-    case SkillType::None: return "";
-    case SkillType::X_SKILL: return "+X";
-    case SkillType::H_SKILL: return "+H";
-    case SkillType::V_SKILL: return "+V";
-    case SkillType::L_SKILL: return "+L";
-    case SkillType::T_SKILL: return "+T";
-    case SkillType::C_SKILL: return "+C";
+    case SkillType::None:
+      return "";
+    case SkillType::X_SKILL:
+      return "+X";
+    case SkillType::H_SKILL:
+      return "+H";
+    case SkillType::V_SKILL:
+      return "+V";
+    case SkillType::L_SKILL:
+      return "+L";
+    case SkillType::T_SKILL:
+      return "+T";
+    case SkillType::C_SKILL:
+      return "+C";
   }
   return "+?";
 }

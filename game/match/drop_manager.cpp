@@ -110,8 +110,8 @@ void DropManager::NewNewAddNewObjByCol() {
 double DropManager::DropPathSeconds(sf::Vec3 start, const std::vector<sf::Vec3>& points) {
   if (points.empty()) return 0.0;
   const sf::Vec3 along = points.back() - start;
-  const double length = std::sqrt(static_cast<double>(along.x * along.x + along.y * along.y +
-                                                      along.z * along.z));
+  const double length =
+      std::sqrt(static_cast<double>(along.x * along.x + along.y * along.y + along.z * along.z));
   int corners = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
     if (static_cast<int>(points[i].x) != static_cast<int>(points[i - 1].x)) ++corners;

@@ -40,7 +40,7 @@ class DropManager {
   DropManager(const DropManager&) = delete;
   DropManager& operator=(const DropManager&) = delete;
 
-  int dropCount = 0;     // passes still owed
+  int dropCount = 0;       // passes still owed
   sf::TaskHandle dropCor;  // the running pass, if any
 
   // Asks for gravity. `isPdBz` only for the first request of a level: its passes end with the

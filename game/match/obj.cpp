@@ -32,13 +32,19 @@ std::string SkillImg(const MyResources& resources, SkillType skill, int type) {
   if (skill == SkillType::C_SKILL) return resources.GetSkillImg_C();
   if (type < 0 || type > kLastCandyType) return {};
   switch (skill) {
-    case SkillType::X_SKILL: return resources.GetSkillImg_X(type);
-    case SkillType::H_SKILL: return resources.GetSkillImg_H(type);
-    case SkillType::V_SKILL: return resources.GetSkillImg_V(type);
-    case SkillType::L_SKILL: return resources.GetSkillImg_L(type);
-    case SkillType::T_SKILL: return resources.GetSkillImg_T(type);
+    case SkillType::X_SKILL:
+      return resources.GetSkillImg_X(type);
+    case SkillType::H_SKILL:
+      return resources.GetSkillImg_H(type);
+    case SkillType::V_SKILL:
+      return resources.GetSkillImg_V(type);
+    case SkillType::L_SKILL:
+      return resources.GetSkillImg_L(type);
+    case SkillType::T_SKILL:
+      return resources.GetSkillImg_T(type);
     case SkillType::C_SKILL:
-    case SkillType::None: break;
+    case SkillType::None:
+      break;
   }
   return {};
 }
@@ -109,8 +115,8 @@ void Obj::Init(int row, int col, std::string_view key, CreateSkillType iCreateSk
 
   if (key == kStrawberryBoxKey) {
     if (scene_.levelManager().GetObjKey_1(row, col) == kBoxTopLeftCorner && otherObj) {
-      strawberryObj = std::make_unique<Obj_Strawberry>(scene_, *otherObj,
-                                                       scene_.resources().GetObjImg(type));
+      strawberryObj =
+          std::make_unique<Obj_Strawberry>(scene_, *otherObj, scene_.resources().GetObjImg(type));
     }
     ShowSprite({});
   } else if (key == kMagicBallKey) {

@@ -208,7 +208,7 @@ class Obj {
   sf::NodeRef otherObj;        // attached visuals; emptied at creation
   std::unique_ptr<Obj_Strawberry> strawberryObj;  // the box overlay of an anchor "CM" piece
   std::unique_ptr<Obj_MQ> obj_MQ;                 // the magic ball of an "MQ" piece
-  sf::NodeRef currentAnim;     // a persistent animation shown instead of the sprite ("S1".."S4")
+  sf::NodeRef currentAnim;  // a persistent animation shown instead of the sprite ("S1".."S4")
   Data data;
   std::vector<sf::Vec3> dropPath;  // (row, column, depth) points of the next fall
 

@@ -1,11 +1,11 @@
 #include "game/match/obj_board.h"
 
 #include "game/board/board_effects.h"
-#include "game/level/cell.h"
 #include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_top.h"
+#include "game/level/cell.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"

@@ -439,14 +439,23 @@ void ObjGeneration::SkillTypePD(int c, Obj& a, Obj& b) {
     case 1:
       skillHandoff_->AddC_SkillQueue({&bomb, partner.data.type, SkillType::None, &partner});
       break;
-    case 2: skillHandoff_->AddBigC_Skill(a, b); break;
+    case 2:
+      skillHandoff_->AddBigC_Skill(a, b);
+      break;
     case 3:
       skillHandoff_->AddC_SkillQueue({&bomb, partner.data.type, partner.data.skillType, &partner});
       break;
-    case 4: skillHandoff_->TriggerSkill_4(a, b); break;
-    case 5: skillHandoff_->TriggerSkill_5(a, b); break;
-    case 6: skillHandoff_->TriggerSkill_6(a, b); break;
-    default: break;
+    case 4:
+      skillHandoff_->TriggerSkill_4(a, b);
+      break;
+    case 5:
+      skillHandoff_->TriggerSkill_5(a, b);
+      break;
+    case 6:
+      skillHandoff_->TriggerSkill_6(a, b);
+      break;
+    default:
+      break;
   }
 }
 

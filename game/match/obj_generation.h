@@ -1,8 +1,8 @@
 #pragma once
 // The board's piece store of one scene: the grid objArray that every part of the match engine
 // reads, written only through PlaceObj, MoveObj, ClearObj and SwapCandyPosition, which keep it
-// and each piece's pos in step, the initial fill, the refill that drops new pieces in from the top, random
-// conversions of candies into specials, swap validation, and (implemented beside it) removal
+// and each piece's pos in step, the initial fill, the refill that drops new pieces in from the top,
+// random conversions of candies into specials, swap validation, and (implemented beside it) removal
 // hits, the move test and the shuffle.
 //
 // Ownership. The pieces belong to the pool (poolManager()); objArray holds non-owning pointers,

@@ -32,8 +32,8 @@ bool InFamily(const std::array<std::string_view, 5>& family, std::string_view ke
 
 std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col) const {
   std::vector<Obj*> hit;
-  for (const Cell cell : {Cell{row, col - 1}, Cell{row, col + 1}, Cell{row + 1, col},
-                          Cell{row - 1, col}}) {
+  for (const Cell cell :
+       {Cell{row, col - 1}, Cell{row, col + 1}, Cell{row + 1, col}, Cell{row - 1, col}}) {
     Obj* piece = GetObj(cell.row, cell.column);
     if (piece != nullptr && piece->exists() && piece->data.b_ByGroundRemove) hit.push_back(piece);
   }
@@ -93,7 +93,8 @@ bool ObjGeneration::DesObjObj(Obj& obj, const std::string& removeStr) {
     }
   }
   if (!ObjColumn(scene_, key, DataGameObjType::s_Anim).empty()) {
-    PlayCellEffect(scene_, scene_.resources().GetObj_Anim(type), cell.row, cell.column, kHitAnimSeconds);
+    PlayCellEffect(scene_, scene_.resources().GetObj_Anim(type), cell.row, cell.column,
+                   kHitAnimSeconds);
   }
   return true;
 }

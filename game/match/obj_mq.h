@@ -19,8 +19,8 @@
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/node_ref.h"
-#include "game/level/cell.h"
 #include "game/board/named_anim.h"
+#include "game/level/cell.h"
 
 namespace sf {
 class Node;

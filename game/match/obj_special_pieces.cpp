@@ -34,10 +34,9 @@ void Obj::DP_RemoveCMCount() {
   PlayBoardSound(scene_, "obj_berrybox");
 
   const Cell anchor = data.cell();
-  const std::array<Cell, 4> block{Cell{anchor.row, anchor.column},
-                                  Cell{anchor.row, anchor.column + 1},
-                                  Cell{anchor.row - 1, anchor.column},
-                                  Cell{anchor.row - 1, anchor.column + 1}};
+  const std::array<Cell, 4> block{
+      Cell{anchor.row, anchor.column}, Cell{anchor.row, anchor.column + 1},
+      Cell{anchor.row - 1, anchor.column}, Cell{anchor.row - 1, anchor.column + 1}};
   ObjGeneration& generation = scene_.objGeneration();
   RemoveManager& removal = scene_.removeManager();
   for (const Cell cell : block) {

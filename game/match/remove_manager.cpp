@@ -197,8 +197,8 @@ RemoveManager::SkillChoice RemoveManager::GetSkill(Obj& obj) {
           neighbour->data.skillType != SkillType::None) {
         continue;
       }
-      const TopObj* cover = scene_.topGeneration().GetTop(neighbour->data.row(),
-                                                          neighbour->data.col());
+      const TopObj* cover =
+          scene_.topGeneration().GetTop(neighbour->data.row(), neighbour->data.col());
       if (cover != nullptr && cover->top.Key != kSugarNetKey) continue;
       group.push_back(neighbour);
     }
@@ -240,17 +240,16 @@ SkillType RemoveManager::CheckSearchSkill(const Obj& obj) const {
   if (n < 5) return lineOrSquare();
   if (l1.size() >= 4 || l2.size() >= 4) return SkillType::C_SKILL;
   if (l1.size() >= 2 && l2.size() >= 2) {
-    const bool insideColumn = holds(l2, {cell.row + 1, cell.column}) &&
-                              holds(l2, {cell.row - 1, cell.column});
-    const bool insideRow = holds(l1, {cell.row, cell.column + 1}) &&
-                           holds(l1, {cell.row, cell.column - 1});
+    const bool insideColumn =
+        holds(l2, {cell.row + 1, cell.column}) && holds(l2, {cell.row - 1, cell.column});
+    const bool insideRow =
+        holds(l1, {cell.row, cell.column + 1}) && holds(l1, {cell.row, cell.column - 1});
     return insideColumn || insideRow ? SkillType::T_SKILL : SkillType::L_SKILL;
   }
   return lineOrSquare();
 }
 
-bool RemoveManager::Pd_FSkill(int row, int col, int type, int y_row, int y_col,
-                              Cell& pos) const {
+bool RemoveManager::Pd_FSkill(int row, int col, int type, int y_row, int y_col, Cell& pos) const {
   struct Square {
     std::array<Cell, 3> others;
     Cell diagonal;

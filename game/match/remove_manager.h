@@ -48,9 +48,9 @@ class RemoveManager {
   RemoveManager& operator=(const RemoveManager&) = delete;
 
   // --- Removal events ---
-  int RemoveNumber = 0;        // the next removal event's number; its text is the event's tag
-  int comboCount = 0;          // events registered since the start of the move, at most 12
-  int removeDesCountPool = 0;  // 1 while a removal pass is wanted
+  int RemoveNumber = 0;         // the next removal event's number; its text is the event's tag
+  int comboCount = 0;           // events registered since the start of the move, at most 12
+  int removeDesCountPool = 0;   // 1 while a removal pass is wanted
   sf::TaskHandle removeDesCor;  // the running removal pass, if any
 
   // The next event number; counts it.

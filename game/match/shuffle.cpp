@@ -106,7 +106,8 @@ void ObjGeneration::Shuffle() { scene_.scheduler().Start(ShuffleIE().Named("Shuf
 
 std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Cell>& pos_List) const {
   for (const Cell& start : pos_List) {
-    if (std::optional<ShuffleData> plan = Ulti::GetConnectionPos(start.row, start.column, pos_List)) {
+    if (std::optional<ShuffleData> plan =
+            Ulti::GetConnectionPos(start.row, start.column, pos_List)) {
       return plan;
     }
   }
@@ -151,9 +152,9 @@ sf::Task ObjGeneration::ShuffleIE() {
   }
   shuffleData = *plan;
 
-  const sf::Vec3 centre =
-      (CellPosition(scene_, 0, 0) + CellPosition(scene_, objArray_.rows() - 1, objArray_.columns() - 1)) *
-      0.5f;
+  const sf::Vec3 centre = (CellPosition(scene_, 0, 0) +
+                           CellPosition(scene_, objArray_.rows() - 1, objArray_.columns() - 1)) *
+                          0.5f;
   for (Obj* piece : pieces) piece->ShuffleAnim(centre);
   co_await scheduler.Seconds(kGatherSeconds);
 

@@ -5,8 +5,7 @@ namespace sweetfall {
 namespace {
 
 bool OnBoard(Cell cell, Size board) {
-  return cell.row >= 0 && cell.row < board.height && cell.column >= 0 &&
-         cell.column < board.width;
+  return cell.row >= 0 && cell.row < board.height && cell.column >= 0 && cell.column < board.width;
 }
 
 void AddIfOnBoard(std::vector<Cell>& cells, Cell cell, Size board) {
@@ -37,8 +36,9 @@ std::vector<Cell> RingCells(Cell centre, Size board) {
   const int r = centre.row;
   const int c = centre.column;
   std::vector<Cell> cells;
-  for (const Cell cell : {Cell{r - 1, c + 1}, Cell{r - 1, c}, Cell{r - 1, c - 1}, Cell{r + 1, c + 1},
-                          Cell{r + 1, c}, Cell{r + 1, c - 1}, Cell{r, c + 1}, Cell{r, c - 1}}) {
+  for (const Cell cell :
+       {Cell{r - 1, c + 1}, Cell{r - 1, c}, Cell{r - 1, c - 1}, Cell{r + 1, c + 1}, Cell{r + 1, c},
+        Cell{r + 1, c - 1}, Cell{r, c + 1}, Cell{r, c - 1}}) {
     AddIfOnBoard(cells, cell, board);
   }
   return cells;
@@ -83,7 +83,8 @@ std::vector<Cell> WholeRowCells(Cell centre, Size board) {
 
 std::vector<Cell> WholeColumnCells(Cell centre, Size board) {
   std::vector<Cell> cells;
-  for (int row = board.height - 1; row >= 0; --row) AddIfOnBoard(cells, {row, centre.column}, board);
+  for (int row = board.height - 1; row >= 0; --row)
+    AddIfOnBoard(cells, {row, centre.column}, board);
   return cells;
 }
 

@@ -12,10 +12,10 @@ class Obj;
 
 // One queued colour-bomb firing.
 struct SkillQueueData {
-  Obj* obj = nullptr;                    // the bomb
-  int type = -1;                         // the colour to clear, -1 = let the colour finder choose
+  Obj* obj = nullptr;                     // the bomb
+  int type = -1;                          // the colour to clear, -1 = let the colour finder choose
   SkillType skillType = SkillType::None;  // the special to hand out (None for a plain partner)
-  Obj* targetObj = nullptr;              // the partner, or none
+  Obj* targetObj = nullptr;               // the partner, or none
 };
 
 class SkillHandoff {

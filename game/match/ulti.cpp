@@ -111,9 +111,8 @@ std::vector<Obj*> Ulti::GetObj_C_Skill(GameScene& scene, int colour) {
 
 std::vector<Obj*> Ulti::GetObjGround(GameScene& scene, const Obj& centre) {
   std::vector<Obj*> neighbours = GetObjGround_NoType(scene, centre);
-  std::erase_if(neighbours, [&centre](const Obj* piece) {
-    return piece->data.type != centre.data.type;
-  });
+  std::erase_if(neighbours,
+                [&centre](const Obj* piece) { return piece->data.type != centre.data.type; });
   return neighbours;
 }
 

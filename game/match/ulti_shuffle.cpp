@@ -58,8 +58,7 @@ void Permute(sf::Random& random, std::vector<T>& items) {
 
 }  // namespace
 
-std::optional<ShuffleData> Ulti::GetConnectionPos(int x, int y,
-                                                  const std::vector<Cell>& pos_List) {
+std::optional<ShuffleData> Ulti::GetConnectionPos(int x, int y, const std::vector<Cell>& pos_List) {
   for (const MoveTemplate& shape : kTemplates) {
     const Cell a = Offset(x, y, shape.a);
     const Cell b = Offset(x, y, shape.b);

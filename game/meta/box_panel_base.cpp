@@ -5,10 +5,10 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/shell/app.h"
 #include "game/meta/level_scene_ui.h"
 #include "game/meta/map_top_bar.h"
 #include "game/meta/play_panel.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -35,11 +35,7 @@ constexpr double kOpenShakeSeconds = 0.1;
 
 BoxPanelBase::BoxPanelBase(App& app, std::string_view title, std::string_view boxSprite,
                            std::string_view placement, AdvertRoute route)
-    : MyUIBase(app),
-      title_(title),
-      boxSprite_(boxSprite),
-      placement_(placement),
-      route_(route) {}
+    : MyUIBase(app), title_(title), boxSprite_(boxSprite), placement_(placement), route_(route) {}
 
 void BoxPanelBase::Build() {
   AddDim();
@@ -60,23 +56,24 @@ void BoxPanelBase::Build() {
 
   sf::Node& open = body.CreateChild("Open");
   open_ = open.Ref();
-  openBt_ = AddButton(open, "OpenBt", "button_wide_green", kButtonAt, kButtonSize,
-                      [this] { ClickOpenBox(); }, "Open")
+  openBt_ = AddButton(
+                open, "OpenBt", "button_wide_green", kButtonAt, kButtonSize,
+                [this] { ClickOpenBox(); }, "Open")
                 .Ref();
-  claimBt_ = AddButton(body, "ClaimBt", "button_wide_green", kButtonAt, kButtonSize,
-                       [this] { ClickClaim(); }, "Claim")
+  claimBt_ = AddButton(
+                 body, "ClaimBt", "button_wide_green", kButtonAt, kButtonSize,
+                 [this] { ClickClaim(); }, "Claim")
                  .Ref();
-  sf::Node& freeAds = AddButton(body, "FreeAdsBt", "button_wide_blue", kButtonAt, kButtonSize,
-                                [this] { ClickOpenBox_Free(); }, "Again");
+  sf::Node& freeAds = AddButton(
+      body, "FreeAdsBt", "button_wide_blue", kButtonAt, kButtonSize,
+      [this] { ClickOpenBox_Free(); }, "Again");
   AddPicture(freeAds, "Advert", "icon_advert", {-82.0f, 0.0f});
   freeAdsBt_ = freeAds.Ref();
-  closeBt_ = AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { Close(); })
-                 .Ref();
+  closeBt_ =
+      AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { Close(); }).Ref();
   sf::Node& places = body.CreateChild("Poss");
   for (std::size_t i = 0; i < poss.size(); ++i) {
-    poss[i] = places
-                  .CreateChild("Pos_" + std::to_string(i))
-                  .Ref();
+    poss[i] = places.CreateChild("Pos_" + std::to_string(i)).Ref();
     poss[i]->SetPosition({(static_cast<float>(i) - 1.0f) * kPossStep, kPossY, 0.0f});
   }
   rewards_ = body.CreateChild("Rewards").Ref();

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "engine/core/scheduler.h"
-#include "game/shell/app.h"
 #include "game/data/data_key_box.h"
 #include "game/data/data_level_box.h"
 #include "game/data/data_star_box.h"
 #include "game/meta/box_widget.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -77,8 +77,8 @@ KeyBoxPanel::~KeyBoxPanel() { countDown_.Stop(); }
 
 void KeyBoxPanel::Build() {
   BoxPanelBase::Build();
-  timeText_ = AddLabel(*node().Find("Rect"), "TimeText", {}, {0.0f, 190.0f}, 34, kBodyTextColour)
-                  .Ref();
+  timeText_ =
+      AddLabel(*node().Find("Rect"), "TimeText", {}, {0.0f, 190.0f}, 34, kBodyTextColour).Ref();
 }
 
 void KeyBoxPanel::Hide() {

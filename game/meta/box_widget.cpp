@@ -48,9 +48,8 @@ std::string BoxName(BoxKind kind) {
 BoxWidget::BoxWidget(BoxKind kind, UserData& user, const MapSceneParts& scene, sf::Vec2 at,
                      std::function<void()> click)
     : kind_(kind), user_(user), tweens_(scene.tweens) {
-  sf::Node& box =
-      AddButton(scene.buttons, scene.parent, BoxName(kind), BoxSprite(kind), at, kBoxSize,
-                std::move(click));
+  sf::Node& box = AddButton(scene.buttons, scene.parent, BoxName(kind), BoxSprite(kind), at,
+                            kBoxSize, std::move(click));
   box.SetScale({kBoxScale, kBoxScale, 1.0f});
   box_ = box.Ref();
   sf::Node& fill = AddPicture(box, "Fill", "loading_bar_back", kFillAt, 0.3f);
@@ -111,7 +110,9 @@ void BoxWidget::Show(int shown) {
   openBt_->SetActive(full);
   bar_->parent()->SetActive(!full);
   countText_->SetActive(true);
-  const float share = goal > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(goal), 0.0f, 1.0f) : 1.0f;
+  const float share =
+      goal > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(goal), 0.0f, 1.0f)
+               : 1.0f;
   fill_.Kill();
   fill_ = tweens_.Scale(bar_, {share, 1.0f, 1.0f}, kFillSeconds);
   Play(full ? "doudong" : "jingzhi");

@@ -32,7 +32,8 @@ class BoxWidget {
   static constexpr int openKeyCount = 10;
   static constexpr double kFillSeconds = 0.2;
 
-  BoxWidget(BoxKind kind, UserData& user, const MapSceneParts& scene, sf::Vec2 at, std::function<void()> click);
+  BoxWidget(BoxKind kind, UserData& user, const MapSceneParts& scene, sf::Vec2 at,
+            std::function<void()> click);
   ~BoxWidget();
   BoxWidget(const BoxWidget&) = delete;
   BoxWidget& operator=(const BoxWidget&) = delete;

@@ -41,8 +41,9 @@ void BuyLovePanelUI::Build() {
       body, "WatchBt", "button_wide_green", kWatchAt, kWatchSize, [this] { ClickBuyLive3(); },
       "Watch", 40);
   AddButtonIcon(watch, "Advert", "icon_advert", kAdvertIconWidth);
-  sf::Node& buy = AddButton(body, "BuyBt", "button_wide_orange", kBuyAt, kWatchSize,
-                            [this] { ClickBuyLive1(); }, std::to_string(kLifePrice), 40);
+  sf::Node& buy = AddButton(
+      body, "BuyBt", "button_wide_orange", kBuyAt, kWatchSize, [this] { ClickBuyLive1(); },
+      std::to_string(kLifePrice), 40);
   AddButtonIcon(buy, "Coin", "coin", kCoinIconWidth);
 }
 

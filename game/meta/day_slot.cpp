@@ -7,9 +7,9 @@
 #include "engine/core/data_error.h"
 #include "engine/tween/sequence_handle.h"
 #include "engine/tween/tween_runner.h"
-#include "game/shell/app.h"
 #include "game/data/data_sign.h"
 #include "game/data/table_int.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -28,7 +28,8 @@ constexpr float kCountBelow = -48.0f;
 constexpr std::array<float, 4> kPopScales = {1.4f, 1.0f, 1.2f, 1.0f};
 constexpr double kPopStepSeconds = 0.2;
 
-std::vector<std::int32_t> ReadList(const DataSign& table, std::string_view key, DataSignType column) {
+std::vector<std::int32_t> ReadList(const DataSign& table, std::string_view key,
+                                   DataSignType column) {
   std::vector<std::int32_t> values;
   const std::string& text = table.GetKeyAndType(key, column);
   std::size_t start = 0;
@@ -38,8 +39,9 @@ std::vector<std::int32_t> ReadList(const DataSign& table, std::string_view key, 
     if (!piece.empty()) {
       const std::optional<std::int32_t> value = ParseTableInt(piece);
       if (!value) {
-        throw sf::DataError(std::string(DataSign::kName), fmt::format("row \"{}\", column {}: \"{}\" is not a number",
-                                                        key, DataSign::ColumnName(column), piece));
+        throw sf::DataError(std::string(DataSign::kName),
+                            fmt::format("row \"{}\", column {}: \"{}\" is not a number", key,
+                                        DataSign::ColumnName(column), piece));
       }
       values.push_back(*value);
     }
@@ -63,16 +65,16 @@ std::unique_ptr<DayObjInit> DayObjInit::Make(App& app, int index, sf::Node& pare
                                     key, types.size(), counts.size(), adsCounts.size()));
   }
   if (types.size() == 1) {
-    return std::unique_ptr<DayObjInit>(new DayObjInit(app, index, parent, at, tweens, types,
-                                                      counts, adsCounts));
+    return std::unique_ptr<DayObjInit>(
+        new DayObjInit(app, index, parent, at, tweens, types, counts, adsCounts));
   }
   return std::unique_ptr<DayObjInit>(
       new DayObjInit_Mul(app, index, parent, at, tweens, types, counts, adsCounts));
 }
 
-DayObjInit::DayObjInit(App& app, int index, sf::Node& parent, sf::Vec2 at,
-                       sf::TweenRunner& tweens, std::vector<std::int32_t> types,
-                       std::vector<std::int32_t> counts, std::vector<std::int32_t> adsCounts)
+DayObjInit::DayObjInit(App& app, int index, sf::Node& parent, sf::Vec2 at, sf::TweenRunner& tweens,
+                       std::vector<std::int32_t> types, std::vector<std::int32_t> counts,
+                       std::vector<std::int32_t> adsCounts)
     : app_(app),
       index_(index),
       tweens_(tweens),
@@ -89,9 +91,9 @@ DayObjInit::DayObjInit(App& app, int index, sf::Node& parent, sf::Vec2 at,
   icons_ = icons.Ref();
   const float middle = static_cast<float>(types_.size() - 1) / 2.0f;
   for (std::size_t i = 0; i < types_.size(); ++i) {
-    sf::Node& icon = AddPicture(icons, "Reward_" + std::to_string(i),
-                                "reward_" + std::to_string(types_[i]),
-                                {(static_cast<float>(i) - middle) * kRewardStep, 0.0f}, kIconScale);
+    sf::Node& icon =
+        AddPicture(icons, "Reward_" + std::to_string(i), "reward_" + std::to_string(types_[i]),
+                   {(static_cast<float>(i) - middle) * kRewardStep, 0.0f}, kIconScale);
     AddLabel(icon, "Count", {}, {0.0f, kCountBelow / kIconScale},
              static_cast<int>(kCountFontSize / kIconScale));
   }

@@ -26,8 +26,8 @@ void HaoPing1Pane::Build() {
                {static_cast<float>(i - 2) * 80.0f, -10.0f}, 0.45f);
   }
   AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { Close(); });
-  AddButton(body, "RateBt", "button_wide_green", kRateAt, kRateSize, [this] { ClickRate(); },
-            "Rate", 40);
+  AddButton(
+      body, "RateBt", "button_wide_green", kRateAt, kRateSize, [this] { ClickRate(); }, "Rate", 40);
 }
 
 void HaoPing1Pane::Show(const UiArgs& args) {

@@ -8,7 +8,8 @@ namespace sweetfall {
 namespace {
 
 constexpr int kButtonsPerPage = 12;
-// The path sways between these x values, two whole sways a page, so consecutive pages join smoothly.
+// The path sways between these x values, two whole sways a page, so consecutive pages join
+// smoothly.
 constexpr float kSway = 190.0f;
 constexpr float kSwaysPerPage = 2.0f;
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/shell/app.h"
 #include "game/meta/map_levels.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -112,7 +112,8 @@ void LevelMapManager::CullTiles() {
     const double pageBottom = page->position().y;
     for (int tile = 0; tile < kPageTiles; ++tile) {
       const double from = pageBottom + tile * static_cast<double>(kTileHeight);
-      page->child(static_cast<std::size_t>(tile)).SetActive(from < top && from + kTileHeight > bottom);
+      page->child(static_cast<std::size_t>(tile))
+          .SetActive(from < top && from + kTileHeight > bottom);
     }
   }
 }

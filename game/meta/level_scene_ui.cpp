@@ -5,13 +5,13 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
-#include "game/shell/app.h"
+#include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/map_top_bar.h"
-#include "game/meta/hao_ping_panel.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
 #include "game/meta/sign_day_panel.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -41,7 +41,7 @@ constexpr sf::Vec2 kFlyFrom{0.0f, 0.0f};
 constexpr sf::Vec2 kFingerOffset{40.0f, -70.0f};
 
 constexpr std::array<std::string_view, LevelSceneUI::kTabs> kTabTexts = {"Rewards", "Map",
-                                                                          "Ranking"};
+                                                                         "Ranking"};
 constexpr std::array<std::string_view, LevelSceneUI::kTabs> kTabSprites = {
     "star_box", "level_button_current", "star_mark_full"};
 
@@ -88,8 +88,8 @@ void LevelSceneUI::Build() {
   topBar_ = std::make_unique<MapTopBar>(user, app_.ui(), scene_.scheduler, scene_.tweens,
                                         scene_.buttons, ui, kTopBarAt);
   levelText = AddLabel(ui, "LevelText", {}, kLevelTextAt, kLevelTextFontSize).Ref();
-  sf::Node& sign = AddButton(scene_.buttons, ui, "SignBt", "sign_button", kSignAt,
-                             kRoundButtonSize, [this] { ClickSignUI(); });
+  sf::Node& sign = AddButton(scene_.buttons, ui, "SignBt", "sign_button", kSignAt, kRoundButtonSize,
+                             [this] { ClickSignUI(); });
   redPoint_SignObj = AddPicture(sign, "RedPoint", "red_dot", kRedPointAt).Ref();
   AddButton(scene_.buttons, ui, "SettingBt", "button_settings", kSettingAt, kRoundButtonSize,
             [this] { SettingClick(); });
@@ -100,8 +100,9 @@ void LevelSceneUI::Build() {
                                           [this] { ClickBox(*levelBox_, "LevelBoxPanel"); });
   keyBox_ = std::make_unique<BoxWidget>(BoxKind::Key, user, boxScene, kKeyBoxAt,
                                         [this] { ClickBox(*keyBox_, "KeyBoxPanel"); });
-  levelBtAnim = AddButton(scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
-                          [this] { ClcikOpenPlayUI(); }, "Play", 60)
+  levelBtAnim = AddButton(
+                    scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
+                    [this] { ClcikOpenPlayUI(); }, "Play", 60)
                     .Ref();
   BuildTabs(ui);
   mask = AddScreenDim(ui, "Mask", 0.6f).Ref();
@@ -329,8 +330,8 @@ void LevelSceneUI::DownBtClick(int i) {
   SelectBtn(i);
   // All three pages show while the view turns; then only the one turned to is drawn.
   for (const auto& page : pages_->children()) page->SetActive(true);
-  scene_.tweens.Move(pages_->Ref(), {static_cast<float>(1 - i) * kPageWidth, 0.0f, 0.0f},
-                     kPageTurnSeconds)
+  scene_.tweens
+      .Move(pages_->Ref(), {static_cast<float>(1 - i) * kPageWidth, 0.0f, 0.0f}, kPageTurnSeconds)
       .OnComplete([this, i] {
         for (std::size_t page = 0; page < pages_->childCount(); ++page) {
           pages_->child(page).SetActive(static_cast<int>(page) == i);
@@ -362,7 +363,8 @@ void LevelSceneUI::FlyProp(const RewardControl& rewardControl) {
   sf::Node& group = ui_->CreateChild("FlyProp");
   const float middle = static_cast<float>(rewardControl.ltype.size()) / 2.0f - 0.5f;
   for (std::size_t i = 0; i < rewardControl.ltype.size(); ++i) {
-    AddPicture(group, "Icon_" + std::to_string(i), "reward_" + std::to_string(rewardControl.ltype[i]),
+    AddPicture(group, "Icon_" + std::to_string(i),
+               "reward_" + std::to_string(rewardControl.ltype[i]),
                {(static_cast<float>(i) - middle) * 110.0f, 0.0f});
   }
   const sf::NodeRef flying = group.Ref();

@@ -15,8 +15,8 @@ MapScene::MapScene(App& app) : InterfaceScene(app, "MapScene") {}
 MapScene::~MapScene() = default;
 
 void MapScene::Start() {
-  screen_ = std::make_unique<LevelSceneUI>(
-      app(), MapSceneParts{root(), buttons(), scheduler(), tweens()});
+  screen_ = std::make_unique<LevelSceneUI>(app(),
+                                           MapSceneParts{root(), buttons(), scheduler(), tweens()});
   map_ = std::make_unique<LevelMapManager>(
       app(), MapSceneParts{screen_->mapPage(), buttons(), scheduler(), tweens()},
       MyUiManager::kContentSize.y);

@@ -8,9 +8,9 @@
 #include "engine/tween/tween_runner.h"
 #include "game/meta/buy_gold_panel.h"
 #include "game/meta/buy_love_panel.h"
+#include "game/profile/user_data.h"
 #include "game/shell/interface_nodes.h"
 #include "game/shell/my_ui_manager.h"
-#include "game/profile/user_data.h"
 
 namespace sweetfall {
 namespace {
@@ -31,9 +31,8 @@ MapTopBar::MapTopBar(UserData& user, MyUiManager& ui, sf::Scheduler& scheduler,
   liveTime_ = AddLabel(bar, "LiveTime", {}, {-150.0f, 0.0f}, 36).Ref();
   coin_ = AddPicture(bar, "Coin", "coin", {140.0f, 0.0f}, 0.7f).Ref();
   coinText_ = AddLabel(bar, "CoinText", {}, {262.0f, 0.0f}, 40).Ref();  // clear of the buy button
-  for (auto [name, x, click] :
-       {std::tuple{"AddLove", -240.0f, &MapTopBar::ClickAddLove},
-        std::tuple{"AddCoin", 95.0f, &MapTopBar::ClickAddCoin}}) {
+  for (auto [name, x, click] : {std::tuple{"AddLove", -240.0f, &MapTopBar::ClickAddLove},
+                                std::tuple{"AddCoin", 95.0f, &MapTopBar::ClickAddCoin}}) {
     AddButton(buttons, bar, name, "hud_plus", {x, -24.0f}, kPlusSize, [this, click] {
       (this->*click)();
     }).SetScale({kPlusScale, kPlusScale, 1.0f});

@@ -1,7 +1,7 @@
 #include "game/meta/setting_panel.h"
 
-#include "game/shell/app.h"
 #include "game/meta/contact_mail.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -27,14 +27,15 @@ void SettingPanel::Build() {
   sf::Node& ribbon = AddPicture(body, "Title", "panel_ribbon", kRibbonAt);
   AddLabel(ribbon, "TitleText", "Settings", {0.0f, 6.0f}, 56);
   AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { Close(); });
-  sf::Node& music =
-      AddButton(body, "MusicBt", "button_music_on", kMusicAt, kSwitchSize, [this] { ClickMusic(); });
+  sf::Node& music = AddButton(body, "MusicBt", "button_music_on", kMusicAt, kSwitchSize,
+                              [this] { ClickMusic(); });
   musicOff = AddPicture(music, "Off", "red_dot", kOffAt).Ref();
   sf::Node& effect = AddButton(body, "EffectBt", "button_sound_on", kEffectAt, kSwitchSize,
                                [this] { ClickEffect(); });
   effectOff = AddPicture(effect, "Off", "red_dot", kOffAt).Ref();
-  AddButton(body, "ContactBt", "button_wide_blue", kContactAt, kContactSize,
-            [this] { ClickContact(); }, "Contact", 40);
+  AddButton(
+      body, "ContactBt", "button_wide_blue", kContactAt, kContactSize, [this] { ClickContact(); },
+      "Contact", 40);
 }
 
 void SettingPanel::Show(const UiArgs& args) {
@@ -62,8 +63,9 @@ void SettingPanel::RefreshMarks() {
   musicOff->SetActive(!audio.orMusic());
   effectOff->SetActive(!audio.orMusicEffect());
   node().Find("Rect/MusicBt")->SetSprite(audio.orMusic() ? "button_music_on" : "button_music_off");
-  node().Find("Rect/EffectBt")->SetSprite(audio.orMusicEffect() ? "button_sound_on"
-                                                                  : "button_sound_off");
+  node()
+      .Find("Rect/EffectBt")
+      ->SetSprite(audio.orMusicEffect() ? "button_sound_on" : "button_sound_off");
 }
 
 }  // namespace sweetfall

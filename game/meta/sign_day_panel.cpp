@@ -1,7 +1,7 @@
 #include "game/meta/sign_day_panel.h"
 
-#include "game/shell/app.h"
 #include "game/meta/level_scene_ui.h"
+#include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
@@ -41,11 +41,13 @@ void SignDayPanel::Build() {
     SignList[static_cast<std::size_t>(i)] =
         DayObjInit::Make(app(), i, days, DayPlace(i), manager().tweens());
   }
-  SignButton = AddButton(body, "SignButton", "button_wide_green", {0.0f, kButtonY}, kButtonSize,
-                         [this] { ClickSignBtn(); }, "Claim")
+  SignButton = AddButton(
+                   body, "SignButton", "button_wide_green", {0.0f, kButtonY}, kButtonSize,
+                   [this] { ClickSignBtn(); }, "Claim")
                    .Ref();
-  sf::Node& ads = AddButton(body, "SignButtonPanelAds", "button_wide_blue", {kAdvertX, kButtonY},
-                            kButtonSize, [this] { ClickAdsSignBtn(); }, "x2");
+  sf::Node& ads = AddButton(
+      body, "SignButtonPanelAds", "button_wide_blue", {kAdvertX, kButtonY}, kButtonSize,
+      [this] { ClickAdsSignBtn(); }, "x2");
   AddPicture(ads, "Advert", "icon_advert", {-82.0f, 0.0f});
   SignButtonPanelAds = ads.Ref();
 }

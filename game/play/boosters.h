@@ -71,7 +71,7 @@ class Boosters final : public BoosterHandoff {
 
   // --- State ---
   std::array<std::unique_ptr<PropsSkill>, 3> propsSkills;
-  bool propsSkillReadyIng = false;      // a booster is armed
+  bool propsSkillReadyIng = false;       // a booster is armed
   PropsSkill* lastPropsSkill = nullptr;  // the armed button
   int props_2Number = 0;                 // the glove's first piece is marked
   PropsSkillBG propsSkillBG;

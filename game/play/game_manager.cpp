@@ -100,8 +100,8 @@ SwapOutcome GameManager::TouchDrag(Obj* touched, sf::Vec2 fingerPos) {
 }
 
 bool GameManager::TrySelect(Obj* touched, sf::Vec2 fingerPos) {
-  const bool takes = touched != nullptr && Movable(scene_, *touched) &&
-                     touched->data.objState() == ObjState::None;
+  const bool takes =
+      touched != nullptr && Movable(scene_, *touched) && touched->data.objState() == ObjState::None;
   selectObj = takes ? touched : nullptr;
   startFingerPos = fingerPos;
   return selectObj != nullptr;

@@ -97,10 +97,10 @@ class GameManager final : public LevelFlow {
   // --- Hint: the store's hint style (2 = frames on the two cells) and delay (PaySettings) ---
   int tiptype = 2;
   sf::Ticks tiptimes = 2 * sf::kTicksPerSecond;
-  sf::TaskHandle warnCor;  // the running hint task
-  sf::TaskHandle endCor;   // the running post-move sweep
-  Obj* warnObj1 = nullptr;  // the hinted piece
-  Obj* warnObj2 = nullptr;  // the neighbour it moves to
+  sf::TaskHandle warnCor;              // the running hint task
+  sf::TaskHandle endCor;               // the running post-move sweep
+  Obj* warnObj1 = nullptr;             // the hinted piece
+  Obj* warnObj2 = nullptr;             // the neighbour it moves to
   sf::NodeRef warnKuang1, warnKuang2;  // the two hint frames
   std::vector<Obj*> warnObjs;          // the pieces the hinted move lines up with
 

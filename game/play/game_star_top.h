@@ -39,8 +39,8 @@ class GameStarTop {
   // Nothing once all three marks are reached.
   void Refresh(int score);
 
-  int index = -1;                       // the last mark reached, -1 for none
-  std::array<double, 3> targetF{};      // fill fraction of each mark
+  int index = -1;                   // the last mark reached, -1 for none
+  std::array<double, 3> targetF{};  // fill fraction of each mark
 
   sf::Node& node() const { return *bar_; }
 

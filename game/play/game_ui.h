@@ -88,14 +88,14 @@ class GameUI {
   // --- State ---
   // The level's goal record (in the level model): `value` is the count still to reach.
   LevelObject& currentTarget() const;
-  int currentCountLs = 0;       // goal pieces still to collect minus those already flying
-  bool isWin = false;           // the goal is complete
-  bool winSkill = false;        // the win sequence has started
-  bool isWinMoveEnd = false;    // the win's move bonus is over
-  bool winUi = false;           // the win's last step has run
-  int winLeftStep = 0;          // moves left when the move bonus began
-  sf::TaskHandle winCor;        // the running move bonus
-  bool isPaused = false;        // the pause menu is open
+  int currentCountLs = 0;     // goal pieces still to collect minus those already flying
+  bool isWin = false;         // the goal is complete
+  bool winSkill = false;      // the win sequence has started
+  bool isWinMoveEnd = false;  // the win's move bonus is over
+  bool winUi = false;         // the win's last step has run
+  int winLeftStep = 0;        // moves left when the move bonus began
+  sf::TaskHandle winCor;      // the running move bonus
+  bool isPaused = false;      // the pause menu is open
 
   // --- Set-up (one call per level, from the controller's set-up) ---
   void Init();

@@ -9,8 +9,8 @@
 
 namespace sweetfall {
 
-HandBtClickGuide::HandBtClickGuide(sf::FrameLoop& frames, sf::TweenRunner& tweens,
-                                   sf::Node& button, std::string handSprite)
+HandBtClickGuide::HandBtClickGuide(sf::FrameLoop& frames, sf::TweenRunner& tweens, sf::Node& button,
+                                   std::string handSprite)
     : frames_(frames), tweens_(tweens), button_(button.Ref()) {
   sf::Node& group = button.CreateChild("HandBtClickGuide");
   canvasGroup_ = group.Ref();

@@ -86,7 +86,8 @@ void GameManager::AddOpeningGoal(sf::Node& opening) {
   icon.SetScale({kOpeningGoalIconScale, kOpeningGoalIconScale, 1.0f});
   icon.SetSortingOrder(kOpeningTextOrder);
   sf::Node& text = plate.CreateChild("Text");
-  text.SetLabel({fmt::format("Collect {}", display.currentTarget().value), kOpeningGoalFontSize, {}});
+  text.SetLabel(
+      {fmt::format("Collect {}", display.currentTarget().value), kOpeningGoalFontSize, {}});
   text.SetPosition({kOpeningGoalTextX * unit, 0.0f, 0.0f});
   text.SetSortingOrder(kOpeningTextOrder);
 }

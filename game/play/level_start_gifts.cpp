@@ -17,9 +17,12 @@ namespace {
 
 SkillType PlayPropsSkill(PlayPropsSkillType type, sf::Random& random) {
   switch (type) {
-    case PlayPropsSkillType::PlayPropsSkill_0: return SkillType::L_SKILL;
-    case PlayPropsSkillType::PlayPropsSkill_1: return RandomLineSkill(random);
-    case PlayPropsSkillType::PlayPropsSkill_2: return SkillType::C_SKILL;
+    case PlayPropsSkillType::PlayPropsSkill_0:
+      return SkillType::L_SKILL;
+    case PlayPropsSkillType::PlayPropsSkill_1:
+      return RandomLineSkill(random);
+    case PlayPropsSkillType::PlayPropsSkill_2:
+      return SkillType::C_SKILL;
   }
   return SkillType::None;
 }

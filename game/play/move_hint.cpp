@@ -99,11 +99,14 @@ void GameManager::PlayHintAnimations() {
     sf::Node& picture = *piece->img;
     HintAnimation animation{piece->img, picture.position(), picture.scale(), {}};
     if (piece == warnObj1) {
-      animation.tween = tweens.Move(piece->img, picture.position() + NudgeToward(*warnObj1, *warnObj2),
-                                    kHintStepSeconds)
-                            .SetLoops(2, sf::LoopType::Yoyo);
+      animation.tween =
+          tweens
+              .Move(piece->img, picture.position() + NudgeToward(*warnObj1, *warnObj2),
+                    kHintStepSeconds)
+              .SetLoops(2, sf::LoopType::Yoyo);
     } else {
-      animation.tween = tweens.Scale(piece->img, kPulse, kHintStepSeconds).SetLoops(2, sf::LoopType::Yoyo);
+      animation.tween =
+          tweens.Scale(piece->img, kPulse, kHintStepSeconds).SetLoops(2, sf::LoopType::Yoyo);
     }
     hintAnimations_.push_back(animation);
   }

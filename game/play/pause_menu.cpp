@@ -71,8 +71,8 @@ void GameUI::BuildPauseMenu(sf::Node& root) {
     sf::Node& button = AddHudPicture(menu, units_, name, sprite + "_on", at, 1.0f, kButtonOrder);
     AddButton(button, kSwitchTouch, std::move(click));
     // The caption is written on the panel under the switch, not on the switch.
-    AddHudLabel(menu, units_, name + "Caption", name, {at.x + kCaptionBelow.x, at.y + kCaptionBelow.y},
-                kCaptionLook, kTextOrder);
+    AddHudLabel(menu, units_, name + "Caption", name,
+                {at.x + kCaptionBelow.x, at.y + kCaptionBelow.y}, kCaptionLook, kTextOrder);
     return AddHudPicture(button, units_, name + "Off", sprite + "_off", {}, 1.0f, kMarkOrder).Ref();
   };
   // The click sounds after the switch, so switching the sound on is heard.

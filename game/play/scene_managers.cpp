@@ -51,8 +51,8 @@ GameScene::GameScene(App& app, std::uint64_t seed)
     animations_->EndFrame();
   });
 
-  levelManager_ = std::make_unique<LevelManager>(app.tables(), app.data(), app.user(),
-                                                 app.state(), *random_, app.log());
+  levelManager_ = std::make_unique<LevelManager>(app.tables(), app.data(), app.user(), app.state(),
+                                                 *random_, app.log());
   gameManager_ = std::make_unique<GameManager>(*this);
   gridGeneration_ = std::make_unique<GridGeneration>(*this);
   topGeneration_ = std::make_unique<TopGeneration>(*this);

@@ -60,7 +60,8 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart, BusyFlag resolving) {
       for (int col = 0; col < generation.objArray().columns(); ++col) {
         for (int row = 0; row < generation.objArray().rows(); ++row) {
           Obj* piece = generation.GetObj(row, col);
-          if (piece != nullptr && piece->data.objState() != ObjState::None) waiting.push_back(piece);
+          if (piece != nullptr && piece->data.objState() != ObjState::None)
+            waiting.push_back(piece);
         }
       }
       for (Obj* piece : waiting) specials().TriggerSkill(*piece);

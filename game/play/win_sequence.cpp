@@ -41,7 +41,8 @@ int GameUI::LeftStepBonus(int movesLeft, int winLeftStep) {
   constexpr std::int64_t kLargestScore = std::numeric_limits<int>::max();
   const std::int64_t left = movesLeft;
   const std::int64_t steps = left * winLeftStep - left * (left - 1) / 2;  // fits in 63 bits
-  return static_cast<int>(std::min(steps, kLargestScore / kBonusPointsPerStep) * kBonusPointsPerStep);
+  return static_cast<int>(std::min(steps, kLargestScore / kBonusPointsPerStep) *
+                          kBonusPointsPerStep);
 }
 
 void GameUI::Win() {
@@ -97,7 +98,8 @@ sf::Task GameUI::WinSkillingIE() {
   for (int i = 0; i < winLeftStep; ++i) {
     co_await scheduler.Seconds(kBonusStepSeconds);
     if (scene_.flags().isSkip) co_return;
-    const SkillType skill = scene_.random().Range(2, 4) == 2 ? SkillType::H_SKILL : SkillType::V_SKILL;
+    const SkillType skill =
+        scene_.random().Range(2, 4) == 2 ? SkillType::H_SKILL : SkillType::V_SKILL;
     Obj* piece = scene_.objGeneration().WinRangeChangeSkill(skill);
     if (piece == nullptr) continue;
     ++turned;

@@ -66,8 +66,7 @@ bool UserData::QmbIsCanOpenCrownState() const { return DB_PassLevel() == kCrownS
 
 bool UserData::QmbIsInKeyBoxActiveIng() const {
   // Compared rather than subtracted: a damaged end time near the 64-bit limits cannot overflow.
-  return DB_QmbKeyBoxLastTime() > clock_.GetCurrentSecond() &&
-         DB_PassLevel() > kKeyEventAboveLevel;
+  return DB_QmbKeyBoxLastTime() > clock_.GetCurrentSecond() && DB_PassLevel() > kKeyEventAboveLevel;
 }
 
 bool UserData::QmbIsCanOpenKeyState() const {

@@ -11,9 +11,9 @@ App::App(const std::filesystem::path& dataRoot, Platform platform, std::uint64_t
       user_(platform.prefs, platform.clock, platform.log,
             [this](std::string_view name, std::string_view value) { bridge_.clog(name, value); }),
       random_(seed),
-      audio_(platform.audio, platform.prefs, tables_, runScheduler_,
-             [&clock = platform.clock] { return clock.NowLocal().SecondsSinceYear1(); },
-             platform.log),
+      audio_(
+          platform.audio, platform.prefs, tables_, runScheduler_,
+          [&clock = platform.clock] { return clock.NowLocal().SecondsSinceYear1(); }, platform.log),
       bridge_(platform.host, {platform.prefs, user_, tables_, random_, platform.log}),
       pay_(bridge_, tables_, user_, random_, platform.log),
       ui_(*this),

@@ -49,7 +49,7 @@ class App {
     sf::PrefsStore& prefs;
     sf::Audio& audio;
     sf::WallClock& clock;
-    Host* host = nullptr;  // none: no purchases or adverts are offered
+    Host* host = nullptr;           // none: no purchases or adverts are offered
     const MyData* files = nullptr;  // the data files' reader; none: the files below dataRoot
     // The configuration tables parsed once for many runs; none: this run reads its own.
     SharedTables* sharedTables = nullptr;

@@ -15,8 +15,8 @@ sf::Node& AddPicture(sf::Node& parent, std::string name, std::string sprite, sf:
   return picture;
 }
 
-sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec2 at,
-                   int fontSize, sf::Color colour) {
+sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec2 at, int fontSize,
+                   sf::Color colour) {
   sf::Node& label = parent.CreateChild(std::move(name));
   label.SetLabel({std::move(text), fontSize, colour});
   label.SetPosition({at.x, at.y, 0.0f});

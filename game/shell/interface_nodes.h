@@ -21,8 +21,8 @@ sf::Node& AddLabel(sf::Node& parent, std::string name, std::string text, sf::Vec
 // A picture that runs `action` when tapped (a button of `buttons`); its touch rectangle is `size`.
 // With a text, a label child named "Text" carries it.
 sf::Node& AddButton(sf::ButtonSet& buttons, sf::Node& parent, std::string name, std::string sprite,
-                    sf::Vec2 at, sf::Vec2 size, std::function<void()> action,
-                    std::string text = {}, int fontSize = 40);
+                    sf::Vec2 at, sf::Vec2 size, std::function<void()> action, std::string text = {},
+                    int fontSize = 40);
 // An icon at the left end of a text button (a button of AddButton), with the button's text moved
 // to the middle of the room beside it, so the icon never covers the word. `iconWidth` is the
 // icon's width as shown.

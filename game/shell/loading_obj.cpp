@@ -54,9 +54,9 @@ void LoadingObj::Init() {
 void LoadingObj::ShowHide(float opacity) { ui_.tweens().Fade(root_, opacity, kFadeSeconds); }
 
 void LoadingObj::FillAnim(float fill, double seconds) {
-  ui_.tweens().Value(fill_, std::clamp(fill, 0.0f, 1.0f), seconds, [this](float value) {
-    SetFill(value);
-  }).SetLink(root_);
+  ui_.tweens()
+      .Value(fill_, std::clamp(fill, 0.0f, 1.0f), seconds, [this](float value) { SetFill(value); })
+      .SetLink(root_);
 }
 
 void LoadingObj::SetFill(float fill) {

@@ -16,8 +16,7 @@ constexpr std::string_view kExitPanel = "ExitPanel";
 
 }  // namespace
 
-MyUiManager::MyUiManager(App& app)
-    : app_(app), root_(std::make_unique<sf::Node>("UiRoot")) {
+MyUiManager::MyUiManager(App& app) : app_(app), root_(std::make_unique<sf::Node>("UiRoot")) {
   uILayerDatas_._Camera = sf::Camera2D::Pixels(kContentSize);
   uILayerDatas_._meun = root_->CreateChild("_meun").Ref();
   uILayerDatas_._nor = root_->CreateChild("_nor").Ref();
@@ -121,8 +120,8 @@ MyUIBase& MyUiManager::OpenUI(std::string_view name, const UiArgs& args) {
   }
 
   Instances& instances = InstancesOf(panelTemplate.layer);
-  const auto existing = std::ranges::find_if(
-      instances, [name](const auto& entry) { return entry.first == name; });
+  const auto existing =
+      std::ranges::find_if(instances, [name](const auto& entry) { return entry.first == name; });
   if (existing != instances.end()) {
     result = existing->second.get();
     result->Show(args);
@@ -190,8 +189,8 @@ MyUIBase* MyUiManager::GetLastUi(MyUILayer layer) const {
 }
 
 int MyUiManager::GetUICount() const {
-  return static_cast<int>(std::ranges::count_if(
-      _1, [](const auto& entry) { return entry.second->isOpenIng; }));
+  return static_cast<int>(
+      std::ranges::count_if(_1, [](const auto& entry) { return entry.second->isOpenIng; }));
 }
 
 std::vector<std::string> MyUiManager::ShownNames() const {

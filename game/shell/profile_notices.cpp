@@ -4,15 +4,14 @@
 
 namespace sweetfall {
 
-ProfileNotices::ProfileNotices(App& app,
-                               const std::optional<std::filesystem::path>& damagedKeptAs)
+ProfileNotices::ProfileNotices(App& app, const std::optional<std::filesystem::path>& damagedKeptAs)
     : app_(app) {
   if (!damagedKeptAs) return;
-  ShowNotice(app_, {.title = "New profile",
-                    .lines = {"Your saved progress could not be",
-                              "read, so a new profile was started.", "The old file was kept as",
-                              damagedKeptAs->filename().string(),
-                              "in " + damagedKeptAs->parent_path().string()}});
+  ShowNotice(app_,
+             {.title = "New profile",
+              .lines = {"Your saved progress could not be", "read, so a new profile was started.",
+                        "The old file was kept as", damagedKeptAs->filename().string(),
+                        "in " + damagedKeptAs->parent_path().string()}});
 }
 
 void ProfileNotices::Update(bool savingFails) {

@@ -8,9 +8,7 @@ namespace sweetfall {
 
 Transition::Transition(App& app) : app_(app) {}
 
-Transition::~Transition() {
-  task_.Stop();
-}
+Transition::~Transition() { task_.Stop(); }
 
 void Transition::LoadLevel(SceneType scene, double seconds, std::function<void()> callback,
                            bool load) {

@@ -76,8 +76,7 @@ sf::Task SkillManager::Skill_LittleHV(Obj* first, Obj* second) {
   const Cell cell2 = second->data.cell();
   co_await LinePairOpening(first, second);
   std::vector<Obj*> rows = Ulti::RemoveState(scene_, Ulti::GetObjLittleH_Skill(scene_, *first));
-  std::vector<Obj*> columns =
-      Ulti::RemoveState(scene_, Ulti::GetObjLittleV_Skill(scene_, *first));
+  std::vector<Obj*> columns = Ulti::RemoveState(scene_, Ulti::GetObjLittleV_Skill(scene_, *first));
   SetDownAffect(Joined(rows, columns), {cell1, cell2});
   scheduler.Start(SkillRemoveIE_HV(first, std::move(rows), SkillType::H_SKILL));
   scheduler.Start(SkillRemoveIE_HV(first, std::move(columns), SkillType::V_SKILL));

@@ -75,9 +75,7 @@ sf::Vec3 Direction(sf::Vec3 from, sf::Vec3 to) {
 
 }  // namespace
 
-int SkillManager::EffectColour(int type) {
-  return type >= 0 && type <= kLastCandyType ? type : 0;
-}
+int SkillManager::EffectColour(int type) { return type >= 0 && type <= kLastCandyType ? type : 0; }
 
 void SkillManager::BuildSkillFx(sf::Vec3 world, Cell cell, AllSkillType type, int colour) {
   const FxLook look = LookOf(scene_, type, EffectColour(colour));
@@ -114,10 +112,10 @@ void SkillManager::ShowPairLine(const Obj& first, const Obj& second) {
   const sf::Vec3 from = first.worldPosition();
   const sf::Vec3 to = second.worldPosition();
   const sf::Vec3 d = to - from;
-  const sf::NodeRef line = PlayBoardEffect(
-      scene_.scheduler(), scene_.root(), "PairLine",
-      scene_.resources().GetFx_HV_DiLight(EffectColour(first.data.type)), (from + to) * 0.5f,
-      kEffectOrder, kLineSeconds);
+  const sf::NodeRef line =
+      PlayBoardEffect(scene_.scheduler(), scene_.root(), "PairLine",
+                      scene_.resources().GetFx_HV_DiLight(EffectColour(first.data.type)),
+                      (from + to) * 0.5f, kEffectOrder, kLineSeconds);
   line->SetRotation(std::atan2(d.y, d.x) * kRadiansToDegrees);
   scene_.tweens().Scale(line, 0.0f, kShrinkSeconds).SetDelay(kShrinkAt);
 }

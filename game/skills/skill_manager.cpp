@@ -42,13 +42,18 @@ bool IsAreaSkill(SkillType skill) {
 
 std::vector<Obj*> AreaOf(GameScene& scene, SkillType skillType, const Obj& piece, int colour) {
   switch (skillType) {
-    case SkillType::H_SKILL: return Ulti::GetObjLittleH_Skill(scene, piece);
-    case SkillType::V_SKILL: return Ulti::GetObjLittleV_Skill(scene, piece);
+    case SkillType::H_SKILL:
+      return Ulti::GetObjLittleH_Skill(scene, piece);
+    case SkillType::V_SKILL:
+      return Ulti::GetObjLittleV_Skill(scene, piece);
     case SkillType::X_SKILL:
     case SkillType::L_SKILL:
-    case SkillType::T_SKILL: return Ulti::GetObjGround_L_Skill(scene, piece);
-    case SkillType::C_SKILL: return Ulti::GetObj_C_Skill(scene, colour);
-    case SkillType::None: break;
+    case SkillType::T_SKILL:
+      return Ulti::GetObjGround_L_Skill(scene, piece);
+    case SkillType::C_SKILL:
+      return Ulti::GetObj_C_Skill(scene, colour);
+    case SkillType::None:
+      break;
   }
   return {};
 }
@@ -91,8 +96,7 @@ void SkillManager::Skill_Trigger(Obj& piece) {
   }
 }
 
-std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj& piece,
-                                                      int colour) {
+std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj& piece, int colour) {
   // No area holds its own centre, and the colour finder never lists a colour bomb, so the
   // piece is never among the targets.
   const std::vector<Obj*> area = AreaOf(scene_, skillType, piece, colour);
@@ -152,8 +156,7 @@ sf::Task SkillManager::SkillRemoveIE_HV(Obj* special, std::vector<Obj*> targets,
   TriggerSkillEnd(play);
 }
 
-sf::Task SkillManager::SkillRemoveIE_LTX(Obj* special, std::vector<Obj*> targets,
-                                         SkillType type) {
+sf::Task SkillManager::SkillRemoveIE_LTX(Obj* special, std::vector<Obj*> targets, SkillType type) {
   sf::Scheduler& scheduler = scene_.scheduler();
   SkillPlayTask play(scene_.flags());
   special->data.SetObjState(ObjState::WaitSkillTwoRemove);

@@ -15,8 +15,8 @@ std::shared_ptr<const sf::AnimationData> AnimSpine::Data(std::string_view name) 
   return data;
 }
 
-std::shared_ptr<sf::AnimationPlayer> AnimSpine::Attach(sf::AnimationRunner& runner,
-                                                       sf::Node& node, std::string_view name) {
+std::shared_ptr<sf::AnimationPlayer> AnimSpine::Attach(sf::AnimationRunner& runner, sf::Node& node,
+                                                       std::string_view name) {
   return runner.Attach(node, Data(name));
 }
 

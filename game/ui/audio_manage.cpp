@@ -144,8 +144,8 @@ std::shared_ptr<sf::AudioClip> AudioManage::Clip(const std::string& clipName) {
     clip = audio_.LoadClip(std::string(kClipFolder) + clipName);
   } catch (const sf::DataError& error) {
     // A damaged clip costs its sound, never the level it plays in.
-    log_.Error(fmt::format("AudioManage: the clip \"{}\" cannot be played: {}", clipName,
-                           error.what()));
+    log_.Error(
+        fmt::format("AudioManage: the clip \"{}\" cannot be played: {}", clipName, error.what()));
   }
   audioClip_.emplace(clipName, clip);
   return clip;

@@ -106,8 +106,8 @@ const std::string& MyResources::GetRewardPropsSkillSprite(PlayPropsSkillType q) 
 const std::string& MyResources::At(const SpriteLists::Names& names, std::string_view list,
                                    std::int64_t index) {
   if (index < 0 || static_cast<std::uint64_t>(index) >= names.size()) {
-    throw sf::DataError("MyResources", fmt::format("{} has no entry {} (it holds {})", list,
-                                                   index, names.size()));
+    throw sf::DataError("MyResources",
+                        fmt::format("{} has no entry {} (it holds {})", list, index, names.size()));
   }
   return names[static_cast<std::size_t>(index)];
 }

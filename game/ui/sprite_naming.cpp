@@ -41,9 +41,9 @@ Names ByType(const Table& table, typename Table::Column value) {
   for (const auto& row : rows) {
     const std::optional<std::int32_t> type = ParseTableInt(row[Column::type]);
     if (!type || *type < 0 || static_cast<std::size_t>(*type) >= rows.size()) {
-      throw sf::DataError(source,
-                          fmt::format("row \"{}\": the type \"{}\" is not a number from 0 to {}",
-                                      row.key(), row[Column::type], rows.size() - 1));
+      throw sf::DataError(
+          source, fmt::format("row \"{}\": the type \"{}\" is not a number from 0 to {}", row.key(),
+                              row[Column::type], rows.size() - 1));
     }
     std::optional<std::string>& entry = byType[static_cast<std::size_t>(*type)];
     if (!entry || entry->empty()) entry = row[value];
@@ -54,9 +54,9 @@ Names ByType(const Table& table, typename Table::Column value) {
   }
   for (std::size_t type = names.size(); type < byType.size(); ++type) {
     if (byType[type]) {
-      throw sf::DataError(source,
-                          fmt::format("no row has the type {}, though a row has the type {}",
-                                      names.size(), type));
+      throw sf::DataError(
+          source,
+          fmt::format("no row has the type {}, though a row has the type {}", names.size(), type));
     }
   }
   return names;

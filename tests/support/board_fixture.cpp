@@ -16,7 +16,9 @@
 namespace sweetfall::testing {
 namespace {
 
-std::string At(const Obj& piece) { return fmt::format("({},{})", piece.data.row(), piece.data.col()); }
+std::string At(const Obj& piece) {
+  return fmt::format("({},{})", piece.data.row(), piece.data.col());
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ void RecordingSkillHandoff::TriggerSkill_6(Obj& first, Obj& second) {
   calls.push_back("TriggerSkill_6" + At(first) + At(second));
 }
 void RecordingSkillHandoff::TriggerStateStart() { calls.push_back("TriggerStateStart"); }
-void RecordingSkillHandoff::Skill_Trigger(Obj& piece) { calls.push_back("Skill_Trigger" + At(piece)); }
+void RecordingSkillHandoff::Skill_Trigger(Obj& piece) {
+  calls.push_back("Skill_Trigger" + At(piece));
+}
 
 BoardFixture::BoardFixture(const LevelSource& level, std::uint64_t seed, int levelNumber,
                            Specials specials)
@@ -54,7 +58,9 @@ BoardFixture::BoardFixture(const LevelSource& level, std::uint64_t seed, int lev
 
 BoardFixture::~BoardFixture() = default;
 
-Obj* BoardFixture::At(Cell cell) const { return scene_->objGeneration().GetObj(cell.row, cell.column); }
+Obj* BoardFixture::At(Cell cell) const {
+  return scene_->objGeneration().GetObj(cell.row, cell.column);
+}
 
 BoardFixture::Rows BoardFixture::ObjRows() const { return BoardRows(*scene_); }
 

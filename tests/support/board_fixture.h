@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "game/level/cell.h"
 #include "game/board/goal_sink.h"
+#include "game/level/cell.h"
 #include "game/match/skill_handoff.h"
 #include "game/scene/game_scene.h"
 #include "tests/support/test_app.h"
@@ -29,7 +29,7 @@
 namespace sweetfall {
 class Obj;
 class SkillManager;
-}
+}  // namespace sweetfall
 
 namespace sweetfall::testing {
 

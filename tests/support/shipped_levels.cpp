@@ -16,9 +16,8 @@ using Json = LevelSource::Json;
 fs::path LevelFolder() { return fs::path(SWEETFALL_SOURCE_DIR) / "content" / "levels"; }
 
 bool IsNumber(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-    return std::isdigit(c) != 0;
-  });
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 // One layer of the file (rows of cell texts) as source rows: cells joined by single spaces.

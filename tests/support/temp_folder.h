@@ -15,7 +15,8 @@ namespace sf::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "sweetfall-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::path(::testing::TempDir()) / "sweetfall-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed: " + pattern);
     path_ = pattern;
   }

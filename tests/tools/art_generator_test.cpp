@@ -43,7 +43,8 @@ namespace fs = std::filesystem;
 
 class Png {
  public:
-  explicit Png(const fs::path& file) : surface_(cairo_image_surface_create_from_png(file.c_str())) {}
+  explicit Png(const fs::path& file)
+      : surface_(cairo_image_surface_create_from_png(file.c_str())) {}
   ~Png() { cairo_surface_destroy(surface_); }
   Png(const Png&) = delete;
   Png& operator=(const Png&) = delete;
@@ -53,7 +54,8 @@ class Png {
   int height() const { return cairo_image_surface_get_height(surface_); }
   // Premultiplied ARGB.
   std::uint32_t Pixel(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
     std::uint32_t pixel = 0;
     std::memcpy(&pixel, row + x * 4, sizeof pixel);
     return pixel;
@@ -67,7 +69,8 @@ class Png {
 int ChannelGap(std::uint32_t a, std::uint32_t b) {
   int gap = 0;
   for (int shift = 0; shift < 32; shift += 8) {
-    gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                 static_cast<int>((b >> shift) & 0xFF)));
   }
   return gap;
 }
@@ -82,7 +85,8 @@ std::string ReadFile(const fs::path& file) {
 // Calls `row` with the pieces of every row of content table `name`.
 template <class Column, class Row>
 void ForEachRow(std::string_view name, std::size_t columns, Row row) {
-  const fs::path file = fs::path(SWEETFALL_SOURCE_DIR) / "content" / "tables" / (std::string(name) + ".txt");
+  const fs::path file =
+      fs::path(SWEETFALL_SOURCE_DIR) / "content" / "tables" / (std::string(name) + ".txt");
   ASSERT_TRUE(fs::exists(file)) << file;
   const std::string text = ReadFile(file);
   TableTextReader reader(text, columns, name);
@@ -97,7 +101,8 @@ class ArtGeneratorTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = fs::temp_directory_path() / ("sweetfall-art-test-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
-    for (const SpriteInfo& info : WriteSprites(AllSprites(), AllAliases(), dir_)) sizes_[info.name] = info;
+    for (const SpriteInfo& info : WriteSprites(AllSprites(), AllAliases(), dir_))
+      sizes_[info.name] = info;
   }
   static void TearDownTestSuite() {
     fs::remove_all(dir_);
@@ -166,7 +171,8 @@ TEST_F(ArtGeneratorTest, EveryKeyTheBoardShowsResolvesToASprite) {
     need(anim + "/animation");
     // A layered blocker "B<n>" shows the crack into its layer, "b<n + 1>".
     const std::string key = column(DataGameTopType::key);
-    if (key.size() > 1 && key[0] == 'B') need(anim + "/b" + std::to_string(std::stoi(key.substr(1)) + 1));
+    if (key.size() > 1 && key[0] == 'B')
+      need(anim + "/b" + std::to_string(std::stoi(key.substr(1)) + 1));
   });
   ForEachRow<DataSpineType>("DataSpine", DataSpineTraits::kColumns.size(), [&](auto column) {
     const std::string key = column(DataSpineType::Key);
@@ -206,7 +212,8 @@ TEST(ArtAliasesTest, ABrokenAliasIsRefusedBeforeAnythingIsDrawn) {
       {{"a", "a"}},
       {{"b", "a"}, {"b", "a"}},
   };
-  const fs::path dir = fs::temp_directory_path() / ("sweetfall-alias-test-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("sweetfall-alias-test-" + std::to_string(::getpid()));
   for (const AliasList& aliases : cases) {
     SCOPED_TRACE(aliases.front().key + " -> " + aliases.front().sprite);
     EXPECT_THROW(WriteSprites(sprites, aliases, dir), std::logic_error);
@@ -215,21 +222,22 @@ TEST(ArtAliasesTest, ABrokenAliasIsRefusedBeforeAnythingIsDrawn) {
 }
 
 TEST_F(ArtGeneratorTest, CollectiblePictureCoversItsBlock) {
-  ForEachRow<DataGameCollectType>("DataGameCollect", DataGameCollectTraits::kColumns.size(), [&](auto column) {
-    const int cells = std::stoi(column(DataGameCollectType::i_Num));
-    const bool upright = column(DataGameCollectType::i_Direction) == "1";
-    // Blocks as the board lays them out: columns x rows.
-    std::pair<int, int> block{1, 1};
-    if (cells == 2) block = upright ? std::pair{1, 2} : std::pair{2, 1};
-    if (cells == 4) block = {2, 2};
-    if (cells == 6) block = upright ? std::pair{2, 3} : std::pair{3, 2};
-    if (cells == 9) block = {3, 3};
-    const std::string name = "collect_" + column(DataGameCollectType::type);
-    SCOPED_TRACE(column(DataGameCollectType::key) + " -> " + name);
-    ASSERT_TRUE(sizes_.contains(name));
-    EXPECT_EQ(sizes_[name].width, block.first * kCellPixels);
-    EXPECT_EQ(sizes_[name].height, block.second * kCellPixels);
-  });
+  ForEachRow<DataGameCollectType>(
+      "DataGameCollect", DataGameCollectTraits::kColumns.size(), [&](auto column) {
+        const int cells = std::stoi(column(DataGameCollectType::i_Num));
+        const bool upright = column(DataGameCollectType::i_Direction) == "1";
+        // Blocks as the board lays them out: columns x rows.
+        std::pair<int, int> block{1, 1};
+        if (cells == 2) block = upright ? std::pair{1, 2} : std::pair{2, 1};
+        if (cells == 4) block = {2, 2};
+        if (cells == 6) block = upright ? std::pair{2, 3} : std::pair{3, 2};
+        if (cells == 9) block = {3, 3};
+        const std::string name = "collect_" + column(DataGameCollectType::type);
+        SCOPED_TRACE(column(DataGameCollectType::key) + " -> " + name);
+        ASSERT_TRUE(sizes_.contains(name));
+        EXPECT_EQ(sizes_[name].width, block.first * kCellPixels);
+        EXPECT_EQ(sizes_[name].height, block.second * kCellPixels);
+      });
 }
 
 // A corner piece carries the frame half a cell along both of its edges; where it ends, the
@@ -262,8 +270,10 @@ TEST_F(ArtGeneratorTest, BorderCornersContinueIntoStraightPieces) {
   };
   for (const Join& join : joins) {
     for (int direction = 0; direction < 4; ++direction) {
-      const std::string cornerName = std::string("edge_") + join.corner + "_" + std::to_string(direction);
-      const std::string lineName = "edge_line_" + std::to_string((join.lineDirection + direction) % 4);
+      const std::string cornerName =
+          std::string("edge_") + join.corner + "_" + std::to_string(direction);
+      const std::string lineName =
+          "edge_line_" + std::to_string((join.lineDirection + direction) % 4);
       SCOPED_TRACE(cornerName + " into " + lineName);
       const Png corner(dir_ / (cornerName + ".png"));
       const Png line(dir_ / (lineName + ".png"));
@@ -286,15 +296,32 @@ TEST_F(ArtGeneratorTest, BorderCornersContinueIntoStraightPieces) {
 // Panels and scenes are laid out around these pictures at their picture size.
 TEST_F(ArtGeneratorTest, InterfacePicturesHaveTheSizesTheShellLaysOut) {
   std::vector<std::tuple<std::string, int, int>> expected = {
-      {"panel_large", 600, 800},        {"panel_medium", 600, 560},       {"panel_small", 560, 400},
-      {"panel_ribbon", 520, 120},       {"ui_dim", 16, 16},               {"button_big_green", 340, 120},
-      {"button_big_orange", 340, 120},  {"button_big_blue", 340, 120},    {"button_close", 128, 128},
-      {"star_mark_empty", 160, 160},    {"star_mark_full", 160, 160},     {"coin", 96, 96},
-      {"icon_life", 96, 96},            {"icon_advert", 64, 64},          {"star_box", 200, 200},
-      {"loading_bar_back", 520, 44},    {"loading_bar_fill", 520, 44},    {"home_bg", 720, 1280},
-      {"logo", 600, 280},               {"map_bg", 720, 1280},            {"level_button_open", 140, 140},
-      {"level_button_locked", 140, 140}, {"level_button_current", 140, 140}, {"toast_bg", 480, 90},
-      {"advert_card", 600, 900},        {"top_bar", 720, 120},
+      {"panel_large", 600, 800},
+      {"panel_medium", 600, 560},
+      {"panel_small", 560, 400},
+      {"panel_ribbon", 520, 120},
+      {"ui_dim", 16, 16},
+      {"button_big_green", 340, 120},
+      {"button_big_orange", 340, 120},
+      {"button_big_blue", 340, 120},
+      {"button_close", 128, 128},
+      {"star_mark_empty", 160, 160},
+      {"star_mark_full", 160, 160},
+      {"coin", 96, 96},
+      {"icon_life", 96, 96},
+      {"icon_advert", 64, 64},
+      {"star_box", 200, 200},
+      {"loading_bar_back", 520, 44},
+      {"loading_bar_fill", 520, 44},
+      {"home_bg", 720, 1280},
+      {"logo", 600, 280},
+      {"map_bg", 720, 1280},
+      {"level_button_open", 140, 140},
+      {"level_button_locked", 140, 140},
+      {"level_button_current", 140, 140},
+      {"toast_bg", 480, 90},
+      {"advert_card", 600, 900},
+      {"top_bar", 720, 120},
   };
   for (int i = 0; i < 3; ++i) expected.emplace_back("loading_bg_" + std::to_string(i), 720, 1280);
   for (const auto& [name, width, height] : expected) {
@@ -318,7 +345,8 @@ TEST_F(ArtGeneratorTest, StretchedPicturesLookTheSameWhenStretched) {
   const int middle = fill.width() / 2;
   int worst = 0;
   for (int x = fill.height(); x < fill.width() - fill.height(); ++x) {
-    for (int y = 0; y < fill.height(); ++y) worst = std::max(worst, ChannelGap(fill.Pixel(x, y), fill.Pixel(middle, y)));
+    for (int y = 0; y < fill.height(); ++y)
+      worst = std::max(worst, ChannelGap(fill.Pixel(x, y), fill.Pixel(middle, y)));
   }
   EXPECT_LE(worst, 1) << "the fill changes along its length";
 }
@@ -330,7 +358,8 @@ TEST_F(ArtGeneratorTest, MapBackgroundStacksWithoutASeam) {
   ASSERT_TRUE(map.ok());
   const auto change = [&](int upper, int lower) {
     long total = 0;
-    for (int x = 0; x < map.width(); ++x) total += ChannelGap(map.Pixel(x, upper), map.Pixel(x, lower));
+    for (int x = 0; x < map.width(); ++x)
+      total += ChannelGap(map.Pixel(x, upper), map.Pixel(x, lower));
     return total;
   };
   long inside = 0;

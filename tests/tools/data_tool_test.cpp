@@ -29,8 +29,7 @@ TEST_F(DataTool, PackThenUnpackGivesBackTheSameBytes) {
               0);
     EXPECT_EQ(ReadFile(Path("back.txt")), text);
   }
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"back.txt", "in.txt", "out",
-                                                 "out/qmb2021GameData",
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"back.txt", "in.txt", "out", "out/qmb2021GameData",
                                                  "out/qmb2021GameData/qmbX.data"}));
 }
 
@@ -48,18 +47,30 @@ TEST_F(DataTool, FailuresExitNonZeroAndNameTheFile) {
     int exit_code;
     std::string message;  // part of standard error
   } cases[] = {
-      {"truncated container", {"unpack", Path("cut.data")}, 1,
+      {"truncated container",
+       {"unpack", Path("cut.data")},
+       1,
        Path("cut.data").string() + ": at byte 22: expected 69 bytes of LibraryName"},
-      {"text that is not UTF-8", {"pack", Path("latin1.txt"), Path("x.data")}, 1,
+      {"text that is not UTF-8",
+       {"pack", Path("latin1.txt"), Path("x.data")},
+       1,
        Path("latin1.txt").string() + ": at byte 3: expected UTF-8 text"},
-      {"missing input", {"pack", Path("missing.txt"), Path("x.data")}, 1,
+      {"missing input",
+       {"pack", Path("missing.txt"), Path("x.data")},
+       1,
        Path("missing.txt").string() + ": cannot open: No such file or directory"},
-      {"oversize container", {"unpack", Path("huge.data")}, 1,
+      {"oversize container",
+       {"unpack", Path("huge.data")},
+       1,
        Path("huge.data").string() + ": at byte 67108864: expected a file of at most 67108864"},
-      {"text given to unpack", {"unpack", Path("in.txt")}, 1,
+      {"text given to unpack",
+       {"unpack", Path("in.txt")},
+       1,
        Path("in.txt").string() + ": at byte 0: expected SerializedStreamHeader (0)"},
       // Even root cannot create files in /sys; the message names the target, not a temporary.
-      {"unwritable target", {"pack", Path("in.txt"), "/sys/sweetfall-pack-test.data"}, 1,
+      {"unwritable target",
+       {"pack", Path("in.txt"), "/sys/sweetfall-pack-test.data"},
+       1,
        "/sys/sweetfall-pack-test.data: cannot write: Permission denied"},
       {"no subcommand", {}, 2, "A subcommand is required"},
       {"pack without OUT", {"pack", Path("in.txt")}, 2, "OUT is required"},

@@ -32,7 +32,8 @@ TEST(RecipeTest, TextReadsBackAsTheSameRecipe) {
     EXPECT_EQ(Recipe::Parse(recipe.ToText()), recipe) << recipe.ToText();
   }
   const Recipe planned = Recipe::Parse(
-      "goal=collect:C4 shape=cross sym=quad size=8x8 colours=5 moves=26 density=2 extras=dome,portal");
+      "goal=collect:C4 shape=cross sym=quad size=8x8 colours=5 moves=26 density=2 "
+      "extras=dome,portal");
   EXPECT_EQ(planned.goalKey, "C4");
   EXPECT_TRUE(planned.Has(Extra::Portal));
   EXPECT_FALSE(planned.Has(Extra::Gap));
@@ -44,7 +45,8 @@ TEST(RecipeTest, ABadWordIsNamed) {
       {"goal=spread shape=rect sym=none size=17x7 colours=5 moves=20 density=1", "size=17x7"},
       {"goal=spread shape=rect sym=none size=7x7 colours=5 moves=20", "density="},
       {"goal=spread shape=rect sym=none size=7x7 colours=5 moves=20 density=1 extras=lava", "lava"},
-      {"goal=spread shape=rect sym=none size=7x7 colours=5 moves=20 density=1 colour=4", "colour=4"},
+      {"goal=spread shape=rect sym=none size=7x7 colours=5 moves=20 density=1 colour=4",
+       "colour=4"},
   };
   for (const auto& [text, named] : cases) {
     try {
@@ -59,7 +61,8 @@ TEST(RecipeTest, ABadWordIsNamed) {
 // Every drawn recipe of the range lays out, and the same recipe and seed give the same level.
 TEST(LayoutTest, MirroredLayoutsAreSymmetricAndRepeat) {
   Recipe recipe = Recipe::Parse(
-      "goal=free shape=diamond sym=mirror size=9x9 colours=5 moves=24 density=3 extras=toffee,crate,gap");
+      "goal=free shape=diamond sym=mirror size=9x9 colours=5 moves=24 density=3 "
+      "extras=toffee,crate,gap");
   const LaidOutLevel level = Layout(recipe, 17);
   const LevelBoard& board = level.board;
   for (const Layer* layer : {&board.floor, &board.top, &board.obj}) {
@@ -70,12 +73,15 @@ TEST(LayoutTest, MirroredLayoutsAreSymmetricAndRepeat) {
       }
     }
   }
-  EXPECT_EQ(LevelFileText(30, recipe, 17, level), LevelFileText(30, recipe, 17, Layout(recipe, 17)));
-  EXPECT_NE(LevelFileText(30, recipe, 17, level), LevelFileText(30, recipe, 18, Layout(recipe, 18)));
+  EXPECT_EQ(LevelFileText(30, recipe, 17, level),
+            LevelFileText(30, recipe, 17, Layout(recipe, 17)));
+  EXPECT_NE(LevelFileText(30, recipe, 17, level),
+            LevelFileText(30, recipe, 18, Layout(recipe, 18)));
 }
 
 TEST(LayoutTest, CountedGoalsWriteTheirCount) {
-  const Recipe fish = Recipe::Parse("goal=fish:YU2 shape=rect sym=mirror size=7x7 colours=5 moves=24 density=1");
+  const Recipe fish =
+      Recipe::Parse("goal=fish:YU2 shape=rect sym=mirror size=7x7 colours=5 moves=24 density=1");
   const LaidOutLevel level = Layout(fish, 3);
   int pieces = 0;
   for (const auto& row : level.board.obj) {
@@ -88,7 +94,8 @@ TEST(LayoutTest, CountedGoalsWriteTheirCount) {
 
 std::string WithoutTunedValues(std::string text) {
   text = std::regex_replace(text, std::regex(R"("moves":\d+)"), "\"moves\":_");
-  return std::regex_replace(text, std::regex(R"("score1":\d+,"score2":\d+,"score3":\d+)"), "scores");
+  return std::regex_replace(text, std::regex(R"("score1":\d+,"score2":\d+,"score3":\d+)"),
+                            "scores");
 }
 
 TEST(ShippedLevelsTest, GeneratedLevelsAreWhatTheirRecipeAndSeedMake) {

@@ -58,8 +58,8 @@ void ShippedDataWithOwnLevels(const fs::path& folder) {
 }
 
 TEST_F(SimTool, PlaySettlesEveryRunAndRepeatsItself) {
-  const std::vector<std::string> command = {"play", "--levels", "1-3", "--runs", "2",
-                                            "--bot", "greedy", "--jobs", "3", "--json"};
+  const std::vector<std::string> command = {"play",  "--levels", "1-3",    "--runs", "2",
+                                            "--bot", "greedy",   "--jobs", "3",      "--json"};
   const RunResult first = Run(command);
   ASSERT_EQ(first.exit_code, 0) << first.err;
   const std::vector<std::string> lines = Lines(first.out);
@@ -87,9 +87,9 @@ TEST_F(SimTool, PlaySettlesEveryRunAndRepeatsItself) {
 TEST_F(SimTool, BalanceReportsRepeatAndShardsMergeIntoOneRun) {
   const std::string curve = std::string(SWEETFALL_SOURCE_DIR) + "/content/balance_curve.txt";
   const auto balance = [&](const std::string& out, std::vector<std::string> extra) {
-    std::vector<std::string> command = {"balance", "--levels", "1-4",  "--runs", "3",
-                                        "--seed",  "5",        "--jobs", "2",    "--curve",
-                                        curve,     "--out",    Path(out).string()};
+    std::vector<std::string> command = {
+        "balance", "--levels", "1-4",     "--runs", "3",     "--seed",          "5",
+        "--jobs",  "2",        "--curve", curve,    "--out", Path(out).string()};
     command.insert(command.end(), extra.begin(), extra.end());
     const RunResult result = Run(command);
     EXPECT_EQ(result.exit_code, 0) << result.err;
@@ -106,8 +106,9 @@ TEST_F(SimTool, BalanceReportsRepeatAndShardsMergeIntoOneRun) {
 
   balance("shard1.jsonl", {"--shard", "1/2"});
   balance("shard2.jsonl", {"--shard", "2/2"});
-  const RunResult merged = Run({"balance-merge", Path("shard2.jsonl").string(),
-                                Path("shard1.jsonl").string(), "--out", Path("merged.jsonl").string()});
+  const RunResult merged =
+      Run({"balance-merge", Path("shard2.jsonl").string(), Path("shard1.jsonl").string(), "--out",
+           Path("merged.jsonl").string()});
   ASSERT_EQ(merged.exit_code, 0) << merged.err;
   EXPECT_EQ(ReadFile(Path("merged.jsonl").string()), whole);
 }
@@ -153,8 +154,8 @@ TEST_F(SimTool, ScriptDumpsTheBoardAfterEachMove) {
 }
 
 TEST_F(SimTool, AcceptingTheExtraMovesOfferTurnsALossIntoAWin) {
-  const std::vector<std::string> command = {"play", "--levels", "12", "--runs", "1",
-                                            "--seed", "2", "--bot", "greedy", "--json"};
+  const std::vector<std::string> command = {"play",   "--levels", "12",    "--runs", "1",
+                                            "--seed", "2",        "--bot", "greedy", "--json"};
   const RunResult declined = Run(command);
   ASSERT_EQ(declined.exit_code, 0) << declined.err;
   EXPECT_NE(declined.out.find("\"result\":\"lose\""), std::string::npos) << declined.out;
@@ -181,9 +182,8 @@ TEST_F(SimTool, ARunCutOffAtTheFrameCapSaysWhatWasStillRunning) {
 // The lookahead bot plays its best swaps forward on replayed copies of the run, two deep here;
 // it decides the level, and the same command prints the same line again.
 TEST_F(SimTool, LookaheadPlaysALevelToTheEndAndRepeatsItself) {
-  const std::vector<std::string> command = {"play",    "--level", "2", "--runs",  "1",
-                                            "--bot",   "lookahead", "--width", "2",
-                                            "--depth", "2",       "--json"};
+  const std::vector<std::string> command = {"play",      "--level", "2", "--runs",  "1", "--bot",
+                                            "lookahead", "--width", "2", "--depth", "2", "--json"};
   const RunResult first = Run(command);
   ASSERT_EQ(first.exit_code, 0) << first.err;
   EXPECT_TRUE(first.out.find("\"result\":\"win\"") != std::string::npos ||
@@ -194,11 +194,12 @@ TEST_F(SimTool, LookaheadPlaysALevelToTheEndAndRepeatsItself) {
 
 TEST_F(SimTool, TheGameCommandPlaysTheMapAndItsPanelsOnAProfileAcrossDays) {
   const std::string profile = Path("profile.db").string();
-  const std::vector<std::string> game = {"game", "--profile", profile, "--map", "--clock",
-                                         "2026-05-10T23:50:00", "--show", "SignNumber"};
+  const std::vector<std::string> game = {"game",    "--profile",           profile,  "--map",
+                                         "--clock", "2026-05-10T23:50:00", "--show", "SignNumber"};
   std::vector<std::string> first = game;
-  first.insert(first.end(), {"--steps", "tap SignBt; tap SignDayPanel/Rect/SignButton; frames 60; "
-                                        "level 1; tap PlayPanel/Rect/PlayBt; frames 300"});
+  first.insert(first.end(), {"--steps",
+                             "tap SignBt; tap SignDayPanel/Rect/SignButton; frames 60; "
+                             "level 1; tap PlayPanel/Rect/PlayBt; frames 300"});
   const RunResult played = Run(first);
   ASSERT_EQ(played.exit_code, 0) << played.err;
   const std::vector<std::string> lines = Lines(played.out);
@@ -346,9 +347,9 @@ TEST_F(SimTool, ReplayStopsAtTheFrameCap) {
 
 TEST_F(SimTool, AReplayThatPartsSaysWhereAndShowsBothBoards) {
   const std::string replay = Path("run.json").string();
-  ASSERT_EQ(Run({"record", "--level", "3", "--seed", "7", "--bot", "greedy", "--out", replay})
-                .exit_code,
-            0);
+  ASSERT_EQ(
+      Run({"record", "--level", "3", "--seed", "7", "--bot", "greedy", "--out", replay}).exit_code,
+      0);
   Json recorded = Json::parse(ReadFile(replay));
   const Json& stills = recorded["stills"];
   ASSERT_GE(stills.size(), 3u) << "the opening and at least two moves";
@@ -378,9 +379,9 @@ TEST_F(SimTool, AReplayThatPartsSaysWhereAndShowsBothBoards) {
 
 TEST_F(SimTool, RecordingAgainKeepsTheRunAndReadsTheFirstFormat) {
   const std::string replay = Path("run.json").string();
-  ASSERT_EQ(Run({"record", "--level", "4", "--seed", "3", "--bot", "random", "--out", replay})
-                .exit_code,
-            0);
+  ASSERT_EQ(
+      Run({"record", "--level", "4", "--seed", "3", "--bot", "random", "--out", replay}).exit_code,
+      0);
   const std::string recorded = ReadFile(replay);
 
   // A file of the first format, without still boards, still replays on its final state.

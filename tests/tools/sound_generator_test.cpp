@@ -198,7 +198,8 @@ TEST_F(ShippedSounds, ClipsComeOutTheSameMadeAloneAsInTheTool) {
 TEST_F(ShippedSounds, EveryRecipeMakesAClipTheTableNames) {
   std::set<std::string> named;
   for (const auto& [key, clip] : ShippedTable()) named.insert(clip);
-  for (const std::string& recipe : AllRecipes().Names()) EXPECT_TRUE(named.contains(recipe)) << recipe;
+  for (const std::string& recipe : AllRecipes().Names())
+    EXPECT_TRUE(named.contains(recipe)) << recipe;
 }
 
 // --- The table reader and the generator's failures.
@@ -253,7 +254,8 @@ class SoundFailure : public ::testing::Test {
 };
 
 TEST_F(SoundFailure, ClipsWithoutRecipesAreNamedAndNothingIsWritten) {
-  const auto clips = ReadClipNames("title\nKey|name\nbutton|button\nnew|brand_new\nold|gone_missing", "t");
+  const auto clips =
+      ReadClipNames("title\nKey|name\nbutton|button\nnew|brand_new\nold|gone_missing", "t");
   try {
     WriteClips(AllRecipes(), clips, dir_ / "out", "DataGameAudio.txt");
     FAIL() << "no error";
@@ -343,14 +345,17 @@ TEST(SoundSequencer, ALoopWrapsWhatRingsPastItsEnd) {
 TEST(SoundOscillator, EveryWaveSoundsAtItsPitchAroundZero) {
   for (const Wave wave : {Wave::Sine, Wave::Triangle, Wave::Square, Wave::Saw, Wave::SoftSquare}) {
     SCOPED_TRACE(static_cast<int>(wave));
-    const Signal tone = RenderTone(Tone{.wave = wave, .pitch = 441.0, .seconds = 1.0,
-                                        .envelope = {0.0001, 0.0, 1.0, 0.0}},
-                                   44100);
+    const Signal tone = RenderTone(
+        Tone{.wave = wave, .pitch = 441.0, .seconds = 1.0, .envelope = {0.0001, 0.0, 1.0, 0.0}},
+        44100);
     int rising = 0;
-    for (std::size_t i = 1; i < tone.size(); ++i) rising += tone[i - 1] < 0.0f && tone[i] >= 0.0f ? 1 : 0;
+    for (std::size_t i = 1; i < tone.size(); ++i)
+      rising += tone[i - 1] < 0.0f && tone[i] >= 0.0f ? 1 : 0;
     EXPECT_NEAR(rising, 441, 2);
     EXPECT_LE(tone.Peak(), 1.1f);
-    const Signal sweep = RenderTone(Tone{.wave = wave, .pitch = Sweep::Exp(3000.0, 200.0), .seconds = 1.0,
+    const Signal sweep = RenderTone(Tone{.wave = wave,
+                                         .pitch = Sweep::Exp(3000.0, 200.0),
+                                         .seconds = 1.0,
                                          .envelope = {0.0001, 0.0, 1.0, 0.0}},
                                     44100);
     double sum = 0.0;
@@ -362,10 +367,12 @@ TEST(SoundOscillator, EveryWaveSoundsAtItsPitchAroundZero) {
 
 TEST(SoundFilter, LowPassKeepsTheLowAndCutsTheHighAndBandPassIsUnitAtItsCentre) {
   const auto levelAfter = [](double hz, const FilterSpec& spec) {
-    Signal tone = RenderTone(Tone{.pitch = hz, .seconds = 0.5, .envelope = {0.0001, 0.0, 1.0, 0.0}}, 44100);
+    Signal tone =
+        RenderTone(Tone{.pitch = hz, .seconds = 0.5, .envelope = {0.0001, 0.0, 1.0, 0.0}}, 44100);
     ApplyFilter(tone, spec);
     float peak = 0.0f;
-    for (std::size_t i = tone.size() / 2; i < tone.size(); ++i) peak = std::max(peak, std::abs(tone[i]));
+    for (std::size_t i = tone.size() / 2; i < tone.size(); ++i)
+      peak = std::max(peak, std::abs(tone[i]));
     return peak;
   };
   EXPECT_NEAR(levelAfter(200.0, {Pass::Low, 2000.0, 0.707}), 1.0f, 0.05f);

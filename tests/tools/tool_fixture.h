@@ -56,7 +56,9 @@ class ToolTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path Path(const std::string& name) const { return dir_ / name; }
-  void Write(const std::string& name, const std::string& text) const { WriteFile(Path(name), text); }
+  void Write(const std::string& name, const std::string& text) const {
+    WriteFile(Path(name), text);
+  }
 
   RunResult Run(const std::vector<std::string>& arguments) const {
     std::string command = Quote(kTool);

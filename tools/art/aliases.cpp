@@ -63,7 +63,8 @@ AliasList AllAliases() {
   // A bitten cake stays on the board as the bite's animation, whose skin is the stage it has
   // come to: the cake with that many slices left.
   for (int stage = 2; stage <= kCakeStages; ++stage) {
-    aliases.push_back({fmt::format("cake_bite@S{}", stage), fmt::format("cake_{}", kCakeStages + 1 - stage)});
+    aliases.push_back(
+        {fmt::format("cake_bite@S{}", stage), fmt::format("cake_{}", kCakeStages + 1 - stage)});
   }
   // The praise words are drawn as text; their animation shows a glow behind the word.
   for (const char* word : {"Good", "Great", "Perfect", "Unbelievable"}) {

@@ -75,8 +75,10 @@ void Rope(cairo_t* cr, Point a, Point b, double width) {
   const double uy = (b.y - a.y) / length;
   for (double t = width * 0.6; t < length - width * 0.4; t += width * 0.7) {
     const Point p{a.x + ux * t, a.y + uy * t};
-    cairo_move_to(cr, p.x - uy * width * 0.42 - ux * width * 0.2, p.y + ux * width * 0.42 - uy * width * 0.2);
-    cairo_line_to(cr, p.x + uy * width * 0.42 + ux * width * 0.2, p.y - ux * width * 0.42 + uy * width * 0.2);
+    cairo_move_to(cr, p.x - uy * width * 0.42 - ux * width * 0.2,
+                  p.y + ux * width * 0.42 - uy * width * 0.2);
+    cairo_line_to(cr, p.x + uy * width * 0.42 + ux * width * 0.2,
+                  p.y - ux * width * 0.42 + uy * width * 0.2);
     StrokeLine(cr, kLicorice.dark, width * 0.16, 0.9);
   }
   cairo_move_to(cr, a.x - uy * width * 0.2, a.y + ux * width * 0.2);
@@ -95,8 +97,8 @@ void DrawLicoriceLock(cairo_t* cr, Box area, int strength) {
   Rope(cr, {span.x, span.y}, {span.right(), span.bottom()}, w);
   Rope(cr, {span.right(), span.y}, {span.x, span.bottom()}, w);
   const Box knot = Box::Centered(area.cx(), area.cy(), s * 0.24, s * 0.24);
-  PaintGlossy(cr, [knot](cairo_t* c) { CirclePath(c, knot.cx(), knot.cy(), knot.w / 2); }, kLicorice,
-              knot, {.outline = s * 0.025});
+  PaintGlossy(cr, [knot](cairo_t* c) { CirclePath(c, knot.cx(), knot.cy(), knot.w / 2); },
+              kLicorice, knot, {.outline = s * 0.025});
 }
 
 void DrawGlassDome(cairo_t* cr, Box area, int strength) {
@@ -111,8 +113,8 @@ void DrawGlassDome(cairo_t* cr, Box area, int strength) {
   StrokeLine(cr, colours::kWhite, s * 0.02, 0.7);
   Clipped(cr, shape, [&] {
     cairo_move_to(cr, dome.x + s * 0.16, dome.bottom() - s * 0.14);
-    cairo_curve_to(cr, dome.x + s * 0.1, dome.y + s * 0.4, dome.x + s * 0.2, dome.y + s * 0.16, dome.x + s * 0.44,
-                   dome.y + s * 0.12);
+    cairo_curve_to(cr, dome.x + s * 0.1, dome.y + s * 0.4, dome.x + s * 0.2, dome.y + s * 0.16,
+                   dome.x + s * 0.44, dome.y + s * 0.12);
     StrokeLine(cr, colours::kWhite, s * 0.06, 0.8);
     cairo_move_to(cr, dome.right() - s * 0.14, dome.y + s * 0.5);
     cairo_line_to(cr, dome.right() - s * 0.16, dome.y + s * 0.68);
@@ -128,13 +130,15 @@ void DrawToffee(cairo_t* cr, Box area, int layers) {
     const Box slab = area.Inset(s * (0.03 + 0.07 * i));
     const PathFn shape = [slab, s](cairo_t* c) { RoundedRectPath(c, slab, s * 0.16); };
     PaintGlossy(cr, shape, kToffee, slab,
-                {.outline = s * 0.025, .rim = 0.3, .highlight = i == layers - 1 ? 0.7 : 0.0,
+                {.outline = s * 0.025,
+                 .rim = 0.3,
+                 .highlight = i == layers - 1 ? 0.7 : 0.0,
                  .shadow = i == 0});
   }
   const Box top = area.Inset(s * (0.03 + 0.07 * (layers - 1)));
-  Clipped(cr, [top, s](cairo_t* c) { RoundedRectPath(c, top, s * 0.16); }, [&] {
-    DrawCracks(cr, area, (4 - layers) * 2, 31, kToffee.outline, s * 0.022);
-  });
+  Clipped(
+      cr, [top, s](cairo_t* c) { RoundedRectPath(c, top, s * 0.16); },
+      [&] { DrawCracks(cr, area, (4 - layers) * 2, 31, kToffee.outline, s * 0.022); });
 }
 
 // Velvet folds: a horizontal gradient that repeats every quarter cell, so the cells of one
@@ -173,7 +177,8 @@ void DrawCurtain(cairo_t* cr, Box area, bool head) {
     constexpr int kScallops = 4;
     const double w = valance.w / kScallops;
     for (int i = kScallops - 1; i >= 0; --i) {
-      cairo_arc(c, valance.x + w * (i + 0.5), valance.bottom() - w * 0.5 + s * 0.04, w * 0.5, 0, kPi);
+      cairo_arc(c, valance.x + w * (i + 0.5), valance.bottom() - w * 0.5 + s * 0.04, w * 0.5, 0,
+                kPi);
     }
     cairo_close_path(c);
   };
@@ -184,7 +189,8 @@ void DrawCurtain(cairo_t* cr, Box area, bool head) {
                 StrokeLine(c, materials::kGold.base, s * 0.03);
               });
   const Box rod{area.x, area.y, area.w, s * 0.09};
-  PaintGlossy(cr, [rod](cairo_t* c) { cairo_rectangle(c, rod.x, rod.y, rod.w, rod.h); }, materials::kGold, rod,
+  PaintGlossy(cr, [rod](cairo_t* c) { cairo_rectangle(c, rod.x, rod.y, rod.w, rod.h); },
+              materials::kGold, rod,
               {.outline = s * 0.015, .rim = 0.2, .highlight = 0.6, .shadow = true});
 }
 
@@ -207,8 +213,9 @@ void DrawIce(cairo_t* cr, Box area, int thickness) {
     cairo_line_to(cr, block.x + s * 0.45, block.y + s * 0.2);
     StrokeLine(cr, colours::kWhite, s * 0.05, 0.5);
     for (int i = 0; i < thickness * 3; ++i) {
-      DrawSparkle(cr, block.At(0.2 + 0.6 * std::fmod(i * 0.37, 1.0), 0.2 + 0.6 * std::fmod(i * 0.61, 1.0)),
-                  s * 0.035, colours::kWhite, 0.7);
+      DrawSparkle(
+          cr, block.At(0.2 + 0.6 * std::fmod(i * 0.37, 1.0), 0.2 + 0.6 * std::fmod(i * 0.61, 1.0)),
+          s * 0.035, colours::kWhite, 0.7);
     }
     DrawCracks(cr, block, (3 - thickness) * 3, 41, ice.outline, s * 0.018);
   });
@@ -221,37 +228,39 @@ void DrawJam(cairo_t* cr, Box area) {
   const PathFn splat = [area, s](cairo_t* c) {
     BlobPath(c, area.cx(), area.cy(), s * 0.48, 7, 0.1, 0.3);
   };
-  PaintGlossy(cr, splat, materials::kJam, area.Scaled(0.92),
-              {.outline = s * 0.025, .rim = 0.25, .highlight = 0.6, .shadow = false},
-              [&](cairo_t* c) {
-                for (const Point p : {area.At(0.7, 0.3), area.At(0.28, 0.72), area.At(0.74, 0.74)}) {
-                  CirclePath(c, p.x, p.y, s * 0.035);
-                  SetSource(c, materials::kJam.light, 0.7);
-                  cairo_fill(c);
-                }
-              });
+  PaintGlossy(
+      cr, splat, materials::kJam, area.Scaled(0.92),
+      {.outline = s * 0.025, .rim = 0.25, .highlight = 0.6, .shadow = false}, [&](cairo_t* c) {
+        for (const Point p : {area.At(0.7, 0.3), area.At(0.28, 0.72), area.At(0.74, 0.74)}) {
+          CirclePath(c, p.x, p.y, s * 0.035);
+          SetSource(c, materials::kJam.light, 0.7);
+          cairo_fill(c);
+        }
+      });
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void AddBlockerSprites(SpriteList& list) {
   list.push_back(CellSprite("sugar_net", DrawSugarNet));
   for (int strength = 1; strength <= 2; ++strength) {
-    list.push_back(CellSprite(fmt::format("licorice_lock_{}", strength),
-                        [strength](cairo_t* cr, Box area) { DrawLicoriceLock(cr, area, strength); }));
+    list.push_back(
+        CellSprite(fmt::format("licorice_lock_{}", strength),
+                   [strength](cairo_t* cr, Box area) { DrawLicoriceLock(cr, area, strength); }));
   }
   for (int strength = 1; strength <= 3; ++strength) {
-    list.push_back(CellSprite(fmt::format("glass_dome_{}", strength),
-                        [strength](cairo_t* cr, Box area) { DrawGlassDome(cr, area, strength); }));
+    list.push_back(
+        CellSprite(fmt::format("glass_dome_{}", strength),
+                   [strength](cairo_t* cr, Box area) { DrawGlassDome(cr, area, strength); }));
   }
   for (int layers = 1; layers <= 4; ++layers) {
     list.push_back(CellSprite(fmt::format("toffee_{}", layers),
-                        [layers](cairo_t* cr, Box area) { DrawToffee(cr, area, layers); }));
+                              [layers](cairo_t* cr, Box area) { DrawToffee(cr, area, layers); }));
   }
-  list.push_back(CellSprite("curtain_head", [](cairo_t* cr, Box area) { DrawCurtain(cr, area, true); }));
-  list.push_back(CellSprite("curtain", [](cairo_t* cr, Box area) { DrawCurtain(cr, area, false); }));
+  list.push_back(
+      CellSprite("curtain_head", [](cairo_t* cr, Box area) { DrawCurtain(cr, area, true); }));
+  list.push_back(
+      CellSprite("curtain", [](cairo_t* cr, Box area) { DrawCurtain(cr, area, false); }));
   // A whole curtain hangs from its head cell down `cells` cells. Sprites are placed by their
   // centre, which is the head's, so the picture is 2 * cells - 1 cells tall and its upper part
   // stays clear.
@@ -266,8 +275,9 @@ void AddBlockerSprites(SpriteList& list) {
   }
   list.push_back(CellSprite("jam", DrawJam));
   for (int thickness = 1; thickness <= 3; ++thickness) {
-    list.push_back(CellSprite(fmt::format("ice_{}", thickness),
-                        [thickness](cairo_t* cr, Box area) { DrawIce(cr, area, thickness); }));
+    list.push_back(CellSprite(fmt::format("ice_{}", thickness), [thickness](cairo_t* cr, Box area) {
+      DrawIce(cr, area, thickness);
+    }));
   }
 }
 

@@ -128,12 +128,14 @@ void DrawHole(cairo_t* cr, Box area) {
 // is drawn over the edge of the piece in the cell, so it stays within the outer fifth of the
 // cell and reads at a glance.
 void DrawPortal(cairo_t* cr, Box area, bool entrance) {
-  const Material m = entrance ? Material{Hex(0xE2B8FF), Hex(0xA050F0), Hex(0x5A1CA8), Hex(0x2E0A5E)}
-                              : Material{Hex(0xC8FFF0), Hex(0x2ED8B8), Hex(0x0E8A78), Hex(0x04463C)};
+  const Material m = entrance
+                         ? Material{Hex(0xE2B8FF), Hex(0xA050F0), Hex(0x5A1CA8), Hex(0x2E0A5E)}
+                         : Material{Hex(0xC8FFF0), Hex(0x2ED8B8), Hex(0x0E8A78), Hex(0x04463C)};
   const double s = area.size();
   const double ringY = entrance ? area.bottom() - s * 0.11 : area.y + s * 0.11;
   const Box ring = Box::Centered(area.cx(), ringY, s * 0.92, s * 0.22);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(ring.cx(), ringY, 0, ring.cx(), ringY, s * 0.45);
+  cairo_pattern_t* glow =
+      cairo_pattern_create_radial(ring.cx(), ringY, 0, ring.cx(), ringY, s * 0.45);
   AddStop(glow, 0.0, m.light, 0.8);
   AddStop(glow, 1.0, m.base, 0.0);
   cairo_save(cr);
@@ -211,15 +213,15 @@ void AddBoardFrameSprites(SpriteList& list) {
                   [](cairo_t* cr, Box area) { DrawFloor(cr, area, colours::kFloorLight); }});
   list.push_back({"floor_dark", kCellPixels, kCellPixels,
                   [](cairo_t* cr, Box area) { DrawFloor(cr, area, colours::kFloorDark); }});
-  list.push_back({"floor_hole", kCellPixels, kCellPixels,
-                  [](cairo_t* cr, Box area) { DrawHole(cr, area); }});
+  list.push_back(
+      {"floor_hole", kCellPixels, kCellPixels, [](cairo_t* cr, Box area) { DrawHole(cr, area); }});
   for (const EdgeType type : {EdgeType::Interior, EdgeType::Line, EdgeType::OutSide}) {
     const int size = type == EdgeType::Line ? kCellPixels / 2 : kCellPixels;
     for (int direction = 0; direction < 4; ++direction) {
-      list.push_back({fmt::format("edge_{}_{}", kEdgeNames[static_cast<std::size_t>(type)], direction),
-                      size, size, [type, direction](cairo_t* cr, Box area) {
-                        DrawEdge(cr, area, type, direction);
-                      }});
+      list.push_back(
+          {fmt::format("edge_{}_{}", kEdgeNames[static_cast<std::size_t>(type)], direction), size,
+           size,
+           [type, direction](cairo_t* cr, Box area) { DrawEdge(cr, area, type, direction); }});
     }
   }
   list.push_back({"portal_entry", kCellPixels, kCellPixels,

@@ -26,8 +26,8 @@ void DrawCrate(cairo_t* cr, Box area, int strength) {
   const double s = area.size();
   const Box crate = area.Inset(s * 0.05);
   const Material& wood = materials::kWood;
-  PaintGlossy(cr, RoundedRectShape(crate, s * 0.06), wood, crate, {.outline = s * 0.03, .rim = 0.3, .highlight = 0.25},
-              [&](cairo_t* c) {
+  PaintGlossy(cr, RoundedRectShape(crate, s * 0.06), wood, crate,
+              {.outline = s * 0.03, .rim = 0.3, .highlight = 0.25}, [&](cairo_t* c) {
                 const Box inner = crate.Inset(s * 0.12);
                 cairo_rectangle(c, inner.x, inner.y, inner.w, inner.h);
                 SetSource(c, wood.dark, 0.55);
@@ -53,8 +53,10 @@ void DrawCrate(cairo_t* cr, Box area, int strength) {
                   // The top plank has broken away.
                   const Box hole{inner.x + inner.w * 0.5, inner.y, inner.w * 0.5, inner.h / 3};
                   RoundedPolygonPath(c,
-                                     {{hole.x, hole.y}, {hole.right(), hole.y},
-                                      {hole.right(), hole.bottom()}, {hole.x + hole.w * 0.3, hole.bottom()},
+                                     {{hole.x, hole.y},
+                                      {hole.right(), hole.y},
+                                      {hole.right(), hole.bottom()},
+                                      {hole.x + hole.w * 0.3, hole.bottom()},
                                       {hole.x + hole.w * 0.1, hole.cy()}},
                                      2);
                   SetSource(c, Hex(0x2A1406));
@@ -70,8 +72,10 @@ void DrawMagicBall(cairo_t* cr, Box area) {
   PaintGlossy(cr,
               [stand](cairo_t* c) {
                 RoundedPolygonPath(c,
-                                   {{stand.x + stand.w * 0.18, stand.y}, {stand.right() - stand.w * 0.18, stand.y},
-                                    {stand.right(), stand.bottom()}, {stand.x, stand.bottom()}},
+                                   {{stand.x + stand.w * 0.18, stand.y},
+                                    {stand.right() - stand.w * 0.18, stand.y},
+                                    {stand.right(), stand.bottom()},
+                                    {stand.x, stand.bottom()}},
                                    4);
               },
               materials::kGold, stand, {.outline = s * 0.025, .highlight = 0.5});
@@ -80,8 +84,8 @@ void DrawMagicBall(cairo_t* cr, Box area) {
   PaintGlossy(cr, CircleShape(cx, cy, r), kCrystal, Box::Centered(cx, cy, 2 * r, 2 * r),
               {.outline = s * 0.03, .highlight = 0.85}, [&](cairo_t* c) {
                 for (int i = 0; i < 3; ++i) {
-                  cairo_arc(c, cx + s * 0.03, cy + s * 0.02, r * (0.35 + 0.18 * i), Radians(120.0 * i),
-                            Radians(120.0 * i + 150));
+                  cairo_arc(c, cx + s * 0.03, cy + s * 0.02, r * (0.35 + 0.18 * i),
+                            Radians(120.0 * i), Radians(120.0 * i + 150));
                   StrokeLine(c, kCrystal.light, s * 0.03, 0.45);
                   cairo_new_path(c);
                 }
@@ -114,8 +118,8 @@ void DrawJamJar(cairo_t* cr, Box area, bool sealed) {
   SetSource(cr, materials::kJam.base);
   cairo_fill(cr);
   const Box lid = Box::Centered(jar.cx(), jar.y - s * 0.02, s * 0.58, s * 0.16);
-  PaintGlossy(cr, RoundedRectShape(lid, s * 0.05), sealed ? materials::kGold : materials::kCherry, lid,
-              {.outline = s * 0.025, .rim = 0.2, .highlight = 0.6});
+  PaintGlossy(cr, RoundedRectShape(lid, s * 0.05), sealed ? materials::kGold : materials::kCherry,
+              lid, {.outline = s * 0.025, .rim = 0.2, .highlight = 0.6});
   if (sealed) {
     // A ribbon tied across the lid and down the glass, with a wax seal on the knot.
     cairo_move_to(cr, jar.cx(), lid.y);
@@ -142,7 +146,8 @@ void DrawChainLinks(cairo_t* cr, Box area, bool vertical, const Material& metal)
   // neighbouring cells: edge-on links at 0, 1/2 and 1, face-on rings between them.
   for (int i = 0; i < 3; ++i) {
     const Box bar = Box::Centered(area.x + s * 0.5 * i, area.cy(), s * 0.3, s * 0.1);
-    PaintGlossy(cr, RoundedRectShape(bar, s * 0.05), metal, bar, {.outline = s * 0.02, .rim = 0.2, .highlight = 0.6});
+    PaintGlossy(cr, RoundedRectShape(bar, s * 0.05), metal, bar,
+                {.outline = s * 0.02, .rim = 0.2, .highlight = 0.6});
   }
   for (int i = 0; i < 2; ++i) {
     const Box ring = Box::Centered(area.x + s * (0.25 + 0.5 * i), area.cy(), s * 0.34, s * 0.24);
@@ -161,19 +166,20 @@ void DrawChainEnd(cairo_t* cr, Box area, const Material& metal) {
   const double s = area.size();
   const double cx = area.cx();
   const double cy = area.cy();
-  PaintGlossy(cr, CircleShape(cx, cy, s * 0.4), metal, area.Scaled(0.8), {.outline = s * 0.03, .highlight = 0.6},
-              [&](cairo_t* c) {
-                for (int i = 0; i < 4; ++i) {
-                  const double angle = kPi / 4 + kPi / 2 * i;
-                  const Point rivet{cx + std::cos(angle) * s * 0.28, cy + std::sin(angle) * s * 0.28};
-                  CirclePath(c, rivet.x, rivet.y, s * 0.04);
-                  SetSource(c, metal.dark);
-                  cairo_fill(c);
-                  CirclePath(c, rivet.x - 1, rivet.y - 1, s * 0.018);
-                  SetSource(c, metal.light);
-                  cairo_fill(c);
-                }
-              });
+  PaintGlossy(
+      cr, CircleShape(cx, cy, s * 0.4), metal, area.Scaled(0.8),
+      {.outline = s * 0.03, .highlight = 0.6}, [&](cairo_t* c) {
+        for (int i = 0; i < 4; ++i) {
+          const double angle = kPi / 4 + kPi / 2 * i;
+          const Point rivet{cx + std::cos(angle) * s * 0.28, cy + std::sin(angle) * s * 0.28};
+          CirclePath(c, rivet.x, rivet.y, s * 0.04);
+          SetSource(c, metal.dark);
+          cairo_fill(c);
+          CirclePath(c, rivet.x - 1, rivet.y - 1, s * 0.018);
+          SetSource(c, metal.light);
+          cairo_fill(c);
+        }
+      });
   const PathFn ring = [=](cairo_t* c) {
     CirclePath(c, cx, cy, s * 0.17);
     CirclePath(c, cx, cy, s * 0.1);
@@ -189,8 +195,8 @@ void DrawChocolateBlock(cairo_t* cr, Box area, int strength) {
   const double s = area.size();
   const Box block = area.Inset(s * 0.05);
   const PathFn outline = RoundedRectShape(block, s * 0.1);
-  PaintGlossy(cr, outline, kMilkChocolate, block, {.outline = s * 0.03, .rim = 0.3, .highlight = 0.3},
-              [&](cairo_t* c) {
+  PaintGlossy(cr, outline, kMilkChocolate, block,
+              {.outline = s * 0.03, .rim = 0.3, .highlight = 0.3}, [&](cairo_t* c) {
                 const double half = block.w / 2;
                 for (int i = 0; i < 2; ++i) {
                   for (int j = 0; j < 2; ++j) {
@@ -226,18 +232,19 @@ void DrawPadlock(cairo_t* cr, Box area, const Material& metal) {
   shackle();
   StrokeLine(cr, metal.light, s * 0.03, 0.8);
   const Box body = Box::Centered(cx, area.y + s * 0.66, s * 0.64, s * 0.46);
-  PaintGlossy(cr, RoundedRectShape(body, s * 0.1), metal, body, {.outline = s * 0.032}, [&](cairo_t* c) {
-    const double kx = cx;
-    const double ky = body.cy() - s * 0.03;
-    CirclePath(c, kx, ky, s * 0.065);
-    cairo_move_to(c, kx - s * 0.035, ky);
-    cairo_line_to(c, kx - s * 0.05, ky + s * 0.14);
-    cairo_line_to(c, kx + s * 0.05, ky + s * 0.14);
-    cairo_line_to(c, kx + s * 0.035, ky);
-    cairo_close_path(c);
-    SetSource(c, metal.outline);
-    cairo_fill(c);
-  });
+  PaintGlossy(cr, RoundedRectShape(body, s * 0.1), metal, body, {.outline = s * 0.032},
+              [&](cairo_t* c) {
+                const double kx = cx;
+                const double ky = body.cy() - s * 0.03;
+                CirclePath(c, kx, ky, s * 0.065);
+                cairo_move_to(c, kx - s * 0.035, ky);
+                cairo_line_to(c, kx - s * 0.05, ky + s * 0.14);
+                cairo_line_to(c, kx + s * 0.05, ky + s * 0.14);
+                cairo_line_to(c, kx + s * 0.035, ky);
+                cairo_close_path(c);
+                SetSource(c, metal.outline);
+                cairo_fill(c);
+              });
 }
 
 void AddBoardPieceSprites(SpriteList& list) {
@@ -245,7 +252,7 @@ void AddBoardPieceSprites(SpriteList& list) {
   AddWithGlow(list, CellSprite("waffle", DrawWaffle));
   for (int slices = 4; slices >= 1; --slices) {
     AddWithGlow(list, CellSprite(fmt::format("cake_{}", slices),
-                           [slices](cairo_t* cr, Box area) { DrawCake(cr, area, slices); }));
+                                 [slices](cairo_t* cr, Box area) { DrawCake(cr, area, slices); }));
   }
   AddWithGlow(list, CellSprite("fish", DrawFish));
   struct FishBubble {
@@ -261,16 +268,19 @@ void AddBoardPieceSprites(SpriteList& list) {
     AddWithGlow(list, CellSprite(bubble.name, [bubble](cairo_t* cr, Box area) {
                   DrawFish(cr, area.Scaled(bubble.layers == 2 ? 0.62 : 0.72));
                   for (int layer = 0; layer < bubble.layers; ++layer) {
-                    DrawBubble(cr, area.Inset(area.size() * (0.03 + 0.1 * (bubble.layers - 1 - layer))),
+                    DrawBubble(cr,
+                               area.Inset(area.size() * (0.03 + 0.1 * (bubble.layers - 1 - layer))),
                                bubble.tint);
                   }
                 }));
   }
   for (int strength = 3; strength >= 1; --strength) {
-    AddWithGlow(list, CellSprite(fmt::format("choco_block_{}", strength), [strength](cairo_t* cr, Box area) {
-                  DrawChocolateBlock(cr, area, strength);
-                }));
-    AddWithGlow(list, CellSprite(fmt::format("crate_{}", strength),
+    AddWithGlow(list, CellSprite(fmt::format("choco_block_{}", strength),
+                                 [strength](cairo_t* cr, Box area) {
+                                   DrawChocolateBlock(cr, area, strength);
+                                 }));
+    AddWithGlow(list,
+                CellSprite(fmt::format("crate_{}", strength),
                            [strength](cairo_t* cr, Box area) { DrawCrate(cr, area, strength); }));
   }
   // The strawberry box covers a 2 x 2 block and is drawn at the block's centre.
@@ -280,27 +290,31 @@ void AddBoardPieceSprites(SpriteList& list) {
                   [](cairo_t* cr, Box area) { DrawStrawberryBox(cr, area, true); }});
   list.push_back(CellSprite("strawberry", DrawStrawberry));
   AddWithGlow(list, CellSprite("magic_ball", DrawMagicBall));
-  AddWithGlow(list, CellSprite("jam_jar", [](cairo_t* cr, Box area) { DrawJamJar(cr, area, false); }));
-  AddWithGlow(list, CellSprite("jam_jar_sealed", [](cairo_t* cr, Box area) { DrawJamJar(cr, area, true); }));
+  AddWithGlow(list,
+              CellSprite("jam_jar", [](cairo_t* cr, Box area) { DrawJamJar(cr, area, false); }));
+  AddWithGlow(list, CellSprite("jam_jar_sealed",
+                               [](cairo_t* cr, Box area) { DrawJamJar(cr, area, true); }));
   struct Metal {
     const char* name;
     const Material* material;
   };
-  for (const Metal metal : {Metal{"silver", &materials::kSilver}, Metal{"gold", &materials::kGold}}) {
+  for (const Metal metal :
+       {Metal{"silver", &materials::kSilver}, Metal{"gold", &materials::kGold}}) {
     const Material& m = *metal.material;
     list.push_back(CellSprite(fmt::format("chain_{}_h", metal.name),
-                        [&m](cairo_t* cr, Box area) { DrawChainLinks(cr, area, false, m); }));
+                              [&m](cairo_t* cr, Box area) { DrawChainLinks(cr, area, false, m); }));
     list.push_back(CellSprite(fmt::format("chain_{}_v", metal.name),
-                        [&m](cairo_t* cr, Box area) { DrawChainLinks(cr, area, true, m); }));
-    list.push_back(CellSprite(fmt::format("chain_{}_cross", metal.name), [&m](cairo_t* cr, Box area) {
-      DrawChainLinks(cr, area, false, m);
-      DrawChainLinks(cr, area, true, m);
-      DrawChainEnd(cr, area.Scaled(0.5), m);
-    }));
+                              [&m](cairo_t* cr, Box area) { DrawChainLinks(cr, area, true, m); }));
+    list.push_back(
+        CellSprite(fmt::format("chain_{}_cross", metal.name), [&m](cairo_t* cr, Box area) {
+          DrawChainLinks(cr, area, false, m);
+          DrawChainLinks(cr, area, true, m);
+          DrawChainEnd(cr, area.Scaled(0.5), m);
+        }));
     list.push_back(CellSprite(fmt::format("chain_{}_end", metal.name),
-                        [&m](cairo_t* cr, Box area) { DrawChainEnd(cr, area, m); }));
+                              [&m](cairo_t* cr, Box area) { DrawChainEnd(cr, area, m); }));
     AddWithGlow(list, CellSprite(fmt::format("padlock_{}", metal.name),
-                           [&m](cairo_t* cr, Box area) { DrawPadlock(cr, area, m); }));
+                                 [&m](cairo_t* cr, Box area) { DrawPadlock(cr, area, m); }));
   }
 }
 

@@ -31,7 +31,8 @@ void Canvas::WritePng(const std::filesystem::path& file) const {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  std::vector<unsigned char> rgba(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(width_) *
+                                  static_cast<std::size_t>(height_) * 4);
   unsigned char* out = rgba.data();
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x, out += 4) {
@@ -40,7 +41,8 @@ void Canvas::WritePng(const std::filesystem::path& file) const {
       const std::uint32_t alpha = argb >> 24;
       for (int c = 0; c < 3; ++c) {
         const std::uint32_t premultiplied = (argb >> (16 - 8 * c)) & 0xFF;
-        out[c] = static_cast<unsigned char>(alpha == 0 ? 0 : (premultiplied * 255 + alpha / 2) / alpha);
+        out[c] =
+            static_cast<unsigned char>(alpha == 0 ? 0 : (premultiplied * 255 + alpha / 2) / alpha);
       }
       out[3] = static_cast<unsigned char>(alpha);
     }

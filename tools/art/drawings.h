@@ -31,7 +31,7 @@ void DrawAnimalBiscuit(cairo_t* cr, Box area, int type);
 
 // icons.cpp
 void DrawCoin(cairo_t* cr, Box area);
-void DrawLife(cairo_t* cr, Box area);  // a heart
+void DrawLife(cairo_t* cr, Box area);    // a heart
 void DrawHammer(cairo_t* cr, Box area);  // lying diagonally, the head at the upper right
 
 // ui.cpp

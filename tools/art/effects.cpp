@@ -60,8 +60,9 @@ void DrawSoftGlow(cairo_t* cr, Box area) {
 void DrawStarParticle(cairo_t* cr, Box area) {
   const double s = area.size();
   const auto corners = StarCorners(area.cx(), area.cy() + s * 0.04, s * 0.46, s * 0.22, 5);
-  PaintGlossy(cr, [corners, s](cairo_t* c) { RoundedPolygonPath(c, corners, s * 0.06); }, materials::kGold,
-              area.Scaled(0.9), {.outline = s * 0.05, .rim = 0.2, .highlight = 0.7, .shadow = false});
+  PaintGlossy(cr, [corners, s](cairo_t* c) { RoundedPolygonPath(c, corners, s * 0.06); },
+              materials::kGold, area.Scaled(0.9),
+              {.outline = s * 0.05, .rim = 0.2, .highlight = 0.7, .shadow = false});
 }
 
 }  // namespace
@@ -72,10 +73,9 @@ void AddEffectSprites(SpriteList& list) {
     const std::string_view name = ColourName(colour);
     list.push_back({fmt::format("fx_line_{}", name), 2 * kCellPixels, kCellPixels / 2,
                     [base](cairo_t* cr, Box area) { DrawBeam(cr, area, base, 1, 0.08, 0.3); }});
-    list.push_back({fmt::format("fx_line_light_{}", name), 2 * kCellPixels, kCellPixels / 4,
-                    [base](cairo_t* cr, Box area) {
-                      DrawBeam(cr, area, Lighter(base, 0.5), 1, 0.2, 0.32);
-                    }});
+    list.push_back(
+        {fmt::format("fx_line_light_{}", name), 2 * kCellPixels, kCellPixels / 4,
+         [base](cairo_t* cr, Box area) { DrawBeam(cr, area, Lighter(base, 0.5), 1, 0.2, 0.32); }});
     list.push_back({fmt::format("fx_line_wide_{}", name), 2 * kCellPixels, kCellPixels,
                     [base](cairo_t* cr, Box area) { DrawBeam(cr, area, base, 3, 0.035, 0.14); }});
   }

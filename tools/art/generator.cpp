@@ -20,8 +20,8 @@ namespace {
 
 void Render(const Sprite& sprite, const std::filesystem::path& outDir) {
   Canvas canvas(sprite.width, sprite.height);
-  sprite.draw(canvas.cr(), {0, 0, static_cast<double>(sprite.width),
-                            static_cast<double>(sprite.height)});
+  sprite.draw(canvas.cr(),
+              {0, 0, static_cast<double>(sprite.width), static_cast<double>(sprite.height)});
   if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error(fmt::format("drawing {} failed: {}", sprite.name,
                                          cairo_status_to_string(cairo_status(canvas.cr()))));

@@ -39,7 +39,8 @@ PathFn LeafPath(Point base, Point tip, double width) {
 
 void DrawLeaf(cairo_t* cr, Point base, Point tip, double width, double s) {
   const PathFn leaf = LeafPath(base, tip, width);
-  PaintGlossy(cr, leaf, kLeaf, Box::Centered((base.x + tip.x) / 2, (base.y + tip.y) / 2, width * 2, width * 2),
+  PaintGlossy(cr, leaf, kLeaf,
+              Box::Centered((base.x + tip.x) / 2, (base.y + tip.y) / 2, width * 2, width * 2),
               {.outline = s * 0.022, .rim = 0.2, .highlight = 0.4, .shadow = false},
               [&](cairo_t* c) {
                 cairo_move_to(c, base.x, base.y);
@@ -56,19 +57,19 @@ void DrawCherry(cairo_t* cr, Box area) {
   const std::array<Point, 2> fruits = {area.At(0.33, 0.66), area.At(0.67, 0.7)};
   for (const Point& fruit : fruits) {
     cairo_move_to(cr, fruit.x, fruit.y - s * 0.14);
-    cairo_curve_to(cr, fruit.x, fruit.y - s * 0.32, joint.x - s * 0.05, joint.y + s * 0.1,
-                   joint.x, joint.y);
+    cairo_curve_to(cr, fruit.x, fruit.y - s * 0.32, joint.x - s * 0.05, joint.y + s * 0.1, joint.x,
+                   joint.y);
     StrokeLine(cr, Hex(0x4A6A1A), s * 0.05);
     cairo_move_to(cr, fruit.x, fruit.y - s * 0.14);
-    cairo_curve_to(cr, fruit.x, fruit.y - s * 0.32, joint.x - s * 0.05, joint.y + s * 0.1,
-                   joint.x, joint.y);
+    cairo_curve_to(cr, fruit.x, fruit.y - s * 0.32, joint.x - s * 0.05, joint.y + s * 0.1, joint.x,
+                   joint.y);
     StrokeLine(cr, Hex(0x8AB83A), s * 0.025);
   }
   DrawLeaf(cr, joint, area.At(0.86, 0.12), s * 0.09, s);
   for (const Point& fruit : fruits) {
     const double r = s * 0.2;
-    PaintGlossy(cr, CircleShape(fruit.x, fruit.y, r), materials::kCherry, Box::Centered(fruit.x, fruit.y, 2 * r, 2 * r),
-                {.outline = s * 0.03});
+    PaintGlossy(cr, CircleShape(fruit.x, fruit.y, r), materials::kCherry,
+                Box::Centered(fruit.x, fruit.y, 2 * r, 2 * r), {.outline = s * 0.03});
   }
 }
 
@@ -104,7 +105,8 @@ void DrawCake(cairo_t* cr, Box area, int slices) {
   const double cx = area.cx();
   const double cy = area.cy();
   const Box plate = Box::Centered(cx, cy, s * 0.9, s * 0.9);
-  PaintGlossy(cr, CircleShape(cx, cy, s * 0.45), kPlate, plate, {.outline = s * 0.025, .highlight = 0.4});
+  PaintGlossy(cr, CircleShape(cx, cy, s * 0.45), kPlate, plate,
+              {.outline = s * 0.025, .highlight = 0.4});
   CirclePath(cr, cx, cy, s * 0.36);
   StrokeLine(cr, kPlate.dark, s * 0.015, 0.6);
   const double r = s * 0.38;
@@ -135,20 +137,25 @@ void DrawFish(cairo_t* cr, Box area) {
   const double cx = area.cx() - s * 0.06;
   const double cy = area.cy();
   // Tail first, so the body overlaps its root.
-  const std::vector<Point> tail = {{cx + s * 0.22, cy}, {cx + s * 0.46, cy - s * 0.22},
-                                   {cx + s * 0.4, cy}, {cx + s * 0.46, cy + s * 0.22}};
+  const std::vector<Point> tail = {{cx + s * 0.22, cy},
+                                   {cx + s * 0.46, cy - s * 0.22},
+                                   {cx + s * 0.4, cy},
+                                   {cx + s * 0.46, cy + s * 0.22}};
   PaintGlossy(cr, [tail, s](cairo_t* c) { RoundedPolygonPath(c, tail, s * 0.05); }, kFin,
-              Box::Centered(cx + s * 0.34, cy, s * 0.26, s * 0.44), {.outline = s * 0.028, .highlight = 0.3});
+              Box::Centered(cx + s * 0.34, cy, s * 0.26, s * 0.44),
+              {.outline = s * 0.028, .highlight = 0.3});
   const Box body = Box::Centered(cx, cy, s * 0.66, s * 0.5);
-  PaintGlossy(cr, [body](cairo_t* c) { EllipsePath(c, body); }, kFish, body,
-              {.outline = s * 0.03, .highlight = 0.6}, [&](cairo_t* c) {
-                for (int i = 0; i < 3; ++i) {
-                  const double x = cx + s * (0.02 + 0.08 * i);
-                  cairo_arc(c, x, cy, s * 0.07, Radians(-70), Radians(70));
-                  StrokeLine(c, kFish.light, s * 0.018, 0.7);
-                  cairo_new_path(c);
-                }
-              });
+  PaintGlossy(
+      cr, [body](cairo_t* c) { EllipsePath(c, body); }, kFish, body,
+      {.outline = s * 0.03, .highlight = 0.6},
+      [&](cairo_t* c) {
+        for (int i = 0; i < 3; ++i) {
+          const double x = cx + s * (0.02 + 0.08 * i);
+          cairo_arc(c, x, cy, s * 0.07, Radians(-70), Radians(70));
+          StrokeLine(c, kFish.light, s * 0.018, 0.7);
+          cairo_new_path(c);
+        }
+      });
   const PathFn fin = LeafPath({cx, cy - s * 0.2}, {cx + s * 0.14, cy - s * 0.34}, s * 0.06);
   PaintGlossy(cr, fin, kFin, Box::Centered(cx + s * 0.07, cy - s * 0.27, s * 0.16, s * 0.16),
               {.outline = s * 0.022, .rim = 0.1, .highlight = 0.2, .shadow = false});
@@ -177,8 +184,8 @@ void DrawStrawberry(cairo_t* cr, Box area) {
     cairo_curve_to(c, cx + s * 0.42, cy - s * 0.3, cx + s * 0.3, cy + s * 0.2, cx, cy + s * 0.36);
     cairo_close_path(c);
   };
-  PaintGlossy(cr, berry, materials::kCherry, Box::Centered(cx, cy, s * 0.7, s * 0.64), {.outline = s * 0.03},
-              [&](cairo_t* c) {
+  PaintGlossy(cr, berry, materials::kCherry, Box::Centered(cx, cy, s * 0.7, s * 0.64),
+              {.outline = s * 0.03}, [&](cairo_t* c) {
                 for (int row = 0; row < 4; ++row) {
                   for (int col = -2; col <= 2; ++col) {
                     const double x = cx + (col + (row % 2) * 0.5) * s * 0.11;
@@ -196,7 +203,8 @@ void DrawStrawberry(cairo_t* cr, Box area) {
   for (int i = 0; i < 5; ++i) {
     const double angle = Radians(-90 + (i - 2) * 38.0);
     const Point base{cx, cy - s * 0.25};
-    DrawLeaf(cr, base, {base.x + std::cos(angle) * s * 0.2, base.y + std::sin(angle) * s * 0.13 + s * 0.02},
+    DrawLeaf(cr, base,
+             {base.x + std::cos(angle) * s * 0.2, base.y + std::sin(angle) * s * 0.13 + s * 0.02},
              s * 0.045, s);
   }
 }
@@ -205,26 +213,26 @@ void DrawStrawberryBox(cairo_t* cr, Box area, bool lid) {
   const double s = area.size();  // two cells
   const Material& wood = materials::kWood;
   const Box box = area.Inset(s * 0.04);
-  PaintGlossy(cr, RoundedRectShape(box, s * 0.06), wood, box,
-              {.outline = s * 0.016, .rim = 0.3, .highlight = lid ? 0.2 : 0.0},
-              [&](cairo_t* c) {
-                const Box inner = box.Inset(s * 0.07);
-                if (lid) {
-                  for (int i = 0; i < 4; ++i) {
-                    const Box slat{inner.x, inner.y + inner.h * i / 4 + 2, inner.w, inner.h / 4 - 4};
-                    FillVertical(c, RoundedRectShape(slat, 4), slat, wood.light, wood.base);
-                  }
-                } else {
-                  FillVertical(c, RoundedRectShape(inner, s * 0.03), inner, Hex(0x5A3414), Hex(0x8A5A2A));
-                  // Straw lining the floor of the box.
-                  for (int i = 0; i < 14; ++i) {
-                    const double x = inner.x + inner.w * (i + 0.5) / 14;
-                    cairo_move_to(c, x - s * 0.03, inner.bottom() - s * 0.02);
-                    cairo_line_to(c, x + s * 0.03, inner.y + inner.h * (0.55 + 0.05 * (i % 3)));
-                    StrokeLine(c, Hex(0xF2D27A), s * 0.008, 0.7);
-                  }
-                }
-              });
+  PaintGlossy(
+      cr, RoundedRectShape(box, s * 0.06), wood, box,
+      {.outline = s * 0.016, .rim = 0.3, .highlight = lid ? 0.2 : 0.0}, [&](cairo_t* c) {
+        const Box inner = box.Inset(s * 0.07);
+        if (lid) {
+          for (int i = 0; i < 4; ++i) {
+            const Box slat{inner.x, inner.y + inner.h * i / 4 + 2, inner.w, inner.h / 4 - 4};
+            FillVertical(c, RoundedRectShape(slat, 4), slat, wood.light, wood.base);
+          }
+        } else {
+          FillVertical(c, RoundedRectShape(inner, s * 0.03), inner, Hex(0x5A3414), Hex(0x8A5A2A));
+          // Straw lining the floor of the box.
+          for (int i = 0; i < 14; ++i) {
+            const double x = inner.x + inner.w * (i + 0.5) / 14;
+            cairo_move_to(c, x - s * 0.03, inner.bottom() - s * 0.02);
+            cairo_line_to(c, x + s * 0.03, inner.y + inner.h * (0.55 + 0.05 * (i % 3)));
+            StrokeLine(c, Hex(0xF2D27A), s * 0.008, 0.7);
+          }
+        }
+      });
   if (lid) DrawStrawberry(cr, area.Scaled(0.45));
 }
 

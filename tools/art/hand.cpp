@@ -46,7 +46,8 @@ void DrawHand(cairo_t* cr, Box area, HandPose pose) {
       parts.push_back(Finger({fx, top + w * 0.3}, {fx, top + w * 0.1}, w));
     }
   }
-  parts.push_back(Finger({palm.x + w * 0.4, palm.bottom() - w * 0.8}, {palm.x - s * 0.12, palm.y + s * 0.02}, w));
+  parts.push_back(Finger({palm.x + w * 0.4, palm.bottom() - w * 0.8},
+                         {palm.x - s * 0.12, palm.y + s * 0.02}, w));
   parts.push_back([palm, s](cairo_t* c) { RoundedRectPath(c, palm, s * 0.14); });
   const PathFn hand = [parts](cairo_t* c) {
     for (const PathFn& part : parts) part(c);

@@ -51,10 +51,11 @@ void DrawBurst(cairo_t* cr, Box area, const Material& m, Shard shard, int count,
     const Box box = Box::Centered(cx, cy, size, size);
     switch (shard) {
       case Shard::Chunk: {
-        const auto corners = RegularCorners(cx, cy, size * 0.55, 3 + random.Range(0, 3),
-                                            angle + random.Value());
-        PaintGlossy(cr, [corners, size](cairo_t* c) { RoundedPolygonPath(c, corners, size * 0.12); },
-                    m, box, {.outline = size * 0.09, .rim = 0.25, .highlight = 0.5, .shadow = false});
+        const auto corners =
+            RegularCorners(cx, cy, size * 0.55, 3 + random.Range(0, 3), angle + random.Value());
+        PaintGlossy(cr,
+                    [corners, size](cairo_t* c) { RoundedPolygonPath(c, corners, size * 0.12); }, m,
+                    box, {.outline = size * 0.09, .rim = 0.25, .highlight = 0.5, .shadow = false});
         break;
       }
       case Shard::Drop:
@@ -82,8 +83,9 @@ void DrawImpact(cairo_t* cr, Box area) {
   const double s = area.size();
   DrawGlow(cr, area, Hex(0xFFF1A8), 0.9);
   const auto corners = StarCorners(area.cx(), area.cy(), s * 0.42, s * 0.2, 8);
-  PaintGlossy(cr, [corners, s](cairo_t* c) { RoundedPolygonPath(c, corners, s * 0.02); }, materials::kGold,
-              area.Scaled(0.84), {.outline = s * 0.02, .rim = 0.2, .highlight = 0.6, .shadow = false});
+  PaintGlossy(cr, [corners, s](cairo_t* c) { RoundedPolygonPath(c, corners, s * 0.02); },
+              materials::kGold, area.Scaled(0.84),
+              {.outline = s * 0.02, .rim = 0.2, .highlight = 0.6, .shadow = false});
   DrawSparkle(cr, {area.cx(), area.cy()}, s * 0.22, colours::kWhite);
 }
 
@@ -96,9 +98,12 @@ void DrawHammerBlow(cairo_t* cr, Box area) {
 void DrawPaintSplash(cairo_t* cr, Box area) {
   const double s = area.size();
   DrawGlow(cr, area, colours::kWhite, 0.6);
-  const PathFn splash = [area, s](cairo_t* c) { BlobPath(c, area.cx(), area.cy(), s * 0.36, 7, 0.3); };
+  const PathFn splash = [area, s](cairo_t* c) {
+    BlobPath(c, area.cx(), area.cy(), s * 0.36, 7, 0.3);
+  };
   PaintGlossy(cr, splash, materials::kCream, area.Scaled(0.72),
-              {.outline = s * 0.03, .rim = 0.2, .highlight = 0.6, .shadow = false}, [&](cairo_t* c) {
+              {.outline = s * 0.03, .rim = 0.2, .highlight = 0.6, .shadow = false},
+              [&](cairo_t* c) {
                 for (std::size_t i = 0; i < kCandyColours.size(); ++i) {
                   const double y = area.cy() - s * 0.36 + s * 0.12 * static_cast<double>(i);
                   cairo_rectangle(c, area.x, y, area.w, s * 0.12);
@@ -110,7 +115,8 @@ void DrawPaintSplash(cairo_t* cr, Box area) {
     const double angle = kPi / 3 * i + 0.4;
     const double cx = area.cx() + std::cos(angle) * s * 0.43;
     const double cy = area.cy() + std::sin(angle) * s * 0.43;
-    PaintGlossy(cr, CircleShape(cx, cy, s * 0.05), CandyMaterial(kCandyColours[static_cast<std::size_t>(i)]),
+    PaintGlossy(cr, CircleShape(cx, cy, s * 0.05),
+                CandyMaterial(kCandyColours[static_cast<std::size_t>(i)]),
                 Box::Centered(cx, cy, s * 0.1, s * 0.1), {.outline = s * 0.015, .shadow = false});
   }
 }
@@ -151,7 +157,8 @@ void DrawHalo(cairo_t* cr, Box area) {
     cairo_arc(cr, area.cx(), area.cy(), s * 0.5, a - 0.11, a + 0.11);
     cairo_close_path(cr);
   }
-  cairo_pattern_t* fade = cairo_pattern_create_radial(area.cx(), area.cy(), s * 0.1, area.cx(), area.cy(), s * 0.5);
+  cairo_pattern_t* fade =
+      cairo_pattern_create_radial(area.cx(), area.cy(), s * 0.1, area.cx(), area.cy(), s * 0.5);
   cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.95, 0.6, 0.9);
   cairo_pattern_add_color_stop_rgba(fade, 1, 1, 0.85, 0.3, 0);
   cairo_set_source(cr, fade);
@@ -194,13 +201,17 @@ void AddHitEffectSprites(SpriteList& list) {
                   Burst(materials::kChocolate, Shard::Chunk, 8, 14)});
   list.push_back({"fx_bubble_pop", kCellPixels, kCellPixels,
                   Burst(CandyMaterial(CandyColour::Blue), Shard::Bubble, 7, 15)});
-  list.push_back({"fx_toffee_break", kCellPixels, kCellPixels, Burst(kToffeeShard, Shard::Chunk, 8, 16)});
+  list.push_back(
+      {"fx_toffee_break", kCellPixels, kCellPixels, Burst(kToffeeShard, Shard::Chunk, 8, 16)});
   list.push_back({"fx_cake_bite", kCellPixels, kCellPixels, [](cairo_t* cr, Box a) {
                     Burst(materials::kCream, Shard::Chunk, 7, 17)(cr, a);
-                    DrawBurst(cr, a.Scaled(0.7), CandyMaterial(CandyColour::Red), Shard::Drop, 5, 18);
+                    DrawBurst(cr, a.Scaled(0.7), CandyMaterial(CandyColour::Red), Shard::Drop, 5,
+                              18);
                   }});
-  list.push_back({"fx_crate_break", kCellPixels, kCellPixels, Burst(materials::kWood, Shard::Chunk, 8, 19)});
-  list.push_back({"fx_lock_open", kCellPixels, kCellPixels, Burst(materials::kSilver, Shard::Chunk, 6, 20)});
+  list.push_back(
+      {"fx_crate_break", kCellPixels, kCellPixels, Burst(materials::kWood, Shard::Chunk, 8, 19)});
+  list.push_back(
+      {"fx_lock_open", kCellPixels, kCellPixels, Burst(materials::kSilver, Shard::Chunk, 6, 20)});
   list.push_back({"fx_colour_change", kCellPixels, kCellPixels, DrawColourRing});
   list.push_back({"fx_offer_halo", 176, 176, DrawHalo});
   list.push_back({"fx_banner_glow", 560, 200, DrawBannerGlow});

@@ -25,22 +25,26 @@ void DrawCoin(cairo_t* cr, Box area) {
   const double cx = area.cx();
   const double cy = area.cy();
   const Material& gold = materials::kGold;
-  PaintGlossy(cr, [=](cairo_t* c) { CirclePath(c, cx, cy, s * 0.4); }, gold, area.Scaled(0.8),
-              {.outline = s * 0.035, .highlight = 0.7}, [&](cairo_t* c) {
-                CirclePath(c, cx, cy, s * 0.3);
-                StrokeLine(c, gold.dark, s * 0.03);
-                const auto star = StarCorners(cx, cy + s * 0.015, s * 0.2, s * 0.09, 5);
-                RoundedPolygonPath(c, star, s * 0.02);
-                SetSource(c, gold.dark);
-                cairo_fill(c);
-                RoundedPolygonPath(c, StarCorners(cx - 1, cy + s * 0.005, s * 0.19, s * 0.085, 5), s * 0.02);
-                SetSource(c, gold.light);
-                cairo_fill(c);
-              });
+  PaintGlossy(
+      cr, [=](cairo_t* c) { CirclePath(c, cx, cy, s * 0.4); }, gold, area.Scaled(0.8),
+      {.outline = s * 0.035, .highlight = 0.7},
+      [&](cairo_t* c) {
+        CirclePath(c, cx, cy, s * 0.3);
+        StrokeLine(c, gold.dark, s * 0.03);
+        const auto star = StarCorners(cx, cy + s * 0.015, s * 0.2, s * 0.09, 5);
+        RoundedPolygonPath(c, star, s * 0.02);
+        SetSource(c, gold.dark);
+        cairo_fill(c);
+        RoundedPolygonPath(c, StarCorners(cx - 1, cy + s * 0.005, s * 0.19, s * 0.085, 5),
+                           s * 0.02);
+        SetSource(c, gold.light);
+        cairo_fill(c);
+      });
 }
 
 void DrawLife(cairo_t* cr, Box area) {
-  const Box heart = Box::Centered(area.cx(), area.cy() + area.h * 0.02, area.w * 0.84, area.h * 0.76);
+  const Box heart =
+      Box::Centered(area.cx(), area.cy() + area.h * 0.02, area.w * 0.84, area.h * 0.76);
   PaintGlossy(cr, [heart](cairo_t* c) { HeartPath(c, heart); }, materials::kHeart, heart,
               {.outline = area.size() * 0.035});
 }
@@ -60,8 +64,8 @@ void Diagonal(cairo_t* cr, Box area, const std::function<void()>& draw) {
 void DrawHandle(cairo_t* cr, Box area, double top, double bottom) {
   const double s = area.size();
   const Box handle{area.cx() - s * 0.06, top, s * 0.12, bottom - top};
-  PaintGlossy(cr, [handle, s](cairo_t* c) { RoundedRectPath(c, handle, s * 0.06); }, materials::kWood,
-              handle, {.outline = s * 0.03, .rim = 0.2, .highlight = 0.5});
+  PaintGlossy(cr, [handle, s](cairo_t* c) { RoundedRectPath(c, handle, s * 0.06); },
+              materials::kWood, handle, {.outline = s * 0.03, .rim = 0.2, .highlight = 0.5});
 }
 
 }  // namespace
@@ -71,15 +75,17 @@ void DrawHammer(cairo_t* cr, Box area) {
   Diagonal(cr, area, [&] {
     DrawHandle(cr, area, area.y + s * 0.3, area.bottom() - s * 0.06);
     const Box head = Box::Centered(area.cx(), area.y + s * 0.27, s * 0.62, s * 0.3);
-    PaintGlossy(cr, [head, s](cairo_t* c) { RoundedRectPath(c, head, s * 0.08); }, materials::kButtonRed, head,
-                {.outline = s * 0.035}, [&](cairo_t* c) {
-                  for (const double f : {0.2, 0.8}) {
-                    const Box band = Box::Centered(head.x + head.w * f, head.cy(), s * 0.06, head.h);
-                    cairo_rectangle(c, band.x, band.y, band.w, band.h);
-                    SetSource(c, colours::kWhite, 0.9);
-                    cairo_fill(c);
-                  }
-                });
+    PaintGlossy(
+        cr, [head, s](cairo_t* c) { RoundedRectPath(c, head, s * 0.08); }, materials::kButtonRed,
+        head, {.outline = s * 0.035},
+        [&](cairo_t* c) {
+          for (const double f : {0.2, 0.8}) {
+            const Box band = Box::Centered(head.x + head.w * f, head.cy(), s * 0.06, head.h);
+            cairo_rectangle(c, band.x, band.y, band.w, band.h);
+            SetSource(c, colours::kWhite, 0.9);
+            cairo_fill(c);
+          }
+        });
   });
 }
 
@@ -90,26 +96,29 @@ void DrawBrush(cairo_t* cr, Box area) {
   Diagonal(cr, area, [&] {
     DrawHandle(cr, area, area.y + s * 0.45, area.bottom() - s * 0.04);
     const Box ferrule = Box::Centered(area.cx(), area.y + s * 0.43, s * 0.24, s * 0.14);
-    PaintGlossy(cr, [ferrule, s](cairo_t* c) { RoundedRectPath(c, ferrule, s * 0.03); }, materials::kSilver,
-                ferrule, {.outline = s * 0.03, .rim = 0.2});
+    PaintGlossy(cr, [ferrule, s](cairo_t* c) { RoundedRectPath(c, ferrule, s * 0.03); },
+                materials::kSilver, ferrule, {.outline = s * 0.03, .rim = 0.2});
     const double cx = area.cx();
     const double base = ferrule.y + 2;
     const PathFn bristles = [=](cairo_t* c) {
       cairo_move_to(c, cx - s * 0.11, base);
-      cairo_curve_to(c, cx - s * 0.16, base - s * 0.14, cx - s * 0.06, base - s * 0.28, cx, base - s * 0.34);
-      cairo_curve_to(c, cx + s * 0.06, base - s * 0.28, cx + s * 0.16, base - s * 0.14, cx + s * 0.11, base);
+      cairo_curve_to(c, cx - s * 0.16, base - s * 0.14, cx - s * 0.06, base - s * 0.28, cx,
+                     base - s * 0.34);
+      cairo_curve_to(c, cx + s * 0.06, base - s * 0.28, cx + s * 0.16, base - s * 0.14,
+                     cx + s * 0.11, base);
       cairo_close_path(c);
     };
-    PaintGlossy(cr, bristles, materials::kCream, Box::Centered(cx, base - s * 0.17, s * 0.28, s * 0.34),
-                {.outline = s * 0.03, .rim = 0.2, .highlight = 0.3, .shadow = false}, [&](cairo_t* c) {
-                  // Paint of every candy colour on the tip, in bands.
-                  for (std::size_t i = 0; i < kCandyColours.size(); ++i) {
-                    const double y = base - s * 0.34 + s * 0.035 * static_cast<double>(i);
-                    cairo_rectangle(c, cx - s * 0.2, y, s * 0.4, s * 0.036);
-                    SetSource(c, CandyMaterial(kCandyColours[i]).base);
-                    cairo_fill(c);
-                  }
-                });
+    PaintGlossy(
+        cr, bristles, materials::kCream, Box::Centered(cx, base - s * 0.17, s * 0.28, s * 0.34),
+        {.outline = s * 0.03, .rim = 0.2, .highlight = 0.3, .shadow = false}, [&](cairo_t* c) {
+          // Paint of every candy colour on the tip, in bands.
+          for (std::size_t i = 0; i < kCandyColours.size(); ++i) {
+            const double y = base - s * 0.34 + s * 0.035 * static_cast<double>(i);
+            cairo_rectangle(c, cx - s * 0.2, y, s * 0.4, s * 0.036);
+            SetSource(c, CandyMaterial(kCandyColours[i]).base);
+            cairo_fill(c);
+          }
+        });
   });
 }
 
@@ -138,7 +147,8 @@ void DrawUnlimitedLives(cairo_t* cr, Box area, double hours) {
   const Point clock = area.At(0.76, 0.74);
   const double r = s * 0.19;
   PaintGlossy(cr, [=](cairo_t* c) { CirclePath(c, clock.x, clock.y, r); }, materials::kButtonBlue,
-              Box::Centered(clock.x, clock.y, 2 * r, 2 * r), {.outline = s * 0.03, .highlight = 0.4});
+              Box::Centered(clock.x, clock.y, 2 * r, 2 * r),
+              {.outline = s * 0.03, .highlight = 0.4});
   CirclePath(cr, clock.x, clock.y, r * 0.74);
   SetSource(cr, colours::kWhite);
   cairo_fill(cr);
@@ -149,7 +159,8 @@ void DrawUnlimitedLives(cairo_t* cr, Box area, double hours) {
   cairo_fill(cr);
   cairo_move_to(cr, clock.x, clock.y - r * 0.74);
   cairo_line_to(cr, clock.x, clock.y);
-  cairo_line_to(cr, clock.x + std::sin(2 * kPi * hours) * r * 0.74, clock.y - std::cos(2 * kPi * hours) * r * 0.74);
+  cairo_line_to(cr, clock.x + std::sin(2 * kPi * hours) * r * 0.74,
+                clock.y - std::cos(2 * kPi * hours) * r * 0.74);
   StrokeLine(cr, materials::kButtonBlue.outline, s * 0.025);
 }
 
@@ -183,10 +194,12 @@ void AddIconSprites(SpriteList& list) {
       DrawBrush,
       [](cairo_t* cr, Box a) { DrawHand(cr, a, HandPose::Open); },
       [](cairo_t* cr, Box a) {
-        DrawBoosterCandy(cr, a, [cr](Box b) { DrawSpecial(cr, SpecialKind::LetterL, CandyColour::Red, b); });
+        DrawBoosterCandy(
+            cr, a, [cr](Box b) { DrawSpecial(cr, SpecialKind::LetterL, CandyColour::Red, b); });
       },
       [](cairo_t* cr, Box a) {
-        DrawBoosterCandy(cr, a, [cr](Box b) { DrawSpecial(cr, SpecialKind::Row, CandyColour::Blue, b); });
+        DrawBoosterCandy(cr, a,
+                         [cr](Box b) { DrawSpecial(cr, SpecialKind::Row, CandyColour::Blue, b); });
       },
       [](cairo_t* cr, Box a) { DrawBoosterCandy(cr, a, [cr](Box b) { DrawColourBomb(cr, b); }); },
       DrawLife,

@@ -22,8 +22,9 @@ constexpr const char* kFont = "DejaVu Sans";
 constexpr std::string_view kWord = "Sweetfall";
 // Each letter in its own candy colour, so the word looks made of sweets.
 constexpr std::array<CandyColour, 9> kLetterColours = {
-    CandyColour::Red,  CandyColour::Orange, CandyColour::Yellow, CandyColour::Green, CandyColour::Blue,
-    CandyColour::Purple, CandyColour::Red, CandyColour::Orange, CandyColour::Yellow};
+    CandyColour::Red,   CandyColour::Orange, CandyColour::Yellow,
+    CandyColour::Green, CandyColour::Blue,   CandyColour::Purple,
+    CandyColour::Red,   CandyColour::Orange, CandyColour::Yellow};
 static_assert(kLetterColours.size() == kWord.size());
 constexpr Rgb kLogoInk = Hex(0x4A0E34);
 constexpr double kSquash = 0.8;  // letters a little narrower than the font's, for a chunkier look
@@ -31,9 +32,9 @@ constexpr double kSquash = 0.8;  // letters a little narrower than the font's, f
 struct Letter {
   std::string glyph;
   const Material* material;
-  Point foot;     // middle of the letter on its baseline
-  double turn;    // radians, clockwise
-  double width;   // advance, before the squash
+  Point foot;    // middle of the letter on its baseline
+  double turn;   // radians, clockwise
+  double width;  // advance, before the squash
 };
 
 struct Layout {
@@ -82,8 +83,10 @@ Layout LayOut(cairo_t* cr, Box area) {
     const double u = (middle - area.cx()) / halfWidth;
     const double bob = (i % 2 == 0 ? 1.0 : -1.0) * area.h * 0.012;
     const double slope = 2 * arch * u / halfWidth;
-    layout.letters.push_back({std::string(1, kWord[i]), &CandyMaterial(kLetterColours[i]),
-                              {middle, base - arch * (1 - u * u) + bob}, std::atan(slope) * 0.6 + bob * 0.004,
+    layout.letters.push_back({std::string(1, kWord[i]),
+                              &CandyMaterial(kLetterColours[i]),
+                              {middle, base - arch * (1 - u * u) + bob},
+                              std::atan(slope) * 0.6 + bob * 0.004,
                               advance});
     x += advance * kSquash;
   }
@@ -247,13 +250,12 @@ void DrawLogo(cairo_t* cr, Box area) {
   cairo_translate(cr, area.cx(), area.cy() - drop / 2);
   cairo_scale(cr, fit, fit);
   cairo_translate(cr, -ink.cx(), -ink.cy());
-  CastShadowOf(
-      cr,
-      [&](cairo_t* c) {
-        SetSource(c, colours::kWhite);
-        PaintSilhouette(c, layout, outline);
-      },
-      {0, drop, drop, 0.5});
+  CastShadowOf(cr,
+               [&](cairo_t* c) {
+                 SetSource(c, colours::kWhite);
+                 PaintSilhouette(c, layout, outline);
+               },
+               {0, drop, drop, 0.5});
   SetSource(cr, kLogoInk);
   PaintSilhouette(cr, layout, outline);
   // A white sticker edge between the dark outline and the letters, a little creamy at the foot.
@@ -267,10 +269,10 @@ void DrawLogo(cairo_t* cr, Box area) {
 
   const Letter& first = layout.letters.front();
   const Letter& last = layout.letters.back();
-  DrawSparkle(cr, {first.foot.x - first.width * 0.05, first.foot.y - layout.height * 0.95}, layout.size * 0.14,
-              colours::kWhite);
-  DrawSparkle(cr, {last.foot.x + last.width * 0.3, last.foot.y - layout.height * 1.02}, layout.size * 0.1,
-              colours::kWhite, 0.9);
+  DrawSparkle(cr, {first.foot.x - first.width * 0.05, first.foot.y - layout.height * 0.95},
+              layout.size * 0.14, colours::kWhite);
+  DrawSparkle(cr, {last.foot.x + last.width * 0.3, last.foot.y - layout.height * 1.02},
+              layout.size * 0.1, colours::kWhite, 0.9);
   cairo_restore(cr);
 }
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   try {
     const auto written = sweetfall::art::WriteSprites(sweetfall::art::AllSprites(),
-                                                     sweetfall::art::AllAliases(), outDir);
+                                                      sweetfall::art::AllAliases(), outDir);
     sweetfall::art::ReleaseFontCaches();
     fmt::print("sweetfall-art: {} sprites in {}\n", written.size(), outDir);
   } catch (const std::exception& e) {

@@ -43,12 +43,24 @@ struct PageLook {
 };
 
 const std::array<PageLook, 3> kLooks = {{
-    {Hex(0x86D47E), Hex(0xC6F0B2), Hex(0xFFF3D6), Hex(0xD9A86A),
-     {Hex(0xA8EE8A), Hex(0x58BE4C), Hex(0x2E8A34), Hex(0x185A22)}, 31},
-    {Hex(0xF2A6CC), Hex(0xFFE0F0), Hex(0xFFFFFF), Hex(0xD06AA0),
-     {Hex(0xFFD6EA), Hex(0xFF9CC8), Hex(0xE0649E), Hex(0x9A3A6A)}, 32},
-    {Hex(0xE8B86A), Hex(0xFFE6B4), Hex(0xFFF8E8), Hex(0xB07A3A),
-     {Hex(0xFFE0A0), Hex(0xE8A850), Hex(0xB0702A), Hex(0x6A4014)}, 33},
+    {Hex(0x86D47E),
+     Hex(0xC6F0B2),
+     Hex(0xFFF3D6),
+     Hex(0xD9A86A),
+     {Hex(0xA8EE8A), Hex(0x58BE4C), Hex(0x2E8A34), Hex(0x185A22)},
+     31},
+    {Hex(0xF2A6CC),
+     Hex(0xFFE0F0),
+     Hex(0xFFFFFF),
+     Hex(0xD06AA0),
+     {Hex(0xFFD6EA), Hex(0xFF9CC8), Hex(0xE0649E), Hex(0x9A3A6A)},
+     32},
+    {Hex(0xE8B86A),
+     Hex(0xFFE6B4),
+     Hex(0xFFF8E8),
+     Hex(0xB07A3A),
+     {Hex(0xFFE0A0), Hex(0xE8A850), Hex(0xB0702A), Hex(0x6A4014)},
+     33},
 }};
 
 // The road's x in pixels at `height` above the page's bottom.
@@ -98,11 +110,11 @@ void DrawScenery(cairo_t* cr, Box a, double tileBottom, const PageLook& look, in
                    CandyMaterial(kCandyColours[static_cast<std::size_t>(random.Range(0, 6))]),
                    Radians(between(-8, 8)));
     } else if (kind == 1) {
-      Stamp(cr, Box::Centered(x, y, 70, 70),
-            [colour = kCandyColours[static_cast<std::size_t>(random.Range(0, 6))]](cairo_t* c, Box b) {
-              DrawCandy(c, colour, b);
-            },
-            1.0, between(-0.4, 0.4));
+      Stamp(
+          cr, Box::Centered(x, y, 70, 70),
+          [colour = kCandyColours[static_cast<std::size_t>(random.Range(0, 6))]](
+              cairo_t* c, Box b) { DrawCandy(c, colour, b); },
+          1.0, between(-0.4, 0.4));
     } else {
       const double r = between(30, 46);
       const PathFn bush = [=](cairo_t* c) {
@@ -114,7 +126,8 @@ void DrawScenery(cairo_t* cr, Box a, double tileBottom, const PageLook& look, in
       StrokeOutline(cr, bush, look.bush.outline, 3);
     }
   }
-  for (int i = 0; i < 10; ++i) DrawSparkle(cr, a.At(between(0, 1), between(0, 1)), between(6, 12), colours::kWhite, 0.7);
+  for (int i = 0; i < 10; ++i)
+    DrawSparkle(cr, a.At(between(0, 1), between(0, 1)), between(6, 12), colours::kWhite, 0.7);
 }
 
 void DrawGround(cairo_t* cr, Box a, const PageLook& look) {
@@ -155,14 +168,16 @@ void DrawMapBase(cairo_t* cr, Box a) {
 void DrawBalloon(cairo_t* cr, Box a) {
   const double s = a.size();
   const Box ball = Box::Centered(a.cx(), a.y + s * 0.36, s * 0.64, s * 0.68);
-  PaintGlossy(cr, [ball](cairo_t* c) { EllipsePath(c, ball); }, materials::kCherry, ball,
-              {.outline = s * 0.03, .rim = 0.3, .highlight = 0.5}, [&](cairo_t* c) {
-                for (const double dx : {-0.18, 0.18}) {
-                  EllipsePath(c, Box::Centered(ball.cx() + ball.w * dx, ball.cy(), ball.w * 0.12, ball.h));
-                  SetSource(c, colours::kWhite, 0.75);
-                  cairo_fill(c);
-                }
-              });
+  PaintGlossy(
+      cr, [ball](cairo_t* c) { EllipsePath(c, ball); }, materials::kCherry, ball,
+      {.outline = s * 0.03, .rim = 0.3, .highlight = 0.5},
+      [&](cairo_t* c) {
+        for (const double dx : {-0.18, 0.18}) {
+          EllipsePath(c, Box::Centered(ball.cx() + ball.w * dx, ball.cy(), ball.w * 0.12, ball.h));
+          SetSource(c, colours::kWhite, 0.75);
+          cairo_fill(c);
+        }
+      });
   const Box basket = Box::Centered(a.cx(), a.y + s * 0.86, s * 0.26, s * 0.16);
   for (const double dx : {-0.1, 0.1}) {
     cairo_move_to(cr, a.cx() + s * dx * 1.4, ball.bottom() - s * 0.04);
@@ -175,7 +190,8 @@ void DrawBalloon(cairo_t* cr, Box a) {
 
 // A soft golden ring around the newest level's button.
 void DrawLevelGlow(cairo_t* cr, Box a) {
-  cairo_pattern_t* ring = cairo_pattern_create_radial(a.cx(), a.cy(), a.w * 0.3, a.cx(), a.cy(), a.w * 0.5);
+  cairo_pattern_t* ring =
+      cairo_pattern_create_radial(a.cx(), a.cy(), a.w * 0.3, a.cx(), a.cy(), a.w * 0.5);
   AddStop(ring, 0.0, materials::kGold.light, 0.0);
   AddStop(ring, 0.35, materials::kGold.light, 0.9);
   AddStop(ring, 1.0, materials::kGold.base, 0.0);
@@ -232,8 +248,9 @@ void DrawRedDot(cairo_t* cr, Box a) {
 void AddMapSprites(SpriteList& list) {
   for (std::size_t look = 0; look < kLooks.size(); ++look) {
     for (int tile = 0; tile < kTiles; ++tile) {
-      list.push_back({fmt::format("map_page_{}_{}", look, tile), kWidth, kTileHeight,
-                      [look, tile](cairo_t* cr, Box a) { DrawPageTile(cr, a, kLooks[look], tile); }});
+      list.push_back(
+          {fmt::format("map_page_{}_{}", look, tile), kWidth, kTileHeight,
+           [look, tile](cairo_t* cr, Box a) { DrawPageTile(cr, a, kLooks[look], tile); }});
     }
   }
   list.push_back({"map_base", kWidth, kBaseHeight, DrawMapBase});

@@ -1,7 +1,6 @@
 // Pictures of the menus and panels: the big text buttons, the panels' star marks, the coin,
 // life and advert icons, the star box, the map's level buttons and the loading bar.
 
-
 #include "tools/art/drawings.h"
 #include "tools/art/families.h"
 #include "tools/art/ornaments.h"
@@ -24,10 +23,12 @@ void DrawBigButton(cairo_t* cr, Box area, const Material& m) {
   FillVertical(cr, lipShape, lip, m.dark, Darker(m.dark, 0.3));
   StrokeOutline(cr, lipShape, m.outline, h * 0.04);
   const PathFn face = RoundedRectShape(body, body.h * 0.45);
-  PaintGlossy(cr, face, m, body,
-              {.outline = h * 0.04, .rim = 0.25, .highlight = 0, .shadow = false, .light = {0.5, 0.05}});
+  PaintGlossy(
+      cr, face, m, body,
+      {.outline = h * 0.04, .rim = 0.25, .highlight = 0, .shadow = false, .light = {0.5, 0.05}});
   Clipped(cr, face, [&] {
-    const Box band{body.x + body.h * 0.28, body.y + body.h * 0.09, body.w - body.h * 0.56, body.h * 0.38};
+    const Box band{body.x + body.h * 0.28, body.y + body.h * 0.09, body.w - body.h * 0.56,
+                   body.h * 0.38};
     cairo_pattern_t* gloss = cairo_pattern_create_linear(0, band.y, 0, band.bottom());
     AddStop(gloss, 0.0, colours::kWhite, 0.7);
     AddStop(gloss, 1.0, colours::kWhite, 0.08);
@@ -36,7 +37,8 @@ void DrawBigButton(cairo_t* cr, Box area, const Material& m) {
     cairo_fill(cr);
     cairo_pattern_destroy(gloss);
   });
-  DrawSparkle(cr, {body.right() - body.h * 0.45, body.y + body.h * 0.24}, h * 0.08, colours::kWhite, 0.9);
+  DrawSparkle(cr, {body.right() - body.h * 0.45, body.y + body.h * 0.24}, h * 0.08, colours::kWhite,
+              0.9);
 }
 
 // A round map button: a cream ring round a glossy disc of `m` that the level number sits on.
@@ -46,7 +48,8 @@ void DrawLevelButton(cairo_t* cr, Box area, const Material& m, const Material& r
   const double cy = area.cy() - s * 0.03;
   const double outer = s * 0.43;
   const Box ringBox = Box::Centered(cx, cy, 2 * outer, 2 * outer);
-  PaintGlossy(cr, CircleShape(cx, cy, outer), ring, ringBox, {.outline = s * 0.03, .rim = 0.3, .highlight = 0});
+  PaintGlossy(cr, CircleShape(cx, cy, outer), ring, ringBox,
+              {.outline = s * 0.03, .rim = 0.3, .highlight = 0});
   const double inner = s * 0.34;
   CirclePath(cr, cx, cy + s * 0.01, inner + s * 0.015);
   SetSource(cr, ring.dark, 0.8);
@@ -58,7 +61,8 @@ void DrawLevelButton(cairo_t* cr, Box area, const Material& m, const Material& r
 void DrawLockedLevel(cairo_t* cr, Box area) {
   DrawLevelButton(cr, area, kLocked, materials::kSilver);
   const double s = area.size();
-  DrawPadlock(cr, Box::Centered(area.cx(), area.cy() - s * 0.03, s * 0.56, s * 0.56), materials::kGold);
+  DrawPadlock(cr, Box::Centered(area.cx(), area.cy() - s * 0.03, s * 0.56, s * 0.56),
+              materials::kGold);
 }
 
 void DrawCurrentLevel(cairo_t* cr, Box area) {
@@ -100,27 +104,30 @@ void DrawRewardBox(cairo_t* cr, Box area, const Material& paper) {
       cairo_fill(c);
     };
   };
-  PaintGlossy(cr, RoundedRectShape(box, s * 0.05), paper, box, {.outline = s * 0.03, .rim = 0.3, .highlight = 0.3},
-              ribbon(box));
-  PaintGlossy(cr, RoundedRectShape(lid, s * 0.045), paper, lid, {.outline = s * 0.03, .rim = 0.25, .highlight = 0.45},
-              ribbon(lid));
+  PaintGlossy(cr, RoundedRectShape(box, s * 0.05), paper, box,
+              {.outline = s * 0.03, .rim = 0.3, .highlight = 0.3}, ribbon(box));
+  PaintGlossy(cr, RoundedRectShape(lid, s * 0.045), paper, lid,
+              {.outline = s * 0.03, .rim = 0.25, .highlight = 0.45}, ribbon(lid));
   // The bow on the lid: two loops leaning out from a knot.
   for (const int side : {-1, 1}) {
     cairo_save(cr);
     cairo_translate(cr, area.cx() + side * s * 0.13, lid.y - s * 0.04);
     cairo_rotate(cr, side * Radians(30));
     const Box loop = Box::Centered(0, 0, s * 0.3, s * 0.17);
-    PaintGlossy(cr, [loop](cairo_t* c) { EllipsePath(c, loop); }, gold, loop,
-                {.outline = s * 0.025, .rim = 0.35, .highlight = 0.4}, [&](cairo_t* c) {
-                  // The inside of the loop, in shade.
-                  EllipsePath(c, loop.Scaled(0.45).Moved(side * s * 0.02, s * 0.01));
-                  SetSource(c, gold.dark, 0.7);
-                  cairo_fill(c);
-                });
+    PaintGlossy(
+        cr, [loop](cairo_t* c) { EllipsePath(c, loop); }, gold, loop,
+        {.outline = s * 0.025, .rim = 0.35, .highlight = 0.4},
+        [&](cairo_t* c) {
+          // The inside of the loop, in shade.
+          EllipsePath(c, loop.Scaled(0.45).Moved(side * s * 0.02, s * 0.01));
+          SetSource(c, gold.dark, 0.7);
+          cairo_fill(c);
+        });
     cairo_restore(cr);
   }
   const Box knot = Box::Centered(area.cx(), lid.y - s * 0.02, s * 0.14, s * 0.11);
-  PaintGlossy(cr, RoundedRectShape(knot, s * 0.04), gold, knot, {.outline = s * 0.025, .rim = 0.2, .highlight = 0.4});
+  PaintGlossy(cr, RoundedRectShape(knot, s * 0.04), gold, knot,
+              {.outline = s * 0.025, .rim = 0.2, .highlight = 0.4});
   DrawStar(cr, Box::Centered(area.cx(), box.cy() + s * 0.01, s * 0.42, s * 0.42), true);
   DrawSparkle(cr, area.At(0.88, 0.3), s * 0.07, colours::kWhite);
 }
@@ -143,9 +150,12 @@ void DrawInUseMark(cairo_t* cr, Box area) {
 
 void AddMenuSprites(SpriteList& list) {
   const SpriteList sprites = {
-      {"button_big_green", 340, 120, [](cairo_t* cr, Box a) { DrawBigButton(cr, a, materials::kButtonGreen); }},
-      {"button_big_orange", 340, 120, [](cairo_t* cr, Box a) { DrawBigButton(cr, a, materials::kButtonOrange); }},
-      {"button_big_blue", 340, 120, [](cairo_t* cr, Box a) { DrawBigButton(cr, a, materials::kButtonBlue); }},
+      {"button_big_green", 340, 120,
+       [](cairo_t* cr, Box a) { DrawBigButton(cr, a, materials::kButtonGreen); }},
+      {"button_big_orange", 340, 120,
+       [](cairo_t* cr, Box a) { DrawBigButton(cr, a, materials::kButtonOrange); }},
+      {"button_big_blue", 340, 120,
+       [](cairo_t* cr, Box a) { DrawBigButton(cr, a, materials::kButtonBlue); }},
       {"star_mark_empty", 160, 160, [](cairo_t* cr, Box a) { DrawStar(cr, a, false); }},
       {"star_mark_full", 160, 160, [](cairo_t* cr, Box a) { DrawStar(cr, a, true); }},
       {"mark_in_use", 64, 64, DrawInUseMark},
@@ -153,14 +163,19 @@ void AddMenuSprites(SpriteList& list) {
       {"icon_life", 96, 96, DrawLife},
       {"icon_advert", 64, 64, DrawAdvertIcon},
       {"star_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kFrame); }},
-      {"key_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kButtonBlue); }},
-      {"level_box", 200, 200, [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kButtonGreen); }},
+      {"key_box", 200, 200,
+       [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kButtonBlue); }},
+      {"level_box", 200, 200,
+       [](cairo_t* cr, Box a) { DrawRewardBox(cr, a, materials::kButtonGreen); }},
       {"level_button_open", 140, 140,
-       [](cairo_t* cr, Box a) { DrawLevelButton(cr, a, materials::kButtonBlue, materials::kCream); }},
+       [](cairo_t* cr, Box a) {
+         DrawLevelButton(cr, a, materials::kButtonBlue, materials::kCream);
+       }},
       {"level_button_locked", 140, 140, DrawLockedLevel},
       {"level_button_current", 140, 140, DrawCurrentLevel},
       {"loading_bar_back", 520, 44, DrawGroove},
-      {"loading_bar_fill", 520, 44, [](cairo_t* cr, Box a) { DrawBarFill(cr, a, materials::kGold); }},
+      {"loading_bar_fill", 520, 44,
+       [](cairo_t* cr, Box a) { DrawBarFill(cr, a, materials::kGold); }},
   };
   list.insert(list.end(), sprites.begin(), sprites.end());
 }

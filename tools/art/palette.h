@@ -50,8 +50,8 @@ extern const Material kHeart;
 
 namespace colours {
 inline constexpr Rgb kWhite = Hex(0xFFFFFF);
-inline constexpr Rgb kInk = Hex(0x3A1E46);        // dark outlines of interface glyphs
-inline constexpr Rgb kShadow = Hex(0x1A0A28);     // drop shadows
+inline constexpr Rgb kInk = Hex(0x3A1E46);     // dark outlines of interface glyphs
+inline constexpr Rgb kShadow = Hex(0x1A0A28);  // drop shadows
 inline constexpr Rgb kFloorLight = Hex(0xE4EAFB);
 inline constexpr Rgb kFloorDark = Hex(0xC7D2F2);
 }  // namespace colours

@@ -76,15 +76,19 @@ void DrawPanelRibbon(cairo_t* cr, Box area) {
     const double from = reverse ? band.right() : band.x;
     const double to = reverse ? band.x : band.right();
     cairo_line_to(c, from, y);
-    cairo_curve_to(c, from + (to - from) / 3, y - lift * 1.33, from + (to - from) * 2 / 3, y - lift * 1.33, to, y);
+    cairo_curve_to(c, from + (to - from) / 3, y - lift * 1.33, from + (to - from) * 2 / 3,
+                   y - lift * 1.33, to, y);
   };
   for (const int side : {-1, 1}) {
     const double outer = side < 0 ? area.x + 2 : area.right() - 2;
     const double inner = side < 0 ? band.x + h * 0.5 : band.right() - h * 0.5;
     const double top = band.y + h * 0.3;
     const double bottom = band.bottom() + h * 0.16;
-    const std::vector<Point> tail = {{inner, top}, {outer, top}, {outer - side * h * 0.22, (top + bottom) / 2},
-                                     {outer, bottom}, {inner, bottom}};
+    const std::vector<Point> tail = {{inner, top},
+                                     {outer, top},
+                                     {outer - side * h * 0.22, (top + bottom) / 2},
+                                     {outer, bottom},
+                                     {inner, bottom}};
     const Box bounds{std::min(outer, inner), top, std::abs(inner - outer), bottom - top};
     const PathFn tailShape = [tail](cairo_t* c) { RoundedPolygonPath(c, tail, 4); };
     CastShadow(cr, tailShape, {0, 4, 4, 0.35});
@@ -135,7 +139,8 @@ void DrawToast(cairo_t* cr, Box area) {
   RoundedRectPath(cr, body.Inset(3), body.h / 2 - 3);
   StrokeLine(cr, colours::kWhite, 2.5, 0.45);
   Clipped(cr, pill, [&] {
-    RoundedRectPath(cr, {body.x + body.h * 0.4, body.y + 6, body.w - body.h * 0.8, body.h * 0.32}, body.h * 0.16);
+    RoundedRectPath(cr, {body.x + body.h * 0.4, body.y + 6, body.w - body.h * 0.8, body.h * 0.32},
+                    body.h * 0.16);
     SetSource(cr, colours::kWhite, 0.12);
     cairo_fill(cr);
   });
@@ -193,14 +198,16 @@ void DrawTopBar(cairo_t* cr, Box area) {
     cairo_close_path(c);
   };
   CastShadow(cr, trimShape, {0, 5, 6, 0.4});
-  FillVertical(cr, trimShape, {area.x, bandBottom - 10, area.w, scallop + 20}, trim.light, trim.base);
+  FillVertical(cr, trimShape, {area.x, bandBottom - 10, area.w, scallop + 20}, trim.light,
+               trim.base);
   StrokeOutline(cr, trimShape, trim.outline, 2.5);
   const Box band{area.x, area.y, area.w, bandBottom - 6};
-  const PathFn bandShape = [band](cairo_t* c) { cairo_rectangle(c, band.x, band.y, band.w, band.h); };
+  const PathFn bandShape = [band](cairo_t* c) {
+    cairo_rectangle(c, band.x, band.y, band.w, band.h);
+  };
   FillVertical(cr, bandShape, band, bar.light, bar.base);
-  Clipped(cr, bandShape, [&] {
-    ScatterSilhouettes(cr, band.Inset(-20), 26, 41, 34, colours::kWhite, 0.07);
-  });
+  Clipped(cr, bandShape,
+          [&] { ScatterSilhouettes(cr, band.Inset(-20), 26, 41, 34, colours::kWhite, 0.07); });
   cairo_rectangle(cr, band.x, band.bottom() - 5, band.w, 5);
   SetSource(cr, bar.dark);
   cairo_fill(cr);

@@ -44,7 +44,8 @@ void FillSky(cairo_t* cr, Box area, std::initializer_list<std::pair<double, Rgb>
 }
 
 void DrawSunburst(cairo_t* cr, Point centre, double reach, int rays, Rgb colour, double alpha) {
-  cairo_pattern_t* fade = cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, reach);
+  cairo_pattern_t* fade =
+      cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, reach);
   AddStop(fade, 0.0, colour, alpha);
   AddStop(fade, 0.35, colour, alpha * 0.75);
   AddStop(fade, 1.0, colour, 0.0);
@@ -61,7 +62,8 @@ void DrawSunburst(cairo_t* cr, Point centre, double reach, int rays, Rgb colour,
 }
 
 void DrawGlow(cairo_t* cr, Point centre, double radius, Rgb colour, double alpha) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius);
+  cairo_pattern_t* glow =
+      cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius);
   AddStop(glow, 0.0, colour, alpha);
   AddStop(glow, 0.5, colour, alpha * 0.45);
   AddStop(glow, 1.0, colour, 0.0);
@@ -78,8 +80,8 @@ void DrawCloud(cairo_t* cr, Box box, double alpha) {
     double x, y, r;
   };
   const double h = box.h;
-  const std::vector<Puff> puffs = {{0.22, 0.62, 0.3}, {0.42, 0.42, 0.38}, {0.64, 0.48, 0.32},
-                                   {0.82, 0.64, 0.24}};
+  const std::vector<Puff> puffs = {
+      {0.22, 0.62, 0.3}, {0.42, 0.42, 0.38}, {0.64, 0.48, 0.32}, {0.82, 0.64, 0.24}};
   const PathFn cloud = [=](cairo_t* c) {
     for (const Puff& p : puffs) CirclePath(c, box.x + box.w * p.x, box.y + h * p.y, h * p.r);
     RoundedRectPath(c, {box.x + box.w * 0.08, box.y + h * 0.55, box.w * 0.84, h * 0.4}, h * 0.2);
@@ -154,25 +156,26 @@ void DrawLollipop(cairo_t* cr, Point foot, double height, const Material& m, dou
   FillVertical(cr, stem, {-stick / 2, top.y, stick, -top.y}, colours::kWhite, Hex(0xE8DCEA));
   StrokeOutline(cr, stem, Hex(0x9A8AA8), 2);
   const Box disc = Box::Centered(top.x, top.y, 2 * r, 2 * r);
-  PaintGlossy(cr, [=](cairo_t* c) { CirclePath(c, top.x, top.y, r); }, m, disc,
-              {.outline = height * 0.014, .rim = 0.25, .highlight = 0.55, .shadow = false},
-              [&](cairo_t* c) {
-                // A white swirl winding out from the middle.
-                constexpr int kSteps = 90;
-                for (int i = 0; i <= kSteps; ++i) {
-                  const double t = static_cast<double>(i) / kSteps;
-                  const double a = t * 2.6 * 2 * kPi;
-                  const double d = r * 0.95 * t;
-                  const double x = top.x + std::cos(a) * d;
-                  const double y = top.y + std::sin(a) * d;
-                  if (i == 0) {
-                    cairo_move_to(c, x, y);
-                  } else {
-                    cairo_line_to(c, x, y);
-                  }
-                }
-                StrokeLine(c, colours::kWhite, r * 0.17, 0.85);
-              });
+  PaintGlossy(
+      cr, [=](cairo_t* c) { CirclePath(c, top.x, top.y, r); }, m, disc,
+      {.outline = height * 0.014, .rim = 0.25, .highlight = 0.55, .shadow = false},
+      [&](cairo_t* c) {
+        // A white swirl winding out from the middle.
+        constexpr int kSteps = 90;
+        for (int i = 0; i <= kSteps; ++i) {
+          const double t = static_cast<double>(i) / kSteps;
+          const double a = t * 2.6 * 2 * kPi;
+          const double d = r * 0.95 * t;
+          const double x = top.x + std::cos(a) * d;
+          const double y = top.y + std::sin(a) * d;
+          if (i == 0) {
+            cairo_move_to(c, x, y);
+          } else {
+            cairo_line_to(c, x, y);
+          }
+        }
+        StrokeLine(c, colours::kWhite, r * 0.17, 0.85);
+      });
   cairo_restore(cr);
 }
 
@@ -189,9 +192,10 @@ void ScatterSprinkles(cairo_t* cr, Box area, int count, std::uint64_t seed, doub
     RoundedRectPath(cr, grain, grain.h / 2);
     SetSource(cr, m.base, alpha);
     cairo_fill(cr);
-    RoundedRectPath(cr, {grain.x + grain.h * 0.4, grain.y + grain.h * 0.15, grain.w - grain.h * 0.8,
-                         grain.h * 0.3},
-                    grain.h * 0.15);
+    RoundedRectPath(
+        cr,
+        {grain.x + grain.h * 0.4, grain.y + grain.h * 0.15, grain.w - grain.h * 0.8, grain.h * 0.3},
+        grain.h * 0.15);
     SetSource(cr, m.light, alpha);
     cairo_fill(cr);
     cairo_restore(cr);

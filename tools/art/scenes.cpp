@@ -31,12 +31,15 @@ const Material kMintFrosting{Hex(0xD8FFCC), Hex(0x8EE086), Hex(0x4CAE58), Hex(0x
 const Material kBush{Hex(0xA8EE8A), Hex(0x58BE4C), Hex(0x2E8A34), Hex(0x185A22)};
 
 void StampCandy(cairo_t* cr, CandyColour colour, Point at, double size, double turn = 0) {
-  Stamp(cr, Box::Centered(at.x, at.y, size, size), [colour](cairo_t* c, Box b) { DrawCandy(c, colour, b); },
-        1.0, turn);
+  Stamp(
+      cr, Box::Centered(at.x, at.y, size, size),
+      [colour](cairo_t* c, Box b) { DrawCandy(c, colour, b); }, 1.0, turn);
 }
 
 void DrawHomeBackground(cairo_t* cr, Box a) {
-  FillSky(cr, a, {{0.0, Hex(0x5CB8FF)}, {0.42, Hex(0xB4E2FF)}, {0.7, Hex(0xEAF7FF)}, {1.0, Hex(0xFFF0F6)}});
+  FillSky(
+      cr, a,
+      {{0.0, Hex(0x5CB8FF)}, {0.42, Hex(0xB4E2FF)}, {0.7, Hex(0xEAF7FF)}, {1.0, Hex(0xFFF0F6)}});
   const Point sun = a.At(0.5, 0.25);
   DrawSunburst(cr, sun, a.h * 0.8, 16, colours::kWhite, 0.3);
   DrawGlow(cr, sun, a.w * 0.6, colours::kWhite, 0.7);
@@ -113,7 +116,8 @@ void DrawMeadowTile(cairo_t* cr, Box tile) {
     cairo_line_to(cr, at.x + 9, at.y - 9);
     StrokeLine(cr, kBush.dark, 3, 0.35);
   }
-  constexpr std::array<Rgb, 4> kPetals = {Hex(0xFFFFFF), Hex(0xFFC4DE), Hex(0xFFF0A0), Hex(0xD8C4FF)};
+  constexpr std::array<Rgb, 4> kPetals = {Hex(0xFFFFFF), Hex(0xFFC4DE), Hex(0xFFF0A0),
+                                          Hex(0xD8C4FF)};
   for (int i = 0; i < 46; ++i) {
     const double u = between(0, 1);
     const double side = u < 0.5 ? u * u * 2 : 1 - (1 - u) * (1 - u) * 2;
@@ -133,7 +137,8 @@ void DrawMeadowTile(cairo_t* cr, Box tile) {
     const double x = left ? tile.x + between(10, 60) : tile.right() - between(10, 60);
     if (i % 3 == 1) {
       const CandyColour colour = kCandyColours[static_cast<std::size_t>(i) % kCandyColours.size()];
-      DrawLollipop(cr, {x, y + 60}, between(150, 190), CandyMaterial(colour), Radians(left ? 6 : -6));
+      DrawLollipop(cr, {x, y + 60}, between(150, 190), CandyMaterial(colour),
+                   Radians(left ? 6 : -6));
       continue;
     }
     const double r = between(46, 62);
@@ -210,10 +215,12 @@ void BombAndFriends(cairo_t* cr, Box a) {
   const Point middle = a.At(0.5, 0.4);
   for (std::size_t i = 0; i < kCandyColours.size(); ++i) {
     const double angle = Radians(-90 + 60.0 * static_cast<double>(i) + 30);
-    StampCandy(cr, kCandyColours[i], {middle.x + std::cos(angle) * 250, middle.y + std::sin(angle) * 230}, 130,
+    StampCandy(cr, kCandyColours[i],
+               {middle.x + std::cos(angle) * 250, middle.y + std::sin(angle) * 230}, 130,
                angle * 0.2);
   }
-  Stamp(cr, Box::Centered(middle.x, middle.y, 330, 330), [](cairo_t* c, Box b) { DrawColourBomb(c, b); });
+  Stamp(cr, Box::Centered(middle.x, middle.y, 330, 330),
+        [](cairo_t* c, Box b) { DrawColourBomb(c, b); });
   DrawSparkle(cr, {middle.x + 120, middle.y - 130}, 34, colours::kWhite);
   DrawSparkle(cr, {middle.x - 140, middle.y + 110}, 22, colours::kWhite, 0.9);
 }
@@ -223,8 +230,10 @@ void LollipopAndWrappers(cairo_t* cr, Box a) {
   const auto wrapped = [](CandyColour colour) {
     return [colour](cairo_t* c, Box b) { DrawSpecial(c, SpecialKind::Wrapped, colour, b); };
   };
-  Stamp(cr, Box::Centered(a.w * 0.2, a.h * 0.5, 200, 200), wrapped(CandyColour::Orange), 1.0, Radians(-18));
-  Stamp(cr, Box::Centered(a.w * 0.8, a.h * 0.46, 190, 190), wrapped(CandyColour::Purple), 1.0, Radians(16));
+  Stamp(cr, Box::Centered(a.w * 0.2, a.h * 0.5, 200, 200), wrapped(CandyColour::Orange), 1.0,
+        Radians(-18));
+  Stamp(cr, Box::Centered(a.w * 0.8, a.h * 0.46, 190, 190), wrapped(CandyColour::Purple), 1.0,
+        Radians(16));
   DrawSparkle(cr, a.At(0.66, 0.2), 28, colours::kWhite);
   DrawSparkle(cr, a.At(0.3, 0.26), 18, colours::kWhite, 0.9);
 }

@@ -16,12 +16,14 @@ void BoxPass(unsigned char* first, int count, int step, int channels, int radius
   for (int c = 0; c < channels; ++c) {
     for (int i = 0; i < count; ++i) scratch[static_cast<std::size_t>(i)] = first[i * step + c];
     int sum = 0;
-    for (int i = -radius; i <= radius; ++i) sum += scratch[static_cast<std::size_t>(std::clamp(i, 0, count - 1))];
+    for (int i = -radius; i <= radius; ++i)
+      sum += scratch[static_cast<std::size_t>(std::clamp(i, 0, count - 1))];
     for (int i = 0; i < count; ++i) {
       first[i * step + c] = static_cast<unsigned char>(sum / window);
       const int leaving = std::clamp(i - radius, 0, count - 1);
       const int entering = std::clamp(i + radius + 1, 0, count - 1);
-      sum += scratch[static_cast<std::size_t>(entering)] - scratch[static_cast<std::size_t>(leaving)];
+      sum +=
+          scratch[static_cast<std::size_t>(entering)] - scratch[static_cast<std::size_t>(leaving)];
     }
   }
 }
@@ -39,8 +41,10 @@ void BlurSurface(cairo_surface_t* surface, double radius) {
   const int channels = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ? 1 : 4;
   std::vector<int> scratch;
   for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < height; ++y) BoxPass(data + y * stride, width, channels, channels, r, scratch);
-    for (int x = 0; x < width; ++x) BoxPass(data + x * channels, height, stride, channels, r, scratch);
+    for (int y = 0; y < height; ++y)
+      BoxPass(data + y * stride, width, channels, channels, r, scratch);
+    for (int x = 0; x < width; ++x)
+      BoxPass(data + x * channels, height, stride, channels, r, scratch);
   }
   cairo_surface_mark_dirty(surface);
 }
@@ -151,8 +155,8 @@ void AddHighlight(cairo_t* cr, const PathFn& path, Box box, double alpha) {
     cairo_pattern_destroy(fade);
 
     const Point glint = box.At(0.3, 0.24);
-    cairo_pattern_t* spot = cairo_pattern_create_radial(glint.x, glint.y, 0, glint.x, glint.y,
-                                                        box.size() * 0.09);
+    cairo_pattern_t* spot =
+        cairo_pattern_create_radial(glint.x, glint.y, 0, glint.x, glint.y, box.size() * 0.09);
     AddStop(spot, 0.0, colours::kWhite, std::min(1.0, alpha * 1.25));
     AddStop(spot, 1.0, colours::kWhite, 0.0);
     cairo_arc(cr, glint.x, glint.y, box.size() * 0.09, 0, 2 * kPi);

@@ -22,9 +22,9 @@ struct Shadow {
 };
 
 struct Gloss {
-  double outline = 4.5;   // rim line width in pixels; 0 draws none
-  double rim = 0.35;      // strength of the darker band inside the outline
-  double highlight = 0.8; // alpha of the highlight; 0 draws none
+  double outline = 4.5;    // rim line width in pixels; 0 draws none
+  double rim = 0.35;       // strength of the darker band inside the outline
+  double highlight = 0.8;  // alpha of the highlight; 0 draws none
   bool shadow = true;
   Point light{0.36, 0.3};  // where the light falls, in fractions of the box
 };

@@ -46,7 +46,8 @@ double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Point Toward(Point from, Point to, double distance) {
   const double length = Distance(from, to);
   if (length <= 0) return from;
-  return {from.x + (to.x - from.x) * distance / length, from.y + (to.y - from.y) * distance / length};
+  return {from.x + (to.x - from.x) * distance / length,
+          from.y + (to.y - from.y) * distance / length};
 }
 
 }  // namespace

@@ -152,8 +152,10 @@ void DrawLineMeeting(cairo_t* cr, CandyColour colour, Box area, char letter) {
     Beams(cr, area, {{{corner, {corner.x, cy - edge}}}, {{corner, {cx + edge, corner.y}}}});
   } else {
     const double bar = cy - s * 0.28;
-    Beams(cr, area, {{{{cx, bar}, {cx - edge, bar}}}, {{{cx, bar}, {cx + edge, bar}}},
-                     {{{cx, bar}, {cx, cy + edge}}}});
+    Beams(cr, area,
+          {{{{cx, bar}, {cx - edge, bar}}},
+           {{{cx, bar}, {cx + edge, bar}}},
+           {{{cx, bar}, {cx, cy + edge}}}});
   }
 }
 
@@ -228,10 +230,9 @@ void AddSpecialSprites(SpriteList& list) {
     for (const Kind k : {Kind{SpecialKind::Row, 'h'}, Kind{SpecialKind::Column, 'v'},
                          Kind{SpecialKind::Wrapped, 'x'}, Kind{SpecialKind::LetterL, 'l'},
                          Kind{SpecialKind::LetterT, 't'}}) {
-      list.push_back({fmt::format("special_{}_{}", k.letter, ColourName(colour)), kCellPixels,
-                      kCellPixels, [colour, k](cairo_t* cr, Box area) {
-                        DrawSpecial(cr, k.kind, colour, area);
-                      }});
+      list.push_back(
+          {fmt::format("special_{}_{}", k.letter, ColourName(colour)), kCellPixels, kCellPixels,
+           [colour, k](cairo_t* cr, Box area) { DrawSpecial(cr, k.kind, colour, area); }});
     }
   }
   AddWithGlow(list, {"colour_bomb", kCellPixels, kCellPixels,

@@ -57,13 +57,18 @@ PathFn PlayGlyph(Box g) {
 
 PathFn CloseGlyph(Box g) {
   const double w = g.size() * 0.22;
-  return Join({Bar(g.At(0.15, 0.15), g.At(0.85, 0.85), w), Bar(g.At(0.85, 0.15), g.At(0.15, 0.85), w)});
+  return Join(
+      {Bar(g.At(0.15, 0.15), g.At(0.85, 0.85), w), Bar(g.At(0.85, 0.15), g.At(0.15, 0.85), w)});
 }
 
 PathFn PauseGlyph(Box g) {
   const double s = g.size();
-  return Join({[=](cairo_t* c) { RoundedRectPath(c, {g.x + s * 0.18, g.y + s * 0.1, s * 0.22, s * 0.8}, s * 0.07); },
-               [=](cairo_t* c) { RoundedRectPath(c, {g.x + s * 0.6, g.y + s * 0.1, s * 0.22, s * 0.8}, s * 0.07); }});
+  return Join({[=](cairo_t* c) {
+                 RoundedRectPath(c, {g.x + s * 0.18, g.y + s * 0.1, s * 0.22, s * 0.8}, s * 0.07);
+               },
+               [=](cairo_t* c) {
+                 RoundedRectPath(c, {g.x + s * 0.6, g.y + s * 0.1, s * 0.22, s * 0.8}, s * 0.07);
+               }});
 }
 
 PathFn GearGlyph(Box g) {
@@ -74,9 +79,11 @@ PathFn GearGlyph(Box g) {
     for (int i = 0; i < kTeeth; ++i) {
       const double a = 2 * kPi * i / kTeeth;
       const double half = kPi / kTeeth;
-      for (const auto& [offset, radius] : {std::pair{-half * 0.95, 0.36}, std::pair{-half * 0.45, 0.5},
-                                           std::pair{half * 0.45, 0.5}, std::pair{half * 0.95, 0.36}}) {
-        corners.push_back({g.cx() + std::cos(a + offset) * s * radius, g.cy() + std::sin(a + offset) * s * radius});
+      for (const auto& [offset, radius] :
+           {std::pair{-half * 0.95, 0.36}, std::pair{-half * 0.45, 0.5},
+            std::pair{half * 0.45, 0.5}, std::pair{half * 0.95, 0.36}}) {
+        corners.push_back({g.cx() + std::cos(a + offset) * s * radius,
+                           g.cy() + std::sin(a + offset) * s * radius});
       }
     }
     RoundedPolygonPath(c, corners, s * 0.03);
@@ -99,16 +106,21 @@ PathFn NoteGlyph(Box g) {
   };
   const Point left = g.At(0.26, 0.8);
   const Point right = g.At(0.76, 0.7);
-  return Join({head(left), head(right),
-               [=](cairo_t* c) { cairo_rectangle(c, left.x + s * 0.07, g.y + s * 0.2, s * 0.09, left.y - g.y - s * 0.2); },
-               [=](cairo_t* c) { cairo_rectangle(c, right.x + s * 0.07, g.y + s * 0.1, s * 0.09, right.y - g.y - s * 0.1); },
-               [=](cairo_t* c) {
-                 cairo_move_to(c, left.x + s * 0.07, g.y + s * 0.2);
-                 cairo_line_to(c, right.x + s * 0.16, g.y + s * 0.06);
-                 cairo_line_to(c, right.x + s * 0.16, g.y + s * 0.24);
-                 cairo_line_to(c, left.x + s * 0.07, g.y + s * 0.38);
-                 cairo_close_path(c);
-               }});
+  return Join(
+      {head(left), head(right),
+       [=](cairo_t* c) {
+         cairo_rectangle(c, left.x + s * 0.07, g.y + s * 0.2, s * 0.09, left.y - g.y - s * 0.2);
+       },
+       [=](cairo_t* c) {
+         cairo_rectangle(c, right.x + s * 0.07, g.y + s * 0.1, s * 0.09, right.y - g.y - s * 0.1);
+       },
+       [=](cairo_t* c) {
+         cairo_move_to(c, left.x + s * 0.07, g.y + s * 0.2);
+         cairo_line_to(c, right.x + s * 0.16, g.y + s * 0.06);
+         cairo_line_to(c, right.x + s * 0.16, g.y + s * 0.24);
+         cairo_line_to(c, left.x + s * 0.07, g.y + s * 0.38);
+         cairo_close_path(c);
+       }});
 }
 
 // A speaker with `waves` arcs of sound in front of it.
@@ -145,19 +157,22 @@ void Slash(cairo_t* cr, Box g) {
   FillVertical(cr, slash, g, materials::kButtonRed.light, materials::kButtonRed.base);
 }
 
-void RoundButton(cairo_t* cr, Box area, const Material& m, const std::function<PathFn(Box)>& glyph, bool off) {
+void RoundButton(cairo_t* cr, Box area, const Material& m, const std::function<PathFn(Box)>& glyph,
+                 bool off) {
   const double s = area.size();
   const double r = s * 0.44;
   const double cx = area.cx();
   const double cy = area.cy() - s * 0.02;
-  PaintGlossy(cr, [=](cairo_t* c) { CirclePath(c, cx, cy, r); }, m, Box::Centered(cx, cy, 2 * r, 2 * r),
-              {.outline = s * 0.04, .highlight = 0.55}, [&](cairo_t* c) {
-                // A rim a shade lighter than the face, like a pressed-in button.
-                CirclePath(c, cx, cy, r * 0.84);
-                SetSource(c, m.dark, 0.3);
-                cairo_set_line_width(c, s * 0.03);
-                cairo_stroke(c);
-              });
+  PaintGlossy(
+      cr, [=](cairo_t* c) { CirclePath(c, cx, cy, r); }, m, Box::Centered(cx, cy, 2 * r, 2 * r),
+      {.outline = s * 0.04, .highlight = 0.55},
+      [&](cairo_t* c) {
+        // A rim a shade lighter than the face, like a pressed-in button.
+        CirclePath(c, cx, cy, r * 0.84);
+        SetSource(c, m.dark, 0.3);
+        cairo_set_line_width(c, s * 0.03);
+        cairo_stroke(c);
+      });
   const Box g = Box::Centered(cx, cy, s * 0.46, s * 0.46);
   Glyph(cr, glyph(g), g);
   if (off) Slash(cr, g);
@@ -200,8 +215,10 @@ void TitleRibbon(cairo_t* cr, Box area) {
   for (const int side : {-1, 1}) {
     const double edge = side < 0 ? area.x : area.right();
     const double inner = edge - side * h * 0.9;
-    const std::vector<Point> tail = {{inner, area.y + h * 0.3}, {edge, area.y + h * 0.3},
-                                     {edge - side * h * 0.25, area.y + h * 0.62}, {edge, area.y + h * 0.94},
+    const std::vector<Point> tail = {{inner, area.y + h * 0.3},
+                                     {edge, area.y + h * 0.3},
+                                     {edge - side * h * 0.25, area.y + h * 0.62},
+                                     {edge, area.y + h * 0.94},
                                      {inner, area.y + h * 0.94}};
     PaintGlossy(cr, [tail](cairo_t* c) { RoundedPolygonPath(c, tail, 5); },
                 {Darker(m.light, 0.15), Darker(m.base, 0.2), Darker(m.dark, 0.2), m.outline},
@@ -236,8 +253,8 @@ void Plate(cairo_t* cr, Box area, bool round) {
   SetSource(cr, kPlateRing.outline);
   cairo_fill(cr);
   const Box ring = body.Inset(3);
-  PaintGlossy(cr, [ring, radius](cairo_t* c) { RoundedRectPath(c, ring, radius - 3); }, kPlateRing, ring,
-              {.outline = 0, .rim = 0.2, .highlight = 0.4, .shadow = false});
+  PaintGlossy(cr, [ring, radius](cairo_t* c) { RoundedRectPath(c, ring, radius - 3); }, kPlateRing,
+              ring, {.outline = 0, .rim = 0.2, .highlight = 0.4, .shadow = false});
   const Box face = body.Inset(body.size() * 0.1);
   const PathFn faceShape = [face, radius, body](cairo_t* c) {
     RoundedRectPath(c, face, radius - body.size() * 0.1);
@@ -248,8 +265,9 @@ void Plate(cairo_t* cr, Box area, bool round) {
 
 void CountBadge(cairo_t* cr, Box area) {
   const double s = area.size();
-  PaintGlossy(cr, [=](cairo_t* c) { CirclePath(c, area.cx(), area.cy(), s * 0.4); }, materials::kButtonRed,
-              area.Scaled(0.8), {.outline = s * 0.05, .rim = 0.2, .highlight = 0.5});
+  PaintGlossy(cr, [=](cairo_t* c) { CirclePath(c, area.cx(), area.cy(), s * 0.4); },
+              materials::kButtonRed, area.Scaled(0.8),
+              {.outline = s * 0.05, .rim = 0.2, .highlight = 0.5});
   CirclePath(cr, area.cx(), area.cy(), s * 0.4);
   SetSource(cr, colours::kWhite);
   cairo_set_line_width(cr, s * 0.07);
@@ -258,11 +276,14 @@ void CountBadge(cairo_t* cr, Box area) {
 
 void PlusBadge(cairo_t* cr, Box area) {
   const double s = area.size();
-  PaintGlossy(cr, [=](cairo_t* c) { CirclePath(c, area.cx(), area.cy(), s * 0.42); }, materials::kButtonGreen,
-              area.Scaled(0.84), {.outline = s * 0.06, .rim = 0.2, .highlight = 0.5});
+  PaintGlossy(cr, [=](cairo_t* c) { CirclePath(c, area.cx(), area.cy(), s * 0.42); },
+              materials::kButtonGreen, area.Scaled(0.84),
+              {.outline = s * 0.06, .rim = 0.2, .highlight = 0.5});
   const Box g = area.Scaled(0.5);
   const double w = g.size() * 0.3;
-  Glyph(cr, Join({Bar(g.At(0.5, 0.12), g.At(0.5, 0.88), w), Bar(g.At(0.12, 0.5), g.At(0.88, 0.5), w)}), g);
+  Glyph(cr,
+        Join({Bar(g.At(0.5, 0.12), g.At(0.5, 0.88), w), Bar(g.At(0.12, 0.5), g.At(0.88, 0.5), w)}),
+        g);
 }
 
 struct Named {
@@ -315,23 +336,34 @@ void DrawBarFill(cairo_t* cr, Box area, const Material& m) {
 
 void AddInterfaceSprites(SpriteList& list) {
   const std::vector<Named> sprites = {
-      {"button_play", 128, 128, [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonGreen, PlayGlyph, false); }},
-      {"button_close", 128, 128, [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonRed, CloseGlyph, false); }},
-      {"button_pause", 128, 128, [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonBlue, PauseGlyph, false); }},
-      {"button_settings", 128, 128, [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonBlue, GearGlyph, false); }},
-      {"button_music_on", 128, 128, [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonBlue, NoteGlyph, false); }},
-      {"button_music_off", 128, 128, [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonBlue, NoteGlyph, true); }},
+      {"button_play", 128, 128,
+       [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonGreen, PlayGlyph, false); }},
+      {"button_close", 128, 128,
+       [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonRed, CloseGlyph, false); }},
+      {"button_pause", 128, 128,
+       [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonBlue, PauseGlyph, false); }},
+      {"button_settings", 128, 128,
+       [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonBlue, GearGlyph, false); }},
+      {"button_music_on", 128, 128,
+       [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonBlue, NoteGlyph, false); }},
+      {"button_music_off", 128, 128,
+       [](cairo_t* cr, Box a) { RoundButton(cr, a, materials::kButtonBlue, NoteGlyph, true); }},
       {"button_sound_on", 128, 128,
        [](cairo_t* cr, Box a) {
-         RoundButton(cr, a, materials::kButtonBlue, [](Box g) { return SpeakerGlyph(g, 2); }, false);
+         RoundButton(
+             cr, a, materials::kButtonBlue, [](Box g) { return SpeakerGlyph(g, 2); }, false);
        }},
       {"button_sound_off", 128, 128,
        [](cairo_t* cr, Box a) {
-         RoundButton(cr, a, materials::kButtonBlue, [](Box g) { return SpeakerGlyph(g, 0); }, true);
+         RoundButton(
+             cr, a, materials::kButtonBlue, [](Box g) { return SpeakerGlyph(g, 0); }, true);
        }},
-      {"button_wide_green", 256, 112, [](cairo_t* cr, Box a) { WideButton(cr, a, materials::kButtonGreen); }},
-      {"button_wide_orange", 256, 112, [](cairo_t* cr, Box a) { WideButton(cr, a, materials::kButtonOrange); }},
-      {"button_wide_blue", 256, 112, [](cairo_t* cr, Box a) { WideButton(cr, a, materials::kButtonBlue); }},
+      {"button_wide_green", 256, 112,
+       [](cairo_t* cr, Box a) { WideButton(cr, a, materials::kButtonGreen); }},
+      {"button_wide_orange", 256, 112,
+       [](cairo_t* cr, Box a) { WideButton(cr, a, materials::kButtonOrange); }},
+      {"button_wide_blue", 256, 112,
+       [](cairo_t* cr, Box a) { WideButton(cr, a, materials::kButtonBlue); }},
       {"panel_frame", 192, 192, PanelFrame},
       {"panel_title", 384, 112, TitleRibbon},
       {"star_full", 128, 128, [](cairo_t* cr, Box a) { DrawStar(cr, a, true); }},
@@ -347,14 +379,16 @@ void AddInterfaceSprites(SpriteList& list) {
       {"booster_slot", 160, 160,
        [](cairo_t* cr, Box a) {
          const Box body = a.Inset(a.size() * 0.06);
-         PaintGlossy(cr, [body](cairo_t* c) { CirclePath(c, body.cx(), body.cy(), body.size() / 2); }, kGlassPlate,
-                     body, {.outline = a.size() * 0.035, .rim = 0.4, .highlight = 0.35});
+         PaintGlossy(
+             cr, [body](cairo_t* c) { CirclePath(c, body.cx(), body.cy(), body.size() / 2); },
+             kGlassPlate, body, {.outline = a.size() * 0.035, .rim = 0.4, .highlight = 0.35});
        }},
       {"badge_count", 64, 64, CountBadge},
       {"icon_lock", 96, 96, [](cairo_t* cr, Box a) { DrawPadlock(cr, a, materials::kSilver); }},
       {"hand_pointer", 128, 128, [](cairo_t* cr, Box a) { DrawHand(cr, a, HandPose::Pointing); }},
   };
-  for (const Named& sprite : sprites) list.push_back({sprite.name, sprite.width, sprite.height, sprite.draw});
+  for (const Named& sprite : sprites)
+    list.push_back({sprite.name, sprite.width, sprite.height, sprite.draw});
 }
 
 }  // namespace sweetfall::art

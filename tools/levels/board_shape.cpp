@@ -13,7 +13,8 @@ bool InOutline(Shape shape, int row, int column, int width, int height) {
   const int fromBottom = height - 1 - row;
   const int middleRow = height / 2;
   switch (shape) {
-    case Shape::Rect: return true;
+    case Shape::Rect:
+      return true;
     case Shape::Diamond: {
       const int cut = std::min(width, height) / 3;
       return fromSide + std::min(fromTop, fromBottom) >= cut;
@@ -72,8 +73,10 @@ void OpenHolesOverFloor(LevelBoard& board) {
   for (int column = 0; column < board.width(); ++column) {
     bool floorBelow = false;
     for (int row = board.height() - 1; row >= 0; --row) {
-      if (board.floor[row][column] != "N") floorBelow = true;
-      else if (floorBelow) board.floor[row][column] = "E";
+      if (board.floor[row][column] != "N")
+        floorBelow = true;
+      else if (floorBelow)
+        board.floor[row][column] = "E";
     }
   }
 }
@@ -86,8 +89,7 @@ void ShapeFloor(const Recipe& recipe, LevelBoard& board, sf::Random& random) {
   const int keepFrom = recipe.goal == Goal::Bring ? board.height() - 2 : board.height();
   for (int row = 0; row < board.height(); ++row) {
     for (int column = 0; column < board.width(); ++column) {
-      if (row < keepFrom &&
-          !InOutline(recipe.shape, row, column, board.width(), board.height())) {
+      if (row < keepFrom && !InOutline(recipe.shape, row, column, board.width(), board.height())) {
         board.floor[row][column] = "N";
       }
     }
@@ -96,7 +98,8 @@ void ShapeFloor(const Recipe& recipe, LevelBoard& board, sf::Random& random) {
     // Outlines are mirrored already; make them symmetric top to bottom as well.
     for (int row = 0; row < board.height(); ++row) {
       for (int column = 0; column < board.width(); ++column) {
-        const std::string& other = board.floor[board.height() - 1 - row][board.width() - 1 - column];
+        const std::string& other =
+            board.floor[board.height() - 1 - row][board.width() - 1 - column];
         if (other == "N" && row < keepFrom) board.floor[row][column] = "N";
       }
     }

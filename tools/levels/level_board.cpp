@@ -22,10 +22,17 @@ std::vector<FileCell> LevelBoard::Orbit(FileCell cell) const {
   const FileCell flipped{height_ - 1 - cell.row, cell.column};
   std::vector<FileCell> cells{cell};
   switch (symmetry_) {
-    case Symmetry::None: break;
-    case Symmetry::Mirror: cells.push_back(mirrored); break;
-    case Symmetry::Rotate: cells.push_back(rotated); break;
-    case Symmetry::Quad: cells.insert(cells.end(), {mirrored, rotated, flipped}); break;
+    case Symmetry::None:
+      break;
+    case Symmetry::Mirror:
+      cells.push_back(mirrored);
+      break;
+    case Symmetry::Rotate:
+      cells.push_back(rotated);
+      break;
+    case Symmetry::Quad:
+      cells.insert(cells.end(), {mirrored, rotated, flipped});
+      break;
   }
   std::vector<FileCell> unique;
   for (const FileCell& each : cells) {
@@ -91,7 +98,8 @@ Orbits TakeOrbits(LevelBoard& board, std::vector<FileCell> candidates, int count
 
 std::vector<FileCell> Cells(const Orbits& orbits) {
   std::vector<FileCell> cells;
-  for (const std::vector<FileCell>& orbit : orbits) cells.insert(cells.end(), orbit.begin(), orbit.end());
+  for (const std::vector<FileCell>& orbit : orbits)
+    cells.insert(cells.end(), orbit.begin(), orbit.end());
   return cells;
 }
 

@@ -50,7 +50,7 @@ using Orbits = std::vector<std::vector<FileCell>>;
 // Picks `count` orbits of free cells among `candidates` at random, takes them and returns them;
 // fewer when the board has no more room.
 Orbits TakeOrbits(LevelBoard& board, std::vector<FileCell> candidates, int count,
-                                 sf::Random& random);
+                  sf::Random& random);
 
 // A candy of the level's colours with nothing special: the obj cell text of a random candy.
 inline constexpr const char* kRandomCandy = "@#0#@#@";

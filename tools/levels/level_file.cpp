@@ -24,9 +24,12 @@ std::string LayerText(const char* name, const Layer& layer, bool last) {
 // The key the goal counts: fish and cakes count their last stage whatever stage they start in.
 std::string TargetKey(const Recipe& recipe) {
   switch (recipe.goal) {
-    case Goal::Fish: return "YU1";
-    case Goal::Cake: return "S4";
-    default: return recipe.goalKey;
+    case Goal::Fish:
+      return "YU1";
+    case Goal::Cake:
+      return "S4";
+    default:
+      return recipe.goalKey;
   }
 }
 
@@ -45,13 +48,15 @@ std::string LevelFileText(int number, const Recipe& recipe, std::uint64_t seed,
   std::string text = "{\n";
   text += fmt::format("  \"name\":\"{}\",\n", number);
   text += fmt::format("  \"recipe\":\"{}\",\"seed\":{},\n", recipe.ToText(), seed);
-  text += fmt::format("  \"game\":{{\"moves\":{},\"type\":{},\"target\":[{{\"{}\":{}}}]}},\n",
-                      recipe.moves, static_cast<int>(recipe.goal), TargetKey(recipe), level.goalValue);
+  text +=
+      fmt::format("  \"game\":{{\"moves\":{},\"type\":{},\"target\":[{{\"{}\":{}}}]}},\n",
+                  recipe.moves, static_cast<int>(recipe.goal), TargetKey(recipe), level.goalValue);
   text += fmt::format("  \"score1\":{},\"score2\":{},\"score3\":{},\n", stars.one, stars.two,
                       stars.three);
   text += "  \"colors\":{" + colours + "},\n";
   text += "  \"board\":{\n";
-  text += fmt::format("    \"size\":{{\"width\":{},\"height\":{}}},\n", board.width(), board.height());
+  text +=
+      fmt::format("    \"size\":{{\"width\":{},\"height\":{}}},\n", board.width(), board.height());
   text += LayerText("floor", board.floor, false);
   text += LayerText("top", board.top, false);
   text += LayerText("down", board.down, false);

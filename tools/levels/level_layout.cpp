@@ -37,7 +37,9 @@ const std::string& Strength(const std::vector<std::string>& keys, int density, s
 class Designer {
  public:
   Designer(const Recipe& recipe, std::uint64_t seed)
-      : recipe_(recipe), random_(seed), level_{LevelBoard(recipe.width, recipe.height, recipe.symmetry)} {}
+      : recipe_(recipe),
+        random_(seed),
+        level_{LevelBoard(recipe.width, recipe.height, recipe.symmetry)} {}
 
   LaidOutLevel Make() {
     ShapeFloor(recipe_, board(), random_);
@@ -58,7 +60,8 @@ class Designer {
             bool asPiece) {
     for (const std::vector<FileCell>& orbit : orbits) {
       const std::string& key = Strength(keys, density(), random_);
-      for (const FileCell& cell : orbit) layer[cell.row][cell.column] = asPiece ? PieceText(key) : key;
+      for (const FileCell& cell : orbit)
+        layer[cell.row][cell.column] = asPiece ? PieceText(key) : key;
     }
   }
 
@@ -83,7 +86,8 @@ class Designer {
     std::vector<FileCell> corners;
     std::vector<FileCell> candidates = board().FreeCells(1, board().height() - h);
     for (int made = 0; made < count && !candidates.empty();) {
-      const std::size_t index = static_cast<std::size_t>(random_.Range(0, static_cast<int>(candidates.size())));
+      const std::size_t index =
+          static_cast<std::size_t>(random_.Range(0, static_cast<int>(candidates.size())));
       const FileCell corner = candidates[index];
       candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
       const std::vector<FileCell> orbit = board().BlockOrbit(corner, w, h);
@@ -117,13 +121,17 @@ class Designer {
       case Goal::Collect: {
         const BlockSize size = CollectibleSize(recipe_.goalKey);
         const int area = size.w * size.h;
-        const int count = area == 1 ? 2 + d : area <= 2 ? 1 + d : area <= 4 ? d : 1 + (d >= 3 ? 1 : 0);
+        const int count = area == 1   ? 2 + d
+                          : area <= 2 ? 1 + d
+                          : area <= 4 ? d
+                                      : 1 + (d >= 3 ? 1 : 0);
         const std::vector<std::string> ice{"ICE1", "ICE2", "ICE3"};
         for (const FileCell& corner : PlaceBlocks(size.w, size.h, count)) {
           board().collect[corner.row][corner.column] = recipe_.goalKey + "#0";
           const std::string& strength = Strength(ice, d, random_);
           for (int r = 0; r < size.h; ++r) {
-            for (int c = 0; c < size.w; ++c) board().down[corner.row + r][corner.column + c] = strength;
+            for (int c = 0; c < size.w; ++c)
+              board().down[corner.row + r][corner.column + c] = strength;
           }
           ++placed;
         }
@@ -138,7 +146,8 @@ class Designer {
         break;
       }
       case Goal::Bring: {
-        const std::size_t waffles = Cells(PlacePieces({"H"}, 1 + d, board().FreeCells(0, 1))).size();
+        const std::size_t waffles =
+            Cells(PlacePieces({"H"}, 1 + d, board().FreeCells(0, 1))).size();
         placed = waffles;
         level_.goalValue = static_cast<int>(waffles) + d;
         break;
@@ -162,38 +171,65 @@ class Designer {
         break;
       }
       case Goal::Choco: {
-        const std::size_t blocks = Cells(PlacePieces({"MB", "MB2", "MB3"}, 2 + d, InnerCells())).size();
+        const std::size_t blocks =
+            Cells(PlacePieces({"MB", "MB2", "MB3"}, 2 + d, InnerCells())).size();
         placed = blocks;
         level_.goalValue = static_cast<int>(blocks);
         break;
       }
     }
     if (placed == 0) {
-      throw std::runtime_error(fmt::format("recipe \"{}\": no room for the goal", recipe_.ToText()));
+      throw std::runtime_error(
+          fmt::format("recipe \"{}\": no room for the goal", recipe_.ToText()));
     }
   }
 
   void PlaceExtra(Extra extra) {
     const int d = density();
     switch (extra) {
-      case Extra::Net: Cover(Inner(1 + d), {"B"}); break;
-      case Extra::Lock: Cover(Inner(1 + d), {"L1", "L2"}); break;
-      case Extra::Dome: Cover(Inner(1 + d), {"A1", "A2", "A3"}); break;
-      case Extra::Toffee: Cover(Inner(1 + d), {"B1", "B2", "B3", "B4"}); break;
-      case Extra::Curtain: PlaceCurtains(); break;
-      case Extra::Ice: Underlay(Inner(2 + d), {"ICE1", "ICE2", "ICE3"}); break;
-      case Extra::Crate: PlacePieces({"BX1", "BX2", "BX3"}, d, InnerCells()); break;
-      case Extra::Chain: PlaceChain(); break;
+      case Extra::Net:
+        Cover(Inner(1 + d), {"B"});
+        break;
+      case Extra::Lock:
+        Cover(Inner(1 + d), {"L1", "L2"});
+        break;
+      case Extra::Dome:
+        Cover(Inner(1 + d), {"A1", "A2", "A3"});
+        break;
+      case Extra::Toffee:
+        Cover(Inner(1 + d), {"B1", "B2", "B3", "B4"});
+        break;
+      case Extra::Curtain:
+        PlaceCurtains();
+        break;
+      case Extra::Ice:
+        Underlay(Inner(2 + d), {"ICE1", "ICE2", "ICE3"});
+        break;
+      case Extra::Crate:
+        PlacePieces({"BX1", "BX2", "BX3"}, d, InnerCells());
+        break;
+      case Extra::Chain:
+        PlaceChain();
+        break;
       case Extra::Caramel:
         for (const std::vector<FileCell>& orbit : Inner(1 + d)) {
           const std::string colour = ColourFor(orbit);
-          for (const FileCell& cell : orbit) board().obj[cell.row][cell.column] = PieceText(colour + "_B");
+          for (const FileCell& cell : orbit)
+            board().obj[cell.row][cell.column] = PieceText(colour + "_B");
         }
         break;
-      case Extra::Jar: PlacePieces({"MFG1", "MFG2"}, d, InnerCells()); break;
-      case Extra::Jam: Underlay(Inner(1), {"D"}); break;
-      case Extra::Ball: PlacePieces({"MQ"}, 1, InnerCells()); break;
-      case Extra::Bomb: PlacePieces({"CB"}, 1, InnerCells()); break;
+      case Extra::Jar:
+        PlacePieces({"MFG1", "MFG2"}, d, InnerCells());
+        break;
+      case Extra::Jam:
+        Underlay(Inner(1), {"D"});
+        break;
+      case Extra::Ball:
+        PlacePieces({"MQ"}, 1, InnerCells());
+        break;
+      case Extra::Bomb:
+        PlacePieces({"CB"}, 1, InnerCells());
+        break;
       case Extra::Specials: {
         const std::vector<std::string> specials{"1", "2", "3", "4"};
         for (const std::vector<FileCell>& orbit : Inner(1 + (d >= 2 ? 1 : 0))) {
@@ -204,7 +240,8 @@ class Designer {
       }
       case Extra::Portal:
       case Extra::Gap:
-      case Extra::DropIn: break;  // floor features, made with the shape
+      case Extra::DropIn:
+        break;  // floor features, made with the shape
     }
   }
 
@@ -214,7 +251,8 @@ class Designer {
   std::string ColourFor(const std::vector<FileCell>& orbit) {
     const int start = random_.Range(0, recipe_.colours);
     for (int offset = 0; offset < recipe_.colours; ++offset) {
-      const std::string& colour = kColourKeys[static_cast<std::size_t>((start + offset) % recipe_.colours)];
+      const std::string& colour =
+          kColourKeys[static_cast<std::size_t>((start + offset) % recipe_.colours)];
       const bool clash = std::any_of(orbit.begin(), orbit.end(), [&](FileCell cell) {
         return WrittenColourNear(cell, colour);
       });
@@ -266,6 +304,8 @@ class Designer {
 
 }  // namespace
 
-LaidOutLevel Layout(const Recipe& recipe, std::uint64_t seed) { return Designer(recipe, seed).Make(); }
+LaidOutLevel Layout(const Recipe& recipe, std::uint64_t seed) {
+  return Designer(recipe, seed).Make();
+}
 
 }  // namespace sweetfall::levels

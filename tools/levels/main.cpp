@@ -26,7 +26,8 @@ namespace levels = sweetfall::levels;
 
 void WriteLevel(const fs::path& file, int number, const levels::Recipe& recipe,
                 std::uint64_t seed) {
-  const std::string text = levels::LevelFileText(number, recipe, seed, levels::Layout(recipe, seed));
+  const std::string text =
+      levels::LevelFileText(number, recipe, seed, levels::Layout(recipe, seed));
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
   if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
@@ -44,7 +45,8 @@ void GenerateLevel(const fs::path& file, int number, const std::map<int, levels:
   constexpr std::uint64_t kSeedStep = 100000;
   levels::Recipe recipe = RecipeOf(number, plan);
   for (int attempt = 0;; ++attempt) {
-    const std::uint64_t seed = levels::FirstSeed(number) + kSeedStep * static_cast<std::uint64_t>(attempt % kTries);
+    const std::uint64_t seed =
+        levels::FirstSeed(number) + kSeedStep * static_cast<std::uint64_t>(attempt % kTries);
     try {
       WriteLevel(file, number, recipe, seed);
       return;
@@ -70,8 +72,12 @@ int main(int argc, char** argv) {
   int first = 25;
   int last = levels::kLastLevel;
   CLI::App* generate = app.add_subcommand("generate", "Writes levels FROM-TO into a folder");
-  generate->add_option("--plan", plan, "The plan of hand-chosen recipes")->required()->check(CLI::ExistingFile);
-  generate->add_option("--out", folder, "Level folder (content/levels)")->required()->check(CLI::ExistingDirectory);
+  generate->add_option("--plan", plan, "The plan of hand-chosen recipes")
+      ->required()
+      ->check(CLI::ExistingFile);
+  generate->add_option("--out", folder, "Level folder (content/levels)")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   generate->add_option("--from", first, "First level")->check(CLI::Range(1, levels::kLastLevel));
   generate->add_option("--to", last, "Last level")->check(CLI::Range(1, levels::kLastLevel));
 
@@ -80,18 +86,27 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   fs::path out;
   CLI::App* make = app.add_subcommand("make", "Writes one level from a recipe and a seed");
-  make->add_option("--number", number, "Level number")->required()->check(CLI::Range(1, levels::kLastLevel));
+  make->add_option("--number", number, "Level number")
+      ->required()
+      ->check(CLI::Range(1, levels::kLastLevel));
   make->add_option("--recipe", recipeText, "The recipe text")->required();
   make->add_option("--seed", seed, "The layout's seed")->required();
   make->add_option("--out", out, "Level file to write")->required();
 
   fs::path levelFile;
-  CLI::App* ease = app.add_subcommand("ease", "Makes a level file again one step easier, with the next seed");
-  ease->add_option("file", levelFile, "Level file (content/levels/N.json)")->required()->check(CLI::ExistingFile);
+  CLI::App* ease =
+      app.add_subcommand("ease", "Makes a level file again one step easier, with the next seed");
+  ease->add_option("file", levelFile, "Level file (content/levels/N.json)")
+      ->required()
+      ->check(CLI::ExistingFile);
 
   CLI::App* recipe = app.add_subcommand("recipe", "Prints the recipe and seed of a level");
-  recipe->add_option("--plan", plan, "The plan of hand-chosen recipes")->required()->check(CLI::ExistingFile);
-  recipe->add_option("--number", number, "Level number")->required()->check(CLI::Range(1, levels::kLastLevel));
+  recipe->add_option("--plan", plan, "The plan of hand-chosen recipes")
+      ->required()
+      ->check(CLI::ExistingFile);
+  recipe->add_option("--number", number, "Level number")
+      ->required()
+      ->check(CLI::Range(1, levels::kLastLevel));
 
   try {
     app.parse(argc, argv);

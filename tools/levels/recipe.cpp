@@ -16,19 +16,20 @@ constexpr std::pair<Goal, std::string_view> kGoals[] = {
     {Goal::Bring, "bring"},   {Goal::Cake, "cake"},       {Goal::Berry, "berry"},
     {Goal::Fish, "fish"},     {Goal::Choco, "choco"}};
 constexpr std::pair<Shape, std::string_view> kShapes[] = {
-    {Shape::Rect, "rect"},         {Shape::Diamond, "diamond"}, {Shape::Hourglass, "hourglass"},
-    {Shape::Cross, "cross"},       {Shape::Ring, "ring"},       {Shape::Notched, "notched"},
-    {Shape::Pillars, "pillars"},   {Shape::Arch, "arch"}};
-constexpr std::pair<Symmetry, std::string_view> kSymmetries[] = {
-    {Symmetry::None, "none"}, {Symmetry::Mirror, "mirror"}, {Symmetry::Rotate, "rotate"},
-    {Symmetry::Quad, "quad"}};
+    {Shape::Rect, "rect"},       {Shape::Diamond, "diamond"}, {Shape::Hourglass, "hourglass"},
+    {Shape::Cross, "cross"},     {Shape::Ring, "ring"},       {Shape::Notched, "notched"},
+    {Shape::Pillars, "pillars"}, {Shape::Arch, "arch"}};
+constexpr std::pair<Symmetry, std::string_view> kSymmetries[] = {{Symmetry::None, "none"},
+                                                                 {Symmetry::Mirror, "mirror"},
+                                                                 {Symmetry::Rotate, "rotate"},
+                                                                 {Symmetry::Quad, "quad"}};
 constexpr std::pair<Extra, std::string_view> kExtras[] = {
-    {Extra::Net, "net"},         {Extra::Lock, "lock"},       {Extra::Dome, "dome"},
-    {Extra::Toffee, "toffee"},   {Extra::Curtain, "curtain"}, {Extra::Ice, "ice"},
-    {Extra::Crate, "crate"},     {Extra::Chain, "chain"},     {Extra::Caramel, "caramel"},
-    {Extra::Jar, "jar"},         {Extra::Jam, "jam"},         {Extra::Ball, "ball"},
-    {Extra::Bomb, "bomb"},       {Extra::Specials, "specials"}, {Extra::Portal, "portal"},
-    {Extra::Gap, "gap"},         {Extra::DropIn, "dropin"}};
+    {Extra::Net, "net"},       {Extra::Lock, "lock"},         {Extra::Dome, "dome"},
+    {Extra::Toffee, "toffee"}, {Extra::Curtain, "curtain"},   {Extra::Ice, "ice"},
+    {Extra::Crate, "crate"},   {Extra::Chain, "chain"},       {Extra::Caramel, "caramel"},
+    {Extra::Jar, "jar"},       {Extra::Jam, "jam"},           {Extra::Ball, "ball"},
+    {Extra::Bomb, "bomb"},     {Extra::Specials, "specials"}, {Extra::Portal, "portal"},
+    {Extra::Gap, "gap"},       {Extra::DropIn, "dropin"}};
 
 template <class Enum, std::size_t N>
 std::string_view NameOf(const std::pair<Enum, std::string_view> (&names)[N], Enum value) {
@@ -75,14 +76,22 @@ std::string_view ExtraName(Extra extra) { return NameOf(kExtras, extra); }
 
 std::string_view DefaultGoalKey(Goal goal) {
   switch (goal) {
-    case Goal::Spread: return "D";
-    case Goal::Collect: return "C1";
-    case Goal::Free: return "J";
-    case Goal::Bring: return "H";
-    case Goal::Cake: return "S1";
-    case Goal::Berry: return "CM";
-    case Goal::Fish: return "YU1";
-    case Goal::Choco: return "MB";
+    case Goal::Spread:
+      return "D";
+    case Goal::Collect:
+      return "C1";
+    case Goal::Free:
+      return "J";
+    case Goal::Bring:
+      return "H";
+    case Goal::Cake:
+      return "S1";
+    case Goal::Berry:
+      return "CM";
+    case Goal::Fish:
+      return "YU1";
+    case Goal::Choco:
+      return "MB";
   }
   return "";
 }
@@ -104,10 +113,10 @@ Recipe Recipe::Easier() const {
 }
 
 std::string Recipe::ToText() const {
-  std::string text = fmt::format("goal={}:{} shape={} sym={} size={}x{} colours={} moves={} density={}",
-                                 GoalName(goal), goalKey, NameOf(kShapes, shape),
-                                 NameOf(kSymmetries, symmetry), width, height, colours, moves,
-                                 density);
+  std::string text =
+      fmt::format("goal={}:{} shape={} sym={} size={}x{} colours={} moves={} density={}",
+                  GoalName(goal), goalKey, NameOf(kShapes, shape), NameOf(kSymmetries, symmetry),
+                  width, height, colours, moves, density);
   if (!extras.empty()) {
     text += " extras=";
     for (std::size_t i = 0; i < extras.size(); ++i) {
@@ -159,7 +168,8 @@ Recipe Recipe::Parse(std::string_view text) {
       throw std::invalid_argument(fmt::format("recipe word \"{}\": unknown name", word));
     }
   }
-  for (const std::string_view needed : {"goal", "shape", "sym", "size", "colours", "moves", "density"}) {
+  for (const std::string_view needed :
+       {"goal", "shape", "sym", "size", "colours", "moves", "density"}) {
     if (std::find(seen.begin(), seen.end(), needed) == seen.end()) {
       throw std::invalid_argument(fmt::format("recipe \"{}\" has no {}=", text, needed));
     }

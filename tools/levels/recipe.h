@@ -4,7 +4,8 @@
 // made again or edited by hand from its recipe.
 //
 // Text form, words separated by spaces (the order is free, every word is needed but extras):
-//   goal=collect:C4 shape=diamond sym=mirror size=9x9 colours=5 moves=26 density=2 extras=dome,portal
+//   goal=collect:C4 shape=diamond sym=mirror size=9x9 colours=5 moves=26 density=2
+//   extras=dome,portal
 // Parse throws std::invalid_argument naming the word that is wrong.
 
 #include <string>
@@ -24,23 +25,23 @@ enum class Symmetry { None, Mirror, Rotate, Quad };
 
 // Things a level may hold besides its goal; each is placed on its own cells.
 enum class Extra {
-  Net,      // sugar net "B" over pieces
-  Lock,     // licorice locks "L1", "L2"
-  Dome,     // glass domes "A1".."A3"
-  Toffee,   // toffee layers "B1".."B4"
-  Curtain,  // curtains "CL1" heads with "CL2" below
-  Ice,      // ice "ICE1".."ICE3" on cells without a collectible
-  Crate,    // crates "BX1".."BX3"
-  Chain,    // chained pieces around a padlock "SJ.."
-  Caramel,  // caramel candies that do not fall ("A_B"..)
-  Jar,      // jam jars "MFG1", "MFG2" that spread jam
-  Jam,      // spreading jam "D" on a level of another goal
-  Ball,     // the magic ball "MQ"
-  Bomb,     // a colour bomb "CB" on the opening board
-  Specials, // line and area specials on the opening board
-  Portal,   // a row of holes crossed by portals
-  Gap,      // cells that pieces fall through ("E")
-  DropIn,   // cells that start empty and fill from above ("K")
+  Net,       // sugar net "B" over pieces
+  Lock,      // licorice locks "L1", "L2"
+  Dome,      // glass domes "A1".."A3"
+  Toffee,    // toffee layers "B1".."B4"
+  Curtain,   // curtains "CL1" heads with "CL2" below
+  Ice,       // ice "ICE1".."ICE3" on cells without a collectible
+  Crate,     // crates "BX1".."BX3"
+  Chain,     // chained pieces around a padlock "SJ.."
+  Caramel,   // caramel candies that do not fall ("A_B"..)
+  Jar,       // jam jars "MFG1", "MFG2" that spread jam
+  Jam,       // spreading jam "D" on a level of another goal
+  Ball,      // the magic ball "MQ"
+  Bomb,      // a colour bomb "CB" on the opening board
+  Specials,  // line and area specials on the opening board
+  Portal,    // a row of holes crossed by portals
+  Gap,       // cells that pieces fall through ("E")
+  DropIn,    // cells that start empty and fill from above ("K")
 };
 
 struct Recipe {

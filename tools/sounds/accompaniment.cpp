@@ -47,7 +47,8 @@ Phrase Accompany(std::span<const Chord> chords, std::span<const Hit> rhythm, int
       const float velocity = MetricVelocity(beat);
       if (hit.tone == Hit::kChord) {
         for (const int interval : intervals) {
-          phrase.notes.push_back({beat, hit.beats, MidiHz(Above(lowest, chord.root + interval)), velocity});
+          phrase.notes.push_back(
+              {beat, hit.beats, MidiHz(Above(lowest, chord.root + interval)), velocity});
         }
       } else {
         const auto tone = static_cast<std::size_t>(hit.tone);

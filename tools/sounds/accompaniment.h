@@ -25,9 +25,9 @@ struct Hit {
   // successive chords move by small steps.
   static constexpr int kChord = -1;
 
-  double beat = 0.0;   // within the bar
+  double beat = 0.0;  // within the bar
   double beats = 1.0;
-  int tone = 0;        // 0 root, 1 third, 2 fifth, 3 root an octave up, ...; or kChord
+  int tone = 0;  // 0 root, 1 third, 2 fifth, 3 root an octave up, ...; or kChord
 };
 
 // Every bar of `chords` played with `rhythm`. The root sits in the octave from `lowest` (a MIDI

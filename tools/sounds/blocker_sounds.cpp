@@ -36,11 +36,16 @@ const std::array<BlockerHit, 13> kBlockerHits{{
 
 // The sugar net tearing: a taut strand snaps and the mesh rips.
 Signal NetBreak(Synth& synth) {
-  Signal out = synth.Play(Tone{.wave = Wave::Triangle, .pitch = Sweep::Exp(880.0, 420.0, 0.4), .seconds = 0.12,
-                               .envelope = Struck(0.12, 0.002), .gain = 0.6f});
+  Signal out = synth.Play(Tone{.wave = Wave::Triangle,
+                               .pitch = Sweep::Exp(880.0, 420.0, 0.4),
+                               .seconds = 0.12,
+                               .envelope = Struck(0.12, 0.002),
+                               .gain = 0.6f});
   out.Mix(Pluck(synth, 660.0, 0.15, 0.5f), 0.0);
-  out.Mix(synth.Play(NoiseBurst{.seconds = 0.2, .envelope = Struck(0.2, 0.01),
-                                .filter = FilterSpec{Pass::Band, Sweep::Exp(3000.0, 800.0), 1.5}, .gain = 0.7f}),
+  out.Mix(synth.Play(NoiseBurst{.seconds = 0.2,
+                                .envelope = Struck(0.2, 0.01),
+                                .filter = FilterSpec{Pass::Band, Sweep::Exp(3000.0, 800.0), 1.5},
+                                .gain = 0.7f}),
           0.02);
   return out;
 }
@@ -49,7 +54,8 @@ Signal NetBreak(Synth& synth) {
 
 void AddBlockerSounds(RecipeBook& book) {
   for (const BlockerHit& hit : kBlockerHits) {
-    book.AddEffect(hit.clip, [&hit](Synth& synth) { return Impact(synth, hit.material, hit.blow); });
+    book.AddEffect(hit.clip,
+                   [&hit](Synth& synth) { return Impact(synth, hit.material, hit.blow); });
   }
   book.AddEffect("obj_net_break", NetBreak);
 }

@@ -21,7 +21,9 @@ struct Clip {
   bool loops = false;
 
   static Clip Effect(Signal mono) { return {{std::move(mono)}, false}; }
-  static Clip Loop(Signal left, Signal right) { return {{std::move(left), std::move(right)}, true}; }
+  static Clip Loop(Signal left, Signal right) {
+    return {{std::move(left), std::move(right)}, true};
+  }
 
   double seconds() const { return channels.empty() ? 0.0 : channels.front().seconds(); }
 };

@@ -23,7 +23,8 @@ Signal ComboStep(Synth& synth, int step) {
   const float brightness = static_cast<float>(step) / kComboSteps;
   Signal out = Marimba(synth, hz, 0.3, 1.0f);
   out.Mix(Bell(synth, 2.0 * hz, 0.3, 0.2f + 0.4f * brightness), 0.0);
-  if (step > kComboSteps / 2) out.Mix(Sparkle(synth, 0.3, step - kComboSteps / 2, 3.0 * hz, 6.0 * hz, 0.2f), 0.02);
+  if (step > kComboSteps / 2)
+    out.Mix(Sparkle(synth, 0.3, step - kComboSteps / 2, 3.0 * hz, 6.0 * hz, 0.2f), 0.02);
   return out;
 }
 

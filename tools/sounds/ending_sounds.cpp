@@ -32,8 +32,10 @@ Signal ScoreStar(Synth& synth, int star) {
 Signal StarFlight(Synth& synth, int step) {
   const double ratio = std::exp2(2.0 * step / 12.0);
   Signal out = Whoosh(synth, 0.4, Sweep::Exp(900.0 * ratio, 3600.0 * ratio), 0.8f, 0.5);
-  out.Mix(synth.Play(Tone{.pitch = Sweep::Exp(600.0 * ratio, 1500.0 * ratio), .seconds = 0.3,
-                          .envelope = {0.03, 0.27, 0.0, 0.0}, .gain = 0.35f}),
+  out.Mix(synth.Play(Tone{.pitch = Sweep::Exp(600.0 * ratio, 1500.0 * ratio),
+                          .seconds = 0.3,
+                          .envelope = {0.03, 0.27, 0.0, 0.0},
+                          .gain = 0.35f}),
           0.0);
   out.Mix(Sparkle(synth, 0.4, 4, 3000.0 * ratio, 7000.0 * ratio, 0.2f), 0.05);
   return out;
@@ -43,10 +45,13 @@ Signal StarFlight(Synth& synth, int step) {
 Signal WinStar(Synth& synth, int star) {
   const int root = NoteNumber(kWinStarRoots[static_cast<std::size_t>(star - 1)]) + 12;
   Signal out = Thump(synth, Sweep::Exp(180.0, 70.0), 0.2, 0.9f);
-  out.Mix(synth.Play(NoiseBurst{.seconds = 0.05, .envelope = Struck(0.05, 0.001),
-                                .filter = FilterSpec{Pass::Band, 1500.0, 0.8}, .gain = 0.4f}),
+  out.Mix(synth.Play(NoiseBurst{.seconds = 0.05,
+                                .envelope = Struck(0.05, 0.001),
+                                .filter = FilterSpec{Pass::Band, 1500.0, 0.8},
+                                .gain = 0.4f}),
           0.0);
-  for (const int interval : {0, 4, 7, 12}) out.Mix(Bell(synth, MidiHz(root + interval), 0.5, 0.5f), 0.02);
+  for (const int interval : {0, 4, 7, 12})
+    out.Mix(Bell(synth, MidiHz(root + interval), 0.5, 0.5f), 0.02);
   out.Mix(Sparkle(synth, 0.6, 6 + 3 * star, 3000.0, 9000.0, 0.3f), 0.04);
   return out;
 }
@@ -55,7 +60,8 @@ constexpr double kFanfareTempo = 180.0;
 
 // The level is won (the music has stopped for it): a horn fanfare over bells.
 Signal Win(Synth& synth) {
-  Signal out = RenderPhrase(synth, Brass, ParseNotes("C5:0.5 E5:0.5 G5:0.5 C6+E5+G5:2"), kFanfareTempo);
+  Signal out =
+      RenderPhrase(synth, Brass, ParseNotes("C5:0.5 E5:0.5 G5:0.5 C6+E5+G5:2"), kFanfareTempo);
   out.Mix(RenderPhrase(synth, Bell, ParseNotes("-:1.5 C6+E6+G6:2"), kFanfareTempo), 0.0, 0.6f);
   out.Mix(RenderPhrase(synth, Marimba, ParseNotes("-:1.5 C4+G4+C5:2"), kFanfareTempo), 0.0, 0.4f);
   out.Mix(Sparkle(synth, 0.7, 14, 3000.0, 9000.0, 0.35f), 0.5);
@@ -73,9 +79,13 @@ Signal Crown(Synth& synth) {
 
 // A muted horn whose pitch wavers: for the falling "wah-wah" of a lost level.
 Signal SadHorn(Synth& synth, double hz, double seconds, float velocity) {
-  Signal out = synth.Play(Tone{.wave = Wave::Saw, .pitch = Sweep::Exp(hz, hz * 0.97), .seconds = seconds,
-                               .envelope = {0.04, 0.2, 0.7, 0.12}, .gain = velocity,
-                               .vibratoHz = 5.0, .vibratoCents = 25.0});
+  Signal out = synth.Play(Tone{.wave = Wave::Saw,
+                               .pitch = Sweep::Exp(hz, hz * 0.97),
+                               .seconds = seconds,
+                               .envelope = {0.04, 0.2, 0.7, 0.12},
+                               .gain = velocity,
+                               .vibratoHz = 5.0,
+                               .vibratoCents = 25.0});
   ApplyFilter(out, {Pass::Low, Sweep::Exp(350.0, 1400.0, 0.5), 2.0});
   return out;
 }
@@ -93,9 +103,13 @@ Signal Cheer(Synth& synth) {
   for (int i = 0; i < kVoices; ++i) {
     const double hz = PitchBetween(synth, 180.0, 420.0);
     const double seconds = Between(synth, 0.5, 0.8);
-    voices.Mix(synth.Play(Tone{.wave = Wave::Saw, .pitch = Sweep::Exp(hz, hz * 1.25, 0.5), .seconds = seconds,
-                               .envelope = {0.08, 0.4, 0.5, 0.3}, .gain = 0.5f,
-                               .vibratoHz = Between(synth, 5.0, 7.0), .vibratoCents = 30.0}),
+    voices.Mix(synth.Play(Tone{.wave = Wave::Saw,
+                               .pitch = Sweep::Exp(hz, hz * 1.25, 0.5),
+                               .seconds = seconds,
+                               .envelope = {0.08, 0.4, 0.5, 0.3},
+                               .gain = 0.5f,
+                               .vibratoHz = Between(synth, 5.0, 7.0),
+                               .vibratoCents = 30.0}),
                Between(synth, 0.0, 0.15));
   }
   // The vowel "ah": two formants.
@@ -104,7 +118,8 @@ Signal Cheer(Synth& synth) {
   ApplyFilter(voices, {Pass::Band, 1200.0, 2.5});
   out.Mix(voices, 0.0, 0.6f);
   for (int i = 0; i < kClaps; ++i) {
-    out.Mix(Clap(synth, 0.0, 0.1, 1.0f), Between(synth, 0.05, kLength - 0.2), static_cast<float>(Between(synth, 0.2, 0.45)));
+    out.Mix(Clap(synth, 0.0, 0.1, 1.0f), Between(synth, 0.05, kLength - 0.2),
+            static_cast<float>(Between(synth, 0.2, 0.45)));
   }
   out.Mix(Sparkle(synth, 1.0, 12, 3000.0, 9000.0, 0.25f), 0.1);
   return out;

@@ -33,7 +33,8 @@ void ApplyEnvelope(Signal& signal, const Adsr& envelope, double hold) {
 
 void FadeEnds(Signal& signal, double in, double out) {
   const auto fade = [&](double seconds, auto indexOf) {
-    const auto count = std::min(signal.size(), static_cast<std::size_t>(seconds * signal.sampleRate()));
+    const auto count =
+        std::min(signal.size(), static_cast<std::size_t>(seconds * signal.sampleRate()));
     for (std::size_t i = 0; i < count; ++i) {
       const double x = static_cast<double>(i) / static_cast<double>(count);
       signal[indexOf(i)] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * x));

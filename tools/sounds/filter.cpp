@@ -20,9 +20,12 @@ class StateVariableFilter {
     band_ = 2.0 * v1 - band_;
     low_ = 2.0 * v2 - low_;
     switch (pass_) {
-      case Pass::Low: return static_cast<float>(v2);
-      case Pass::Band: return static_cast<float>(damping_ * v1);
-      case Pass::High: break;
+      case Pass::Low:
+        return static_cast<float>(v2);
+      case Pass::Band:
+        return static_cast<float>(damping_ * v1);
+      case Pass::High:
+        break;
     }
     return static_cast<float>(input - damping_ * v1 - v2);
   }
@@ -46,7 +49,7 @@ class StateVariableFilter {
   double a1_ = 0.0;
   double a2_ = 0.0;
   double a3_ = 0.0;
-  double low_ = 0.0;   // the integrators' states
+  double low_ = 0.0;  // the integrators' states
   double band_ = 0.0;
 };
 

@@ -23,12 +23,14 @@ constexpr auto kNameColumn = static_cast<std::size_t>(DataGameAudioType::name);
 
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
   });
 }
 
 // A failure names the clip it happened in.
-WrittenClip MakeClip(const Recipe& recipe, const std::string& name, const std::filesystem::path& outDir) {
+WrittenClip MakeClip(const Recipe& recipe, const std::string& name,
+                     const std::filesystem::path& outDir) {
   try {
     Synth synth(name);
     Clip sound = recipe(synth);
@@ -49,10 +51,11 @@ std::vector<ClipName> ReadClipNames(std::string_view tableText, std::string_view
   while (reader.Next()) {
     const std::string_view name = reader.pieces()[kNameColumn];
     if (!IsPlainFileName(name)) {
-      throw sf::DataError(std::string(source),
-                          fmt::format("line {}: clip name \"{}\" is not a plain file name (letters, digits, "
-                                      "\"_\" and \"-\" only)",
-                                      reader.lineNumber(), name));
+      throw sf::DataError(
+          std::string(source),
+          fmt::format("line {}: clip name \"{}\" is not a plain file name (letters, digits, "
+                      "\"_\" and \"-\" only)",
+                      reader.lineNumber(), name));
     }
     if (seen.emplace(name).second) clips.push_back({std::string(name), reader.lineNumber()});
   }
@@ -63,10 +66,12 @@ std::vector<WrittenClip> WriteClips(const RecipeBook& book, std::span<const Clip
                                     const std::filesystem::path& outDir, std::string_view source) {
   std::vector<std::string> missing;
   for (const ClipName& clip : clips) {
-    if (book.Find(clip.name) == nullptr) missing.push_back(fmt::format("{} (line {})", clip.name, clip.line));
+    if (book.Find(clip.name) == nullptr)
+      missing.push_back(fmt::format("{} (line {})", clip.name, clip.line));
   }
   if (!missing.empty()) {
-    throw sf::DataError(std::string(source), fmt::format("no sound recipe for {}", fmt::join(missing, ", ")));
+    throw sf::DataError(std::string(source),
+                        fmt::format("no sound recipe for {}", fmt::join(missing, ", ")));
   }
 
   std::filesystem::create_directories(outDir);

@@ -16,7 +16,8 @@ Signal Whoosh(Synth& synth, double seconds, Sweep centre, float gain, double ris
 
 Signal Blip(Synth& synth, Wave wave, Sweep pitch, double seconds, float gain) {
   const Adsr envelope = Struck(seconds - 0.003, 0.003);
-  return synth.Play(Tone{.wave = wave, .pitch = pitch, .seconds = seconds, .envelope = envelope, .gain = gain});
+  return synth.Play(
+      Tone{.wave = wave, .pitch = pitch, .seconds = seconds, .envelope = envelope, .gain = gain});
 }
 
 Signal Thump(Synth& synth, Sweep pitch, double seconds, float gain) {
@@ -24,20 +25,26 @@ Signal Thump(Synth& synth, Sweep pitch, double seconds, float gain) {
 }
 
 Signal Boom(Synth& synth, double seconds, double weight) {
-  Signal out = synth.Play(NoiseBurst{.seconds = seconds,
-                                     .envelope = Struck(seconds, 0.003),
-                                     .filter = FilterSpec{Pass::Low, Sweep::Exp(3200.0 / weight, 140.0 / weight, 0.6), 0.9},
-                                     .gain = 0.9f});
+  Signal out = synth.Play(NoiseBurst{
+      .seconds = seconds,
+      .envelope = Struck(seconds, 0.003),
+      .filter = FilterSpec{Pass::Low, Sweep::Exp(3200.0 / weight, 140.0 / weight, 0.6), 0.9},
+      .gain = 0.9f});
   out.Mix(Thump(synth, Sweep::Exp(115.0 / weight, 36.0, 0.7), seconds * 0.85, 0.9f), 0.0);
-  out.Mix(synth.Play(NoiseBurst{.seconds = 0.03, .envelope = Struck(0.03, 0.001),
-                                .filter = FilterSpec{Pass::High, 2500.0, 0.7}, .gain = 0.5f}),
+  out.Mix(synth.Play(NoiseBurst{.seconds = 0.03,
+                                .envelope = Struck(0.03, 0.001),
+                                .filter = FilterSpec{Pass::High, 2500.0, 0.7},
+                                .gain = 0.5f}),
           0.0);
   return out;
 }
 
 Signal Zap(Synth& synth, Sweep pitch, double seconds, float gain) {
-  Signal out = synth.Play(Tone{.wave = Wave::Saw, .pitch = pitch, .seconds = seconds,
-                               .envelope = Struck(seconds, 0.004), .gain = gain});
+  Signal out = synth.Play(Tone{.wave = Wave::Saw,
+                               .pitch = pitch,
+                               .seconds = seconds,
+                               .envelope = Struck(seconds, 0.004),
+                               .gain = gain});
   ApplyFilter(out, {Pass::Low, pitch.Scaled(3.0), 1.6});
   return out;
 }

@@ -25,7 +25,8 @@ Signal Boom(Synth& synth, double seconds, double weight = 1.0);
 Signal Zap(Synth& synth, Sweep pitch, double seconds, float gain = 1.0f);
 // `count` tiny bell pings at random times and pitches between `lowHz` and `highHz`: glitter,
 // magic dust, shards.
-Signal Sparkle(Synth& synth, double seconds, int count, double lowHz, double highHz, float gain = 1.0f);
+Signal Sparkle(Synth& synth, double seconds, int count, double lowHz, double highHz,
+               float gain = 1.0f);
 // `hz` played one after another, `step` seconds apart, each held `noteSeconds`.
 Signal Arpeggio(Synth& synth, const Instrument& instrument, std::span<const double> hz, double step,
                 double noteSeconds, float velocity = 1.0f);

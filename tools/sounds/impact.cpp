@@ -24,7 +24,9 @@ Signal Hit(Synth& synth, const Material& material, double pitch, float noiseScal
                                 .gain = material.noiseGain}),
           0.0);
   if (material.thud > 0.0f) {
-    out.Mix(Thump(synth, Sweep::Exp(std::min(pitch, 220.0), 60.0), 0.09 * noiseScale, material.thud), 0.0);
+    out.Mix(
+        Thump(synth, Sweep::Exp(std::min(pitch, 220.0), 60.0), 0.09 * noiseScale, material.thud),
+        0.0);
   }
   return out;
 }

@@ -12,7 +12,8 @@ namespace sweetfall::sounds {
 namespace {
 
 // A small metal part: key teeth, lock tumblers.
-constexpr std::array<Mode, 4> kTick{{{1.0, 1.0f, 0.2}, {2.41, 0.6f, 0.14}, {3.87, 0.4f, 0.1}, {5.62, 0.25f, 0.07}}};
+constexpr std::array<Mode, 4> kTick{
+    {{1.0, 1.0f, 0.2}, {2.41, 0.6f, 0.14}, {3.87, 0.4f, 0.1}, {5.62, 0.25f, 0.07}}};
 
 Signal Jingle(Synth& synth, std::span<const double> hz, double step, float gain) {
   Signal out = synth.Silence(0.0);

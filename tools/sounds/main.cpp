@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     const auto written = sounds::WriteClips(sounds::AllRecipes(), clips, argv[2], table);
     double seconds = 0.0;
     for (const auto& clip : written) seconds += clip.seconds;
-    fmt::print("sweetfall-sounds: {} clips, {:.1f} s of sound, in {}\n", written.size(), seconds, argv[2]);
+    fmt::print("sweetfall-sounds: {} clips, {:.1f} s of sound, in {}\n", written.size(), seconds,
+               argv[2]);
   } catch (const std::exception& e) {
     fmt::print(stderr, "sweetfall-sounds: {}\n", e.what());
     return 1;

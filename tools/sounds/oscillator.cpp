@@ -44,11 +44,20 @@ class Oscillator {
     if (wave_ == Wave::Triangle) return NextTriangle(step);
     double out = 0.0;
     switch (wave_) {
-      case Wave::Sine: out = std::sin(kTwoPi * phase_); break;
-      case Wave::Saw: out = 2.0 * phase_ - 1.0 - PolyBlep(phase_, step); break;
-      case Wave::Square: out = Square(phase_, step); break;
-      case Wave::SoftSquare: out = std::tanh(kSoftDrive * std::sin(kTwoPi * phase_)) / std::tanh(kSoftDrive); break;
-      case Wave::Triangle: break;
+      case Wave::Sine:
+        out = std::sin(kTwoPi * phase_);
+        break;
+      case Wave::Saw:
+        out = 2.0 * phase_ - 1.0 - PolyBlep(phase_, step);
+        break;
+      case Wave::Square:
+        out = Square(phase_, step);
+        break;
+      case Wave::SoftSquare:
+        out = std::tanh(kSoftDrive * std::sin(kTwoPi * phase_)) / std::tanh(kSoftDrive);
+        break;
+      case Wave::Triangle:
+        break;
     }
     Advance(step);
     return out;

@@ -18,7 +18,7 @@ enum class Wave {
 
 struct Tone {
   Wave wave = Wave::Sine;
-  Sweep pitch = 440.0;  // Hz, swept over the held time
+  Sweep pitch = 440.0;   // Hz, swept over the held time
   double seconds = 0.2;  // held time; the envelope's release follows it
   Adsr envelope{};
   float gain = 1.0f;

@@ -14,13 +14,15 @@ void RecipeBook::Add(std::string name, Recipe recipe) {
 }
 
 void RecipeBook::AddEffect(std::string name, std::function<Signal(Synth&)> make) {
-  Add(std::move(name), [make = std::move(make)](Synth& synth) { return Clip::Effect(make(synth)); });
+  Add(std::move(name),
+      [make = std::move(make)](Synth& synth) { return Clip::Effect(make(synth)); });
 }
 
 void RecipeBook::AddEffects(std::string_view prefix, int first, int last,
                             std::function<Signal(Synth&, int)> make) {
   for (int n = first; n <= last; ++n) {
-    AddEffect(std::string(prefix) + std::to_string(n), [make, n](Synth& synth) { return make(synth, n); });
+    AddEffect(std::string(prefix) + std::to_string(n),
+              [make, n](Synth& synth) { return make(synth, n); });
   }
 }
 

@@ -23,7 +23,8 @@ class RecipeBook {
   void Add(std::string name, Recipe recipe);
   void AddEffect(std::string name, std::function<Signal(Synth&)> make);
   // `prefix` + n for every n from `first` to `last`, each made by make(synth, n).
-  void AddEffects(std::string_view prefix, int first, int last, std::function<Signal(Synth&, int)> make);
+  void AddEffects(std::string_view prefix, int first, int last,
+                  std::function<Signal(Synth&, int)> make);
 
   // Nothing when `name` has no recipe. The recipe lives as long as the book.
   const Recipe* Find(std::string_view name) const;

@@ -100,7 +100,8 @@ Clip RenderLoop(Synth& synth, std::span<const Part> parts, double bpm, double lo
     for (int r = 0; r < static_cast<int>(std::round(repeats)); ++r) {
       for (const Note& note : part.phrase.notes) {
         const double at = BeatsToSeconds(r * part.phrase.beats + note.beat, bpm);
-        bus.MixWrapped(part.instrument(synth, note.hz, BeatsToSeconds(note.beats, bpm), note.velocity), at);
+        bus.MixWrapped(
+            part.instrument(synth, note.hz, BeatsToSeconds(note.beats, bpm), note.velocity), at);
       }
     }
     // Constant-power pan: the part is as loud in the middle as at either side.

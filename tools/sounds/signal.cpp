@@ -14,9 +14,7 @@ Signal::Signal(int sampleRate, double seconds)
 
 double Signal::seconds() const { return static_cast<double>(samples_.size()) / sampleRate_; }
 
-double Signal::TimeAt(std::size_t index) const {
-  return static_cast<double>(index) / sampleRate_;
-}
+double Signal::TimeAt(std::size_t index) const { return static_cast<double>(index) / sampleRate_; }
 
 std::size_t Signal::IndexAt(double seconds) const {
   return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * sampleRate_));

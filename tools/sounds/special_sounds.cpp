@@ -42,9 +42,12 @@ Signal AreaBlast(Synth& synth, double weight) {
 // The colour bomb being made: a shimmering rise into a bright arpeggio.
 Signal BombMade(Synth& synth) {
   const std::array hz{NoteHz("C6"), NoteHz("E6"), NoteHz("G6"), NoteHz("C7")};
-  Signal out = synth.Play(Tone{.pitch = Sweep::Exp(400.0, 2400.0), .seconds = 0.45,
-                               .envelope = {0.05, 0.3, 0.5, 0.05}, .gain = 0.4f,
-                               .tremoloHz = 20.0, .tremoloDepth = 0.5});
+  Signal out = synth.Play(Tone{.pitch = Sweep::Exp(400.0, 2400.0),
+                               .seconds = 0.45,
+                               .envelope = {0.05, 0.3, 0.5, 0.05},
+                               .gain = 0.4f,
+                               .tremoloHz = 20.0,
+                               .tremoloDepth = 0.5});
   out.Mix(Arpeggio(synth, Bell, hz, 0.08, 0.4), 0.3);
   out.Mix(Sparkle(synth, 0.9, 14, 2500.0, 9000.0, 0.35f), 0.0);
   return out;
@@ -53,8 +56,10 @@ Signal BombMade(Synth& synth) {
 // One line launched from the bomb to a target; they go out 0.05 s apart, so this is a zing.
 Signal BombLine(Synth& synth) {
   Signal out = Blip(synth, Wave::Sine, Sweep::Exp(1400.0, 3400.0, 0.6), 0.1, 0.8f);
-  out.Mix(synth.Play(NoiseBurst{.seconds = 0.06, .envelope = Struck(0.06, 0.002),
-                                .filter = FilterSpec{Pass::High, 6000.0, 0.7}, .gain = 0.25f}),
+  out.Mix(synth.Play(NoiseBurst{.seconds = 0.06,
+                                .envelope = Struck(0.06, 0.002),
+                                .filter = FilterSpec{Pass::High, 6000.0, 0.7},
+                                .gain = 0.25f}),
           0.0);
   return out;
 }
@@ -62,8 +67,11 @@ Signal BombLine(Synth& synth) {
 // Every line has landed (or two bombs met): a deep rising rush into a chord.
 Signal BombDouble(Synth& synth) {
   Signal out = Whoosh(synth, 0.7, Sweep::Exp(300.0, 3000.0), 0.8f, 0.7);
-  Signal rise = synth.Play(Tone{.wave = Wave::Saw, .pitch = Sweep::Exp(110.0, 440.0), .seconds = 0.65,
-                                .envelope = {0.3, 0.35, 0.0, 0.0}, .gain = 0.5f});
+  Signal rise = synth.Play(Tone{.wave = Wave::Saw,
+                                .pitch = Sweep::Exp(110.0, 440.0),
+                                .seconds = 0.65,
+                                .envelope = {0.3, 0.35, 0.0, 0.0},
+                                .gain = 0.5f});
   ApplyFilter(rise, {Pass::Low, Sweep::Exp(300.0, 3000.0), 1.2});
   out.Mix(rise, 0.0);
   for (const char* note : {"C6", "E6", "G6"}) out.Mix(Bell(synth, NoteHz(note), 0.5, 0.6f), 0.62);
@@ -80,20 +88,31 @@ Signal BombBlast(Synth& synth) {
 
 // The colour bomb trembling before it fires.
 Signal BombShake(Synth& synth) {
-  Signal out = synth.Play(Tone{.wave = Wave::SoftSquare, .pitch = 330.0, .seconds = 0.5,
-                               .envelope = {0.05, 0.2, 0.7, 0.08}, .gain = 0.6f,
-                               .vibratoHz = 14.0, .vibratoCents = 90.0, .tremoloHz = 14.0, .tremoloDepth = 0.6});
+  Signal out = synth.Play(Tone{.wave = Wave::SoftSquare,
+                               .pitch = 330.0,
+                               .seconds = 0.5,
+                               .envelope = {0.05, 0.2, 0.7, 0.08},
+                               .gain = 0.6f,
+                               .vibratoHz = 14.0,
+                               .vibratoCents = 90.0,
+                               .tremoloHz = 14.0,
+                               .tremoloDepth = 0.6});
   ApplyFilter(out, {Pass::Low, 1800.0, 0.8});
-  out.Mix(synth.Play(NoiseBurst{.seconds = 0.5, .envelope = {0.05, 0.3, 0.5, 0.08},
-                                .filter = FilterSpec{Pass::Low, 300.0, 0.8}, .gain = 0.6f}),
+  out.Mix(synth.Play(NoiseBurst{.seconds = 0.5,
+                                .envelope = {0.05, 0.3, 0.5, 0.08},
+                                .filter = FilterSpec{Pass::Low, 300.0, 0.8},
+                                .gain = 0.6f}),
           0.0);
   return out;
 }
 
 // Two specials drawn together: they grow for half a second, the sound rises with them.
 Signal SpecialsJoin(Synth& synth) {
-  Signal out = synth.Play(Tone{.wave = Wave::Saw, .pitch = Sweep::Exp(180.0, 720.0), .seconds = 0.48,
-                               .envelope = {0.35, 0.13, 0.0, 0.0}, .gain = 0.6f});
+  Signal out = synth.Play(Tone{.wave = Wave::Saw,
+                               .pitch = Sweep::Exp(180.0, 720.0),
+                               .seconds = 0.48,
+                               .envelope = {0.35, 0.13, 0.0, 0.0},
+                               .gain = 0.6f});
   ApplyFilter(out, {Pass::Low, Sweep::Exp(400.0, 4000.0), 1.4});
   out.Mix(Whoosh(synth, 0.5, Sweep::Exp(600.0, 4000.0), 0.5f, 0.9), 0.0);
   out.Mix(Bell(synth, NoteHz("C7"), 0.3, 0.6f), 0.46);
@@ -102,10 +121,17 @@ Signal SpecialsJoin(Synth& synth) {
 
 // The board shaking: a short low rumble.
 Signal Rumble(Synth& synth) {
-  Signal out = synth.Play(Tone{.pitch = 55.0, .seconds = 0.45, .envelope = {0.03, 0.42, 0.0, 0.0},
-                               .vibratoHz = 9.0, .vibratoCents = 60.0, .tremoloHz = 11.0, .tremoloDepth = 0.5});
-  out.Mix(synth.Play(NoiseBurst{.seconds = 0.45, .envelope = {0.02, 0.43, 0.0, 0.0},
-                                .filter = FilterSpec{Pass::Low, 350.0, 0.8}, .gain = 0.9f}),
+  Signal out = synth.Play(Tone{.pitch = 55.0,
+                               .seconds = 0.45,
+                               .envelope = {0.03, 0.42, 0.0, 0.0},
+                               .vibratoHz = 9.0,
+                               .vibratoCents = 60.0,
+                               .tremoloHz = 11.0,
+                               .tremoloDepth = 0.5});
+  out.Mix(synth.Play(NoiseBurst{.seconds = 0.45,
+                                .envelope = {0.02, 0.43, 0.0, 0.0},
+                                .filter = FilterSpec{Pass::Low, 350.0, 0.8},
+                                .gain = 0.9f}),
           0.0);
   return out;
 }
@@ -122,8 +148,10 @@ Signal Hammer(Synth& synth) {
 // The glove taking hold of a piece: a little pop with a rustle.
 Signal GloveTake(Synth& synth) {
   Signal out = Blip(synth, Wave::Sine, Sweep::Exp(380.0, 760.0), 0.1, 0.8f);
-  out.Mix(synth.Play(NoiseBurst{.seconds = 0.08, .envelope = Struck(0.08, 0.01),
-                                .filter = FilterSpec{Pass::Band, 3000.0, 0.8}, .gain = 0.3f}),
+  out.Mix(synth.Play(NoiseBurst{.seconds = 0.08,
+                                .envelope = Struck(0.08, 0.01),
+                                .filter = FilterSpec{Pass::Band, 3000.0, 0.8},
+                                .gain = 0.3f}),
           0.0);
   return out;
 }

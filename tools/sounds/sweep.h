@@ -14,7 +14,9 @@ class Sweep {
 
   // From `from` to `to` (both > 0). `bend` > 1 holds near `from` longer before moving; < 1
   // moves early.
-  static constexpr Sweep Exp(double from, double to, double bend = 1.0) { return Sweep(from, to, bend); }
+  static constexpr Sweep Exp(double from, double to, double bend = 1.0) {
+    return Sweep(from, to, bend);
+  }
 
   // The value at `fraction` (clamped to [0, 1]) of the way through.
   double At(double fraction) const {

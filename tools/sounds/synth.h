@@ -27,7 +27,8 @@ class Synth {
   Signal Silence(double seconds) const { return Signal(sampleRate_, seconds); }
   Signal Play(const Tone& tone) const { return RenderTone(tone, sampleRate_); }
   Signal Play(const NoiseBurst& burst) { return RenderNoise(burst, sampleRate_, random_); }
-  Signal Strike(std::span<const Mode> modes, double hz, double seconds, double attack = 0.001) const {
+  Signal Strike(std::span<const Mode> modes, double hz, double seconds,
+                double attack = 0.001) const {
     return RenderModes(modes, hz, seconds, sampleRate_, attack);
   }
 

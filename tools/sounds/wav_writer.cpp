@@ -35,7 +35,8 @@ class Bytes {
 };
 
 std::uint16_t Quantise(float sample) {
-  const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+  const auto value =
+      static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
   return static_cast<std::uint16_t>(value);
 }
 
@@ -44,7 +45,8 @@ std::uint16_t Quantise(float sample) {
 void WriteWav(const Clip& clip, const std::filesystem::path& file) {
   const auto channels = static_cast<std::uint16_t>(clip.channels.size());
   const std::size_t frames = clip.channels.empty() ? 0 : clip.channels.front().size();
-  const auto rate = static_cast<std::uint32_t>(clip.channels.empty() ? 0 : clip.channels.front().sampleRate());
+  const auto rate =
+      static_cast<std::uint32_t>(clip.channels.empty() ? 0 : clip.channels.front().sampleRate());
   const auto blockAlign = static_cast<std::uint16_t>(channels * kBitsPerSample / 8);
   const auto dataBytes = static_cast<std::uint32_t>(frames * blockAlign);
 

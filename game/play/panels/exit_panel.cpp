@@ -8,8 +8,8 @@
 namespace sweetfall {
 
 ExitPanel::ExitPanel(App& app)
-    : LeaveOrRetryPanel(app, {"Quit level?", "Your progress in this\nlevel will be lost.", 34,
-                              "Quit"}) {}
+    : LeaveOrRetryPanel(
+          app, {"Quit level?", "Your progress in this\nlevel will be lost.", 34, "Quit"}) {}
 
 void ExitPanel::Exit() {
   if (!Choose()) return;

@@ -27,10 +27,12 @@ void LeaveOrRetryPanel::Build() {
   sf::Node& title = AddPicture(body, "Title", "panel_ribbon", kTitleAt);
   AddLabel(title, "Text", texts_.title, {0.0f, 6.0f}, 52);
   AddLabel(body, "Text", texts_.text, kTextAt, texts_.textSize, kBodyTextColour);
-  AddButton(body, "ReStartBt", "button_big_green", kReStartAt, kBigSize, [this] { ClickReStart(); },
-            "Retry", 52);
-  AddButton(body, "ExitBt", "button_wide_orange", kExitAt, kWideSize, [this] { Leave(); },
-            texts_.leave, 40);
+  AddButton(
+      body, "ReStartBt", "button_big_green", kReStartAt, kBigSize, [this] { ClickReStart(); },
+      "Retry", 52);
+  AddButton(
+      body, "ExitBt", "button_wide_orange", kExitAt, kWideSize, [this] { Leave(); }, texts_.leave,
+      40);
 }
 
 void LeaveOrRetryPanel::Show(const UiArgs& args) {

@@ -33,9 +33,7 @@ void ChainNextLevel(App& app) {
   app.transition().LoadLevel(SceneType::norvikgamein);
 }
 
-void OpenPlayPanel(App& app) {
-  OpenPanelByName(app, kPlayPanel, {app.user().DB_SelectLevel()});
-}
+void OpenPlayPanel(App& app) { OpenPanelByName(app, kPlayPanel, {app.user().DB_SelectLevel()}); }
 
 void ReportAbandonedAttempt(App& app) {
   const DataManager& played = app.state().dataManager;

@@ -28,13 +28,15 @@ void LoseBuyStepPanel::Build() {
   sf::Node& body = AddBody("panel_medium");
   sf::Node& title = AddPicture(body, "Title", "panel_ribbon", kTitleAt);
   AddLabel(title, "Text", "Out of moves!", {0.0f, 6.0f}, 52);
-  AddLabel(body, "Text", "+" + std::to_string(kExtraMoves) + " moves", kTextAt, 64, kBodyTextColour);
+  AddLabel(body, "Text", "+" + std::to_string(kExtraMoves) + " moves", kTextAt, 64,
+           kBodyTextColour);
   AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { ClickClose(); });
 
   sf::Node& withAdvert = body.CreateChild("Bt1");
   BuildCoinButton(withAdvert, kBuyAt);
-  sf::Node& advert = AddButton(withAdvert, "AdBt", "button_wide_blue", kAdAt, kAdSize,
-                               [this] { ClickLookStepAds(); }, "Free", 40);
+  sf::Node& advert = AddButton(
+      withAdvert, "AdBt", "button_wide_blue", kAdAt, kAdSize, [this] { ClickLookStepAds(); },
+      "Free", 40);
   AddButtonIcon(advert, "Advert", "icon_advert", kAdvertIconWidth);
   bt1 = withAdvert.Ref();
 
@@ -44,8 +46,8 @@ void LoseBuyStepPanel::Build() {
 }
 
 void LoseBuyStepPanel::BuildCoinButton(sf::Node& group, sf::Vec2 at) {
-  sf::Node& buy = AddButton(group, "BuyBt", "button_big_green", at, kBuySize,
-                            [this] { ClickBuyStep(); }, "0", 52);
+  sf::Node& buy = AddButton(
+      group, "BuyBt", "button_big_green", at, kBuySize, [this] { ClickBuyStep(); }, "0", 52);
   AddPicture(buy, "Coin", "coin", {-110.0f, 0.0f}, 0.6f);
   coinTexts.push_back(buy.FindChild("Text")->Ref());
 }

@@ -8,8 +8,8 @@
 // while it still runs. The cat companion's task counters are not kept yet: CatLevelEnd does
 // nothing.
 //
-// Use: one flow for the run, after RegisterLevelPanels(app.ui()) (level_panels.h); each game scene gets it with
-// scene.gameUI().SetEndOfLevelFlow(&flow).
+// Use: one flow for the run, after RegisterLevelPanels(app.ui()) (level_panels.h); each game scene
+// gets it with scene.gameUI().SetEndOfLevelFlow(&flow).
 //
 // Lifetime: the App must outlive the flow, and the flow every game scene it is installed on.
 // Main thread only.

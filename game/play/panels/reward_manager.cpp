@@ -30,8 +30,9 @@ double Seconds(sf::Ticks ticks) { return sf::TicksToSeconds(ticks); }
 sf::Vec2 SlotAt(int index, int count) {
   const int row = index / kSlotsPerRow;
   const int inRow = std::min(kSlotsPerRow, count - row * kSlotsPerRow);
-  const float x = (static_cast<float>(index % kSlotsPerRow) -
-                   static_cast<float>(inRow - 1) / 2.0f) * kSlotStepX;
+  const float x =
+      (static_cast<float>(index % kSlotsPerRow) - static_cast<float>(inRow - 1) / 2.0f) *
+      kSlotStepX;
   const int rows = (count + kSlotsPerRow - 1) / kSlotsPerRow;
   const float y = (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * kSlotStepY;
   return {x, y};
@@ -138,8 +139,9 @@ sf::Task RewardManager::FlyCoin(CoinIconFlight flight) {
               Seconds(kCoinScatterTicks));
   co_await WaitUntil(flight.sendAt);
   if (coin) {
-    tweens.Move(coin, coinTarget->worldPosition(), Seconds(flight.arriveAt - flight.sendAt),
-                sf::Space::World)
+    tweens
+        .Move(coin, coinTarget->worldPosition(), Seconds(flight.arriveAt - flight.sendAt),
+              sf::Space::World)
         .SetEase(sf::Ease::InQuad);
   }
   co_await WaitUntil(flight.arriveAt);

@@ -18,23 +18,28 @@ constexpr float kImageScale = 1.5f;
 
 }  // namespace
 
-UnlockPanel::UnlockPanel(App& app)
-    : MyUIBase(app), resources_(BuildSpriteLists(app.tables())) {}
+UnlockPanel::UnlockPanel(App& app) : MyUIBase(app), resources_(BuildSpriteLists(app.tables())) {}
 
 std::string_view UnlockPanel::Title(PropsSkillType t) {
   switch (t) {
-    case PropsSkillType::PropsSkill_0: return "Hammer";
-    case PropsSkillType::PropsSkill_1: return "Brush";
-    case PropsSkillType::PropsSkill_2: return "Glove";
+    case PropsSkillType::PropsSkill_0:
+      return "Hammer";
+    case PropsSkillType::PropsSkill_1:
+      return "Brush";
+    case PropsSkillType::PropsSkill_2:
+      return "Glove";
   }
   return {};
 }
 
 std::string_view UnlockPanel::Description(PropsSkillType t) {
   switch (t) {
-    case PropsSkillType::PropsSkill_0: return "Remove any candy or obstacle!";
-    case PropsSkillType::PropsSkill_1: return "Remove everything in a cross!";
-    case PropsSkillType::PropsSkill_2: return "Switch the positions of any two candies!";
+    case PropsSkillType::PropsSkill_0:
+      return "Remove any candy or obstacle!";
+    case PropsSkillType::PropsSkill_1:
+      return "Remove everything in a cross!";
+    case PropsSkillType::PropsSkill_2:
+      return "Switch the positions of any two candies!";
   }
   return {};
 }
@@ -46,7 +51,8 @@ void UnlockPanel::Build() {
   titleText = AddLabel(title, "Text", {}, {0.0f, 6.0f}, 56).Ref();
   image = AddPicture(body, "Image", {}, kImageAt, kImageScale).Ref();
   descriptionText = AddLabel(body, "Description", {}, kDescriptionAt, 34, kBodyTextColour).Ref();
-  AddButton(body, "OkBt", "button_big_green", kOkAt, kOkSize, [this] { Close(); }, "Great!", 52);
+  AddButton(
+      body, "OkBt", "button_big_green", kOkAt, kOkSize, [this] { Close(); }, "Great!", 52);
 }
 
 void UnlockPanel::Show(const UiArgs& args) {

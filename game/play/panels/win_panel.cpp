@@ -53,8 +53,8 @@ void qmbWinPanel::Build() {
   AddLabel(title, "Text", "Level complete!", {0.0f, 6.0f}, 48);
 
   for (int i = 0; i < kStarMarks; ++i) {
-    sf::Node& mark = AddPicture(body, "Star_" + std::to_string(i), "star_mark_empty",
-                                StarMarkAt(i), kStarScale);
+    sf::Node& mark =
+        AddPicture(body, "Star_" + std::to_string(i), "star_mark_empty", StarMarkAt(i), kStarScale);
     stars[i] = AddPicture(mark, "Full", "star_mark_full", {}).Ref();
   }
   scoreText = AddLabel(body, "ScoreText", {}, kScoreAt, 44, kBodyTextColour).Ref();
@@ -64,28 +64,28 @@ void qmbWinPanel::Build() {
   coinTargetObj = AddPicture(topCoin, "Coin", "coin", {-70.0f, 0.0f}, kCoinIconScale).Ref();
   coinText = AddLabel(topCoin, "CoinText", {}, {30.0f, 0.0f}, 44).Ref();
 
-  sf::Node& box = AddButton(body, "StarBox", "star_box", kStarBoxAt, kStarBoxSize,
-                            [this] { ClickStarBox(); });
+  sf::Node& box =
+      AddButton(body, "StarBox", "star_box", kStarBoxAt, kStarBoxSize, [this] { ClickStarBox(); });
   boxObj = box.Ref();
   boxCountText = AddLabel(box, "CountText", {}, {0.0f, -125.0f}, 36, kBodyTextColour).Ref();
   hand = AddPicture(body, "Hand", "hand_pointer", kHandAt).Ref();
-  closeBtObj =
-      AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { StarClose(); })
-          .Ref();
+  closeBtObj = AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] {
+                 StarClose();
+               }).Ref();
 
   for (int i = 0; i < kStarMarks; ++i) {
     flyStars[i] =
         AddPicture(body, "FlyStar_" + std::to_string(i), "star_full", StarMarkAt(i)).Ref();
   }
 
-  sf::Node& continueButton = AddButton(body, "Bt", "button_big_green", kContinueAt, kContinueSize,
-                                       [this] { Click(); }, "+0", 52);
+  sf::Node& continueButton = AddButton(
+      body, "Bt", "button_big_green", kContinueAt, kContinueSize, [this] { Click(); }, "+0", 52);
   btObj = continueButton.Ref();
   addCoinText = continueButton.FindChild("Text")->Ref();
   AddPicture(continueButton, "Coin", "coin", kButtonCoinAt, kCoinIconScale);
 
-  sf::Node& advert = AddButton(body, "AdBt", "button_wide_blue", kAdvertAt, kAdvertSize,
-                               [this] { ClickAds(); }, "+0", 40);
+  sf::Node& advert = AddButton(
+      body, "AdBt", "button_wide_blue", kAdvertAt, kAdvertSize, [this] { ClickAds(); }, "+0", 40);
   btAdObj = advert.Ref();
   addaddCoinText = advert.FindChild("Text")->Ref();
   AddButtonIcon(advert, "Advert", "icon_advert", kAdvertIconWidth);
@@ -124,8 +124,8 @@ void qmbWinPanel::Show(const UiArgs& args) {
     SetText(*scoreText, std::to_string(app().state().dataManager.score));
     btAdObj->SetActive(app().user().DB_PassLevel() > kAdvertAfterPassLevel &&
                        app().pay().PD_CanShowVideoAd());
-    advert_ = app().pay().adverts().Register(AdvertRoute::WinAd,
-                                             [this](std::string_view) { Reward(); });
+    advert_ =
+        app().pay().adverts().Register(AdvertRoute::WinAd, [this](std::string_view) { Reward(); });
   }
   MyUIBase::Show(args);
 }

@@ -41,9 +41,9 @@ class qmbWinPanel final : public MyUIBase {
   static constexpr std::string_view kName = "qmbWinPanel";
   static constexpr int kStarMarks = 3;
   // --- Waits and animation lengths (seconds) ---
-  static constexpr double kStarMarkSeconds = 0.5;    // between two star marks
-  static constexpr double kFirstCoinSeconds = 0.5;   // before the first coin icon
-  static constexpr double kCoinStepSeconds = 0.2;    // between two coin icons
+  static constexpr double kStarMarkSeconds = 0.5;     // between two star marks
+  static constexpr double kFirstCoinSeconds = 0.5;    // before the first coin icon
+  static constexpr double kCoinStepSeconds = 0.2;     // between two coin icons
   static constexpr double kFlyStarStepSeconds = 0.2;  // between two flying stars
   static constexpr double kPopSeconds = 0.4;
   static constexpr double kFlySeconds = 0.5;

@@ -66,8 +66,9 @@ TEST(CommandLineValues, FrameCountsLieBetweenOneAndADay) {
     std::string text;
     bool accepted;
   } cases[] = {
-      {"1", true}, {"5184000", true}, {"0", false}, {"-5", false}, {"5184001", false},
-      {"99999999999999999999", false}, {"1e3", false},
+      {"1", true},    {"5184000", true},  {"0", false},
+      {"-5", false},  {"5184001", false}, {"99999999999999999999", false},
+      {"1e3", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/game_time.h"
 #include "app/host/desktop_prices.h"
+#include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "game/data/data_shop.h"
 #include "tests/game/profile/store_fixture.h"

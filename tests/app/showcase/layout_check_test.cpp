@@ -33,8 +33,9 @@ struct Meant {
 constexpr std::array kMeantOffScreen = {
     Meant{"Bg", "a screen's dimming veil or background is a little larger than the screen"},
     Meant{"Dim", "the advert card's and the pause menu's veils"},
-    Meant{"Pages", "the map's side pages and its scrolling map lie beyond the screen until "
-                   "swiped or scrolled to"},
+    Meant{"Pages",
+          "the map's side pages and its scrolling map lie beyond the screen until "
+          "swiped or scrolled to"},
 };
 
 // Labels written across the edge of the picture they belong to on purpose.
@@ -47,8 +48,9 @@ constexpr std::array kMeantOverhangs = {
 // Touch rectangles that overlap on purpose.
 constexpr std::array kMeantOverlaps = {
     Meant{"PauseMenu/Dim", "the pause menu's veil is a button that takes every touch behind it"},
-    Meant{"MapPage/Map/Content", "the scrolling map's level buttons pass under the map's fixed "
-                                 "bars and buttons"},
+    Meant{"MapPage/Map/Content",
+          "the scrolling map's level buttons pass under the map's fixed "
+          "bars and buttons"},
 };
 
 // Whether `pattern` names whole steps of `path`: "Map/Content" matches "Pages/Map/Content/Tile".
@@ -83,8 +85,7 @@ TEST(LayoutCheckTest, EveryLabelStaysInsideWhatItIsWrittenOn) {
       }
       EXPECT_TRUE(box.holder->Inset(kRim).Holds(box.rect, kSlack))
           << shot.name << ": \"" << box.what << "\" (" << box.path << ", " << Describe(box.rect)
-          << ") leaves " << box.holderPath << " (face " << Describe(box.holder->Inset(kRim))
-          << ")";
+          << ") leaves " << box.holderPath << " (face " << Describe(box.holder->Inset(kRim)) << ")";
     }
   }
 }

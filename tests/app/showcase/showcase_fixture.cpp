@@ -51,8 +51,7 @@ SeenShot See(const Shot& shot, sf::TextMeasure& text) {
   }
   for (const DrawnBox& box : boxes) {
     SeenBox kept{box.kind, box.path, box.rect, box.what, std::nullopt, {}, {}};
-    const DrawnBox* holder =
-        box.kind == DrawnBox::Kind::Label ? HolderOf(box, pictures) : nullptr;
+    const DrawnBox* holder = box.kind == DrawnBox::Kind::Label ? HolderOf(box, pictures) : nullptr;
     if (holder != nullptr) {
       kept.holder = holder->rect;
       kept.holderPath = holder->path;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/common/data_root.h"
+#include "engine/audio/recording_audio.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/memory_prefs_store.h"
-#include "engine/audio/recording_audio.h"
 #include "engine/resources/resources.h"
 #include "game/shell/app.h"
 #include "game/ui/sprite_naming.h"

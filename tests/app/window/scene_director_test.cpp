@@ -48,9 +48,8 @@ TEST(SceneDirectorTest, ALevelThatCannotLoadLeavesThePlayerOnTheMapWithTheLifeBa
   EXPECT_EQ(user.GetUserLoveCount(), lives);
   const NoticePanel* notice = app.ui().GetUI<NoticePanel>();
   ASSERT_TRUE(notice != nullptr && notice->isOpenIng);
-  EXPECT_EQ(notice->shown().lines,
-            (std::vector<std::string>{"Level 3 could not be loaded.",
-                                      "Your life has been given back."}));
+  EXPECT_EQ(notice->shown().lines, (std::vector<std::string>{"Level 3 could not be loaded.",
+                                                             "Your life has been given back."}));
   const auto& entries = run.logLines().entries();
   EXPECT_TRUE(std::ranges::any_of(entries, [](const sf::MemoryLogSink::Entry& entry) {
     return entry.level == sf::LogLevel::Error &&

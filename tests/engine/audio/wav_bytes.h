@@ -28,8 +28,8 @@ inline std::string RiffWave(const std::vector<Chunk>& chunks) {
   for (const Chunk& chunk : chunks) {
     body += chunk.tag;
     AppendLe(body,
-             static_cast<std::uint32_t>(chunk.declaredSize >= 0 ? chunk.declaredSize
-                                                                : std::int64_t(chunk.payload.size())),
+             static_cast<std::uint32_t>(
+                 chunk.declaredSize >= 0 ? chunk.declaredSize : std::int64_t(chunk.payload.size())),
              4);
     body += chunk.payload;
     if (chunk.payload.size() % 2 == 1) body += '\0';
@@ -58,7 +58,8 @@ inline std::string SineSamples(double seconds, int sampleRate, int channels) {
   samples.reserve(static_cast<std::size_t>(frames * channels * 2));
   for (std::int64_t i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / sampleRate;
-    const auto value = static_cast<std::int16_t>(std::lround(16000.0 * std::sin(2 * M_PI * 440.0 * t)));
+    const auto value =
+        static_cast<std::int16_t>(std::lround(16000.0 * std::sin(2 * M_PI * 440.0 * t)));
     for (int c = 0; c < channels; ++c) AppendLe(samples, static_cast<std::uint16_t>(value), 2);
   }
   return samples;

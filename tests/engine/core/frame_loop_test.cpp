@@ -37,8 +37,8 @@ TEST(FrameLoopTest, OneFrameRunsItsStepsInOrder) {
   loop.SetDrawStep(nullptr);
   trace.clear();
   loop.Step();
-  EXPECT_EQ(trace, (Trace{"input at 33333", "per-frame 1", "per-frame 2", "advance 16667",
-                          "end frame"}));
+  EXPECT_EQ(trace,
+            (Trace{"input at 33333", "per-frame 1", "per-frame 2", "advance 16667", "end frame"}));
 }
 
 TEST(FrameLoopTest, AdvanceDeltasAddUpToGameTimeExactly) {

@@ -78,9 +78,8 @@ TEST_F(TaskReportTest, AnAwaitedChainIsFollowedToTheInnermostWait) {
 TEST_F(TaskReportTest, AnUnnamedTaskIsNamedByWhereItWasStarted) {
   const int line = __LINE__ + 1;
   sched.Start(Await(sched.NextFrame()));
-  EXPECT_EQ(sched.DescribeTasks(),
-            Lines{"task started at core/task_report_test.cpp:" + std::to_string(line) +
-                  " waits for the next frame"});
+  EXPECT_EQ(sched.DescribeTasks(), Lines{"task started at core/task_report_test.cpp:" +
+                                         std::to_string(line) + " waits for the next frame"});
 }
 
 Task Describe(Scheduler& sched, Lines* seen) {

@@ -35,25 +35,29 @@ inline constexpr std::size_t kSize = 76;
 }  // namespace hello
 
 inline std::string HelloContainer() {
-  return "\x00"s                              // SerializedStreamHeader
-         "\x01\x00\x00\x00"                   //   RootId = 1
-         "\xFF\xFF\xFF\xFF"                   //   HeaderId = -1
-         "\x01\x00\x00\x00"                   //   MajorVersion = 1
-         "\x00\x00\x00\x00"s                  //   MinorVersion = 0
-         "\x0C"                               // BinaryLibrary
-         "\x02\x00\x00\x00"                   //   LibraryId = 2
-         "\x07" "DataLib"                     //   LibraryName
-         "\x05"                               // ClassWithMembersAndTypes
-         "\x01\x00\x00\x00"                   //   ObjectId = 1
-         "\x0D" "MyData+DTData"               //   Name
-         "\x01\x00\x00\x00"                   //   MemberCount = 1
-         "\x05" "data1"                       //   MemberNames[0]
-         "\x01"                               //   member type String
-         "\x02\x00\x00\x00"                   //   LibraryId = 2
-         "\x06"                               // BinaryObjectString
-         "\x03\x00\x00\x00"                   //   ObjectId = 3
-         "\x05" "hello"                       //   Value
-         "\x0B"s;                             // MessageEnd
+  return "\x00"s              // SerializedStreamHeader
+         "\x01\x00\x00\x00"   //   RootId = 1
+         "\xFF\xFF\xFF\xFF"   //   HeaderId = -1
+         "\x01\x00\x00\x00"   //   MajorVersion = 1
+         "\x00\x00\x00\x00"s  //   MinorVersion = 0
+         "\x0C"               // BinaryLibrary
+         "\x02\x00\x00\x00"   //   LibraryId = 2
+         "\x07"
+         "DataLib"           //   LibraryName
+         "\x05"              // ClassWithMembersAndTypes
+         "\x01\x00\x00\x00"  //   ObjectId = 1
+         "\x0D"
+         "MyData+DTData"     //   Name
+         "\x01\x00\x00\x00"  //   MemberCount = 1
+         "\x05"
+         "data1"             //   MemberNames[0]
+         "\x01"              //   member type String
+         "\x02\x00\x00\x00"  //   LibraryId = 2
+         "\x06"              // BinaryObjectString
+         "\x03\x00\x00\x00"  //   ObjectId = 3
+         "\x05"
+         "hello"   //   Value
+         "\x0B"s;  // MessageEnd
 }
 
 inline std::span<const std::byte> AsBytes(std::string_view text) {

@@ -24,8 +24,8 @@ TEST(NrbfFormat, HelloContainerReadsAndWritesByteForByte) {
 }
 
 TEST(NrbfFormat, DefaultWriterDiffersOnlyInTheLibraryName) {
-  const std::string library = std::string(1, static_cast<char>(kLibraryName.size())) +
-                              std::string(kLibraryName);
+  const std::string library =
+      std::string(1, static_cast<char>(kLibraryName.size())) + std::string(kLibraryName);
   const std::string expected = Splice(HelloContainer(), hello::kLibraryName, 8, library);
   EXPECT_EQ(WritePayload("hello"), expected);
 }
@@ -73,7 +73,8 @@ TEST(NrbfFormat, AcceptsVariantsARealWriterMayProduce) {
        Splice(HelloContainer(), hello::kClassName, 14, "\x10Ns.MyData+DTData")},
       {"deeper namespace",
        Splice(HelloContainer(), hello::kClassName, 14, "\x17Game.Data.MyData+DTData")},
-      {"ids other than 1, 2, 3", [] {
+      {"ids other than 1, 2, 3",
+       [] {
          std::string c = HelloContainer();
          c[hello::kRootId] = c[hello::kClassId] = '\x2A';
          c[hello::kLibraryId] = c[hello::kClassLibraryId] = '\x07';

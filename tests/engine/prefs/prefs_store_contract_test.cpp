@@ -58,7 +58,11 @@ TYPED_TEST(PrefsStoreContract, ValuesComeBackExactly) {
     store.SetInt("i", value);
     EXPECT_EQ(store.GetInt("i", 7), value);
   }
-  const float floats[] = {0.0f, -0.0f, 0.1f, -3.75f, std::numeric_limits<float>::max(),
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          0.1f,
+                          -3.75f,
+                          std::numeric_limits<float>::max(),
                           std::numeric_limits<float>::denorm_min(),
                           std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity()};
@@ -71,8 +75,12 @@ TYPED_TEST(PrefsStoreContract, ValuesComeBackExactly) {
   store.SetFloat("f", std::numeric_limits<float>::quiet_NaN());
   EXPECT_TRUE(std::isnan(store.GetFloat("f", 7.0f)));
 
-  const std::string strings[] = {"", "Kitty", "1,2,3,4,5,", std::string("a\0b", 3),
-                                 "\xe7\x8c\xab name", std::string(100'000, 'x')};
+  const std::string strings[] = {"",
+                                 "Kitty",
+                                 "1,2,3,4,5,",
+                                 std::string("a\0b", 3),
+                                 "\xe7\x8c\xab name",
+                                 std::string(100'000, 'x')};
   for (const std::string& value : strings) {
     store.SetString("s", value);
     EXPECT_EQ(store.GetString("s", "default"), value);

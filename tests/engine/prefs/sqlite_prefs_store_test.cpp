@@ -107,7 +107,9 @@ class OtherWriter {
     EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
   }
   ~OtherWriter() { sqlite3_close(db_); }
-  void Hold() { EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK); }
+  void Hold() {
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
   void Release() { EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
   // The integer the file holds under `key`, or -1.
   int Stored(const char* key) {
@@ -210,7 +212,8 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 void WriteFullStore(const std::filesystem::path& file) {
   Log quiet;
   SqlitePrefsStore store(file, quiet);
-  for (int i = 0; i < 400; ++i) store.SetString("CatTaskValue" + std::to_string(i), RandomBytes(64));
+  for (int i = 0; i < 400; ++i)
+    store.SetString("CatTaskValue" + std::to_string(i), RandomBytes(64));
 }
 
 // A damaged file is kept byte for byte beside a fresh store, and the player is told in the log.

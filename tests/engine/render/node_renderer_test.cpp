@@ -250,9 +250,9 @@ TEST_F(NodeRendererTest, AListedPictureThatCannotBeReadIsNamedAndDrawnAsAPlaceho
   for (const char* file : {"missing.png", "blue.png"}) {
     int lines = 0;
     for (const auto& entry : logLines_.entries()) {
-      lines += entry.level == LogLevel::Error &&
-               entry.line.find((art_.path() / file).string() + " cannot be read") !=
-                   std::string::npos;
+      lines +=
+          entry.level == LogLevel::Error &&
+          entry.line.find((art_.path() / file).string() + " cannot be read") != std::string::npos;
     }
     EXPECT_EQ(lines, 1) << file;
   }

@@ -31,9 +31,9 @@ TEST(PngSizeTest, TheHeaderGivesTheSizeAndAnythingElseGivesNothing) {
     const char* name;
     std::string bytes;
   };
-  for (const Case& c : {Case{"cut inside the header", png.substr(0, 20)},
-                        Case{"not a PNG", "BM" + std::string(40, 'x')},
-                        Case{"no width", zeroWidth}}) {
+  for (const Case& c :
+       {Case{"cut inside the header", png.substr(0, 20)},
+        Case{"not a PNG", "BM" + std::string(40, 'x')}, Case{"no width", zeroWidth}}) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(ReadPngSize(folder.Write("case.png", c.bytes)).has_value());
   }

@@ -42,8 +42,7 @@ TEST_F(TextRendererTest, GivesUpTheOldestStringsBeyondItsPixelBudget) {
   const Texture* measured = text_->Render("budget", 30);
   ASSERT_NE(measured, nullptr);
   const std::int64_t one = std::int64_t{measured->width} * measured->height;
-  TextRenderer text(window_->renderer(), TextRenderer::kDefaultFont, log_,
-                    {.texels = one * 3 / 2});
+  TextRenderer text(window_->renderer(), TextRenderer::kDefaultFont, log_, {.texels = one * 3 / 2});
   ASSERT_NE(text.Render("budget", 30), nullptr);
   text.EndFrame();
   EXPECT_TRUE(text.IsCached("budget", 30));

@@ -84,8 +84,8 @@ TEST(NodeHierarchy, SetParentRefusesCyclesAndCanKeepTheWorldPosition) {
 TEST(NodeHierarchy, SiblingIndexMovesWithinTheParent) {
   Node root;
   for (const char* name : {"a", "b", "c", "d"}) root.CreateChild(name);
-  root.child(0).SetSiblingIndex(2);  // a to the third place
-  root.child(3).SetSiblingIndex(0);  // d to the front
+  root.child(0).SetSiblingIndex(2);   // a to the third place
+  root.child(3).SetSiblingIndex(0);   // d to the front
   root.child(1).SetSiblingIndex(99);  // b to the end
   std::string order;
   for (const auto& c : root.children()) order += c->name();
@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"Translated", {1, 2, 0.5f}, 0, {1, 1, 1}, {3, 4, 1}, 0, {4, 6}, 0},
         WorldCase{"Rotated", {1, 0, 0}, 90, {1, 1, 1}, {2, 0, 0}, 10, {1, 2}, 100},
         WorldCase{"Scaled", {0, 0, 0}, 0, {2, 3, 1}, {1, 1, 0}, 0, {2, 3}, 0},
-        WorldCase{"RotatedAndScaled", {-1, -1, 0}, 180, {0.5f, 0.5f, 1}, {2, 2, 0}, -30,
-                  {-2, -2}, 150},
+        WorldCase{
+            "RotatedAndScaled", {-1, -1, 0}, 180, {0.5f, 0.5f, 1}, {2, 2, 0}, -30, {-2, -2}, 150},
         WorldCase{"MirroredParent", {0, 0, 0}, 0, {-1, 1, 1}, {2, 1, 0}, 0, {-2, 1}, 180}),
     [](const testing::TestParamInfo<WorldCase>& param) { return std::string(param.param.name); });
 
@@ -170,13 +170,13 @@ TEST(NodeHitTest, FollowsRotationAndScaleOfTheNodeAndItsParents) {
   button.SetRotation(90.0f);
 
   const HitCase cases[] = {
-      {{10.0f, 0.0f}, true},    // centre
-      {{10.0f, 1.9f}, true},    // near the top end
-      {{10.0f, 2.0f}, true},    // on the edge
-      {{10.0f, 2.1f}, false},   // beyond the top end
-      {{10.4f, -1.5f}, true},   // inside the narrow width
-      {{10.6f, 0.0f}, false},   // outside the narrow width
-      {{12.0f, 0.0f}, false},   // where the unrotated rectangle would have been
+      {{10.0f, 0.0f}, true},   // centre
+      {{10.0f, 1.9f}, true},   // near the top end
+      {{10.0f, 2.0f}, true},   // on the edge
+      {{10.0f, 2.1f}, false},  // beyond the top end
+      {{10.4f, -1.5f}, true},  // inside the narrow width
+      {{10.6f, 0.0f}, false},  // outside the narrow width
+      {{12.0f, 0.0f}, false},  // where the unrotated rectangle would have been
   };
   for (const HitCase& c : cases) {
     EXPECT_EQ(button.HitTest(c.point), c.hit) << c.point.x << ", " << c.point.y;

@@ -15,20 +15,13 @@ struct EaseCase {
 
 TEST(Ease, KnownValues) {
   const EaseCase cases[] = {
-      {Ease::Linear, 0.3, 0.3},
-      {Ease::InSine, 0.5, 0.2928932188},
-      {Ease::OutSine, 0.5, 0.7071067812},
-      {Ease::InOutSine, 0.25, 0.1464466094},
-      {Ease::InOutSine, 0.5, 0.5},
-      {Ease::InQuad, 0.5, 0.25},
-      {Ease::OutQuad, 0.5, 0.75},
-      {Ease::InOutQuad, 0.25, 0.125},
-      {Ease::InOutQuad, 0.75, 0.875},
-      {Ease::InQuart, 0.5, 0.0625},
-      {Ease::InBack, 0.5, -0.0876975},
-      {Ease::OutBack, 0.5, 1.0876975},
-      {Ease::InExpo, 0.5, 0.03125},
-      {Ease::InExpo, 0.0, 0.0},
+      {Ease::Linear, 0.3, 0.3},           {Ease::InSine, 0.5, 0.2928932188},
+      {Ease::OutSine, 0.5, 0.7071067812}, {Ease::InOutSine, 0.25, 0.1464466094},
+      {Ease::InOutSine, 0.5, 0.5},        {Ease::InQuad, 0.5, 0.25},
+      {Ease::OutQuad, 0.5, 0.75},         {Ease::InOutQuad, 0.25, 0.125},
+      {Ease::InOutQuad, 0.75, 0.875},     {Ease::InQuart, 0.5, 0.0625},
+      {Ease::InBack, 0.5, -0.0876975},    {Ease::OutBack, 0.5, 1.0876975},
+      {Ease::InExpo, 0.5, 0.03125},       {Ease::InExpo, 0.0, 0.0},
   };
   for (const EaseCase& c : cases) {
     EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-7)

@@ -36,9 +36,7 @@ TEST(Path, CatmullRomPassesThroughEveryPointSmoothly) {
   const Path straight(path.points(), PathType::Linear);
   EXPECT_GT(path.length(), straight.length());
   // Constant speed: equal steps of the fraction cover (nearly) equal distances.
-  const auto distance = [](Vec3 a, Vec3 b) {
-    return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
-  };
+  const auto distance = [](Vec3 a, Vec3 b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); };
   const double step = path.length() / 50.0;
   for (int k = 0; k < 50; ++k) {
     EXPECT_NEAR(distance(path.At(k / 50.0), path.At((k + 1) / 50.0)), step, step * 0.02) << k;

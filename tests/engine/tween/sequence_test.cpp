@@ -66,12 +66,12 @@ TEST_F(SequenceTest, JoinInsertIntervalAndCallbacksLandOnTheTimeline) {
   Node& other = root.CreateChild("other");
   std::vector<std::int64_t> calls;
   const SequenceHandle seq = runner.CreateSequence();
-  seq.Append(MoveX(1.0f, 0.1));                                              // 0.0 .. 0.1
-  seq.Join(runner.Fade(other.Ref(), 0.0f, 0.2).SetEase(Ease::Linear));       // 0.0 .. 0.2
-  seq.AppendInterval(0.1);                                                   // 0.2 .. 0.3
-  seq.AppendCallback([&] { calls.push_back(clock.frame()); });               // 0.3
-  seq.Append(MoveX(2.0f, 0.1));                                              // 0.3 .. 0.4
-  seq.InsertCallback(0.05, [&] { calls.push_back(clock.frame()); });         // 0.05
+  seq.Append(MoveX(1.0f, 0.1));                                                   // 0.0 .. 0.1
+  seq.Join(runner.Fade(other.Ref(), 0.0f, 0.2).SetEase(Ease::Linear));            // 0.0 .. 0.2
+  seq.AppendInterval(0.1);                                                        // 0.2 .. 0.3
+  seq.AppendCallback([&] { calls.push_back(clock.frame()); });                    // 0.3
+  seq.Append(MoveX(2.0f, 0.1));                                                   // 0.3 .. 0.4
+  seq.InsertCallback(0.05, [&] { calls.push_back(clock.frame()); });              // 0.05
   seq.Insert(0.5, runner.Rotate(other.Ref(), 90.0f, 0.1).SetEase(Ease::Linear));  // 0.5 .. 0.6
 
   clock.Steps(7);  // 0.1 s

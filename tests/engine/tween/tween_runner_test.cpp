@@ -26,9 +26,10 @@ class TweenRunnerTest : public testing::Test {
 TEST_F(TweenRunnerTest, MoveCountsFromItsFrameAndEndsExactlyWhenItsTimeHasPassed) {
   clock.Step();  // start in frame 1, whose step has a real delta
   int completions = 0;
-  const TweenHandle move = runner.Move(piece.Ref(), {3.0f, 0.0f, 0.0f}, 0.5)
-                               .SetEase(Ease::Linear)
-                               .OnComplete([&] { ++completions; });
+  const TweenHandle move =
+      runner.Move(piece.Ref(), {3.0f, 0.0f, 0.0f}, 0.5).SetEase(Ease::Linear).OnComplete([&] {
+        ++completions;
+      });
   clock.Step();  // the frame it was made in: not moved yet
   EXPECT_EQ(piece.position().x, 0.0f);
   clock.Steps(15);  // frames 2..16: 0.25 s
@@ -66,10 +67,15 @@ struct PropertyCase {
 
 TEST_F(TweenRunnerTest, EveryPropertyTweenGoesFromItsStartToItsEnd) {
   const std::vector<PropertyCase> cases = {
-      {"move local", [](TweenRunner& r, Node& n) { return r.Move(n.Ref(), {2, 4, 0}, 0.2); },
+      {"move local",
+       [](TweenRunner& r, Node& n) {
+         return r.Move(n.Ref(), {2, 4, 0}, 0.2);
+       },
        [](const Node& n) { return n.position().y; }, 0.0f, 4.0f},
       {"move world",
-       [](TweenRunner& r, Node& n) { return r.Move(n.Ref(), {2, 4, 0}, 0.2, Space::World); },
+       [](TweenRunner& r, Node& n) {
+         return r.Move(n.Ref(), {2, 4, 0}, 0.2, Space::World);
+       },
        [](const Node& n) { return n.worldPosition().y; }, 10.0f, 4.0f},
       {"scale", [](TweenRunner& r, Node& n) { return r.Scale(n.Ref(), 3.0f, 0.2); },
        [](const Node& n) { return n.scale().z; }, 1.0f, 3.0f},
@@ -78,7 +84,9 @@ TEST_F(TweenRunnerTest, EveryPropertyTweenGoesFromItsStartToItsEnd) {
       {"fade", [](TweenRunner& r, Node& n) { return r.Fade(n.Ref(), 0.0f, 0.2); },
        [](const Node& n) { return n.opacity(); }, 1.0f, 0.0f},
       {"path",
-       [](TweenRunner& r, Node& n) { return r.MovePath(n.Ref(), {{0, 2, 0}, {0, 4, 0}}, 0.2); },
+       [](TweenRunner& r, Node& n) {
+         return r.MovePath(n.Ref(), {{0, 2, 0}, {0, 4, 0}}, 0.2);
+       },
        [](const Node& n) { return n.position().y; }, 0.0f, 4.0f},
   };
   for (const PropertyCase& c : cases) {
@@ -116,7 +124,7 @@ TEST_F(TweenRunnerTest, StartValuesAreTakenWhenTheDelayEnds) {
                                .SetRelative()
                                .SetEase(Ease::Linear);
   clock.Steps(4);
-  EXPECT_EQ(piece.position().x, 1.0f);  // still waiting
+  EXPECT_EQ(piece.position().x, 1.0f);    // still waiting
   piece.SetPosition({5.0f, 0.0f, 0.0f});  // moved by someone else during the delay
   EXPECT_EQ(clock.StepUntil([&] { return move.IsDone(); }), 12);
   EXPECT_NEAR(piece.position().x, 6.0f, kTolerance);
@@ -158,9 +166,10 @@ TEST_F(TweenRunnerTest, LoopsRestartOrPlayBackAndEndOnTheRightFrame) {
 
 TEST_F(TweenRunnerTest, EndlessLoopsRunUntilKilledAndCanBeCompleted) {
   int completions = 0;
-  const TweenHandle pulse = runner.Fade(piece.Ref(), 0.0f, 0.5)
-                                .SetLoops(-1, LoopType::Yoyo)
-                                .OnComplete([&] { ++completions; });
+  const TweenHandle pulse =
+      runner.Fade(piece.Ref(), 0.0f, 0.5).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        ++completions;
+      });
   clock.Steps(600);
   EXPECT_FALSE(pulse.IsDone());
   pulse.Kill(/*complete=*/true);

@@ -23,15 +23,15 @@ TEST(DataManagerTest, StrongPlayersStartWithFewerMoves) {
     int moves;
   };
   const Case cases[] = {
-      {900, 11, 20, 17},   // 801 or more: 3 fewer
-      {1200, 11, 8, 5},    // 1001 or more: 5 fewer, 3 raised to 5
-      {900, 10, 20, 20},   // fewer than 11 boosters: no cut
-      {800, 11, 20, 20},   {801, 11, 20, 17},  {1000, 11, 20, 17}, {1001, 30, 20, 15},
-      {1001, 11, 9, 5},    // 4 left after the cut becomes 5
-      {1001, 11, 10, 5},   // 5 left stays 5
-      {900, 11, 2, 5},     // a cut raises a tiny level to 5
-      {1, 0, 3, 3},        // without a cut nothing is raised
-      {1, 0, -4, 0},       // moves never go below 0
+      {900, 11, 20, 17},  // 801 or more: 3 fewer
+      {1200, 11, 8, 5},   // 1001 or more: 5 fewer, 3 raised to 5
+      {900, 10, 20, 20},  // fewer than 11 boosters: no cut
+      {800, 11, 20, 20},  {801, 11, 20, 17}, {1000, 11, 20, 17},
+      {1001, 30, 20, 15}, {1001, 11, 9, 5},  // 4 left after the cut becomes 5
+      {1001, 11, 10, 5},                     // 5 left stays 5
+      {900, 11, 2, 5},                       // a cut raises a tiny level to 5
+      {1, 0, 3, 3},                          // without a cut nothing is raised
+      {1, 0, -4, 0},                         // moves never go below 0
   };
   for (const Case& c : cases) {
     sf::MemoryPrefsStore store;
@@ -43,9 +43,8 @@ TEST(DataManagerTest, StrongPlayersStartWithFewerMoves) {
     user.DB_PropsSkill(PropsSkillType::PropsSkill_2, true, c.boosters / 2);
     DataManager record;
     record.GameDataInit(c.levelMoves, user);
-    EXPECT_EQ(record.moveStep(), c.moves)
-        << "pass level " << c.passLevel << ", boosters " << c.boosters << ", level moves "
-        << c.levelMoves;
+    EXPECT_EQ(record.moveStep(), c.moves) << "pass level " << c.passLevel << ", boosters "
+                                          << c.boosters << ", level moves " << c.levelMoves;
   }
 }
 

@@ -24,7 +24,8 @@ using Json = LevelSource::Json;
 class LevelCheckTest : public testing::LevelLoaderTest {
  protected:
   // Loads `level` as level 7 after `edit` changed its JSON.
-  void Load(const LevelSource& level, const std::function<void(Json&)>& edit = [](Json&) {}) {
+  void Load(
+      const LevelSource& level, const std::function<void(Json&)>& edit = [](Json&) {}) {
     Json json = level.ToJson();
     edit(json);
     folder.WriteLevel(7, json.dump());
@@ -48,15 +49,24 @@ TEST_F(LevelCheckTest, RefusesEachFaultNamingWhere) {
       {"goal type 99", [](Json& j) { j["game"]["type"] = 99; },
        "game.type: goal type 99 is not one of 1..8"},
       {"goal type -1", [](Json& j) { j["game"]["type"] = -1; }, "goal type -1 is not one of"},
-      {"negative goal", [](Json& j) { j["game"]["target"] = Json::array({Json{{"goal", -4}}}); },
+      {"negative goal",
+       [](Json& j) {
+         j["game"]["target"] = Json::array({Json{{"goal", -4}}});
+       },
        "game.target: goal \"goal\" counts -4"},
-      {"huge goal", [](Json& j) { j["game"]["target"] = Json::array({Json{{"goal", 10000}}}); },
+      {"huge goal",
+       [](Json& j) {
+         j["game"]["target"] = Json::array({Json{{"goal", 10000}}});
+       },
        "goal \"goal\": 10000 is above 9999"},
       {"negative star score", [](Json& j) { j["score1"] = -5; }, "score1: -5 is outside"},
       {"no third star score", [](Json& j) { j["score3"] = 0; }, "score3: 0 is outside"},
       {"star scores going down", [](Json& j) { j["score2"] = 500; },
        "star scores 1000, 500, 3000 go down"},
-      {"one colour on random candies", [](Json& j) { j["colors"] = Json{{"A", 1}}; },
+      {"one colour on random candies",
+       [](Json& j) {
+         j["colors"] = Json{{"A", 1}};
+       },
        "colors: 1 colour may spawn"},
       {"colour of weight 0", [](Json& j) { j["colors"]["B"] = 0; }, "colors.B: weight 0"},
       {"colour without a piece row", [](Json& j) { j["colors"]["Q"] = 1; },

@@ -16,8 +16,8 @@
 namespace sweetfall {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::FixtureFieldNames;
+using ::testing::HasSubstr;
 using testing::kLevel7File;
 using testing::LevelSource;
 using Json = LevelSource::Json;
@@ -167,7 +167,10 @@ TEST(LevelFileTest, MalformedFilesNameTheFileAndTheField) {
       {"size absent", [](Json& j) { j["board"].erase("size"); }, "board.size: missing field"},
       {"a floor row missing", [](Json& j) { j["board"]["floor"].erase(2); },
        "board.floor: has 2 rows, the board has 3"},
-      {"an extra top row", [](Json& j) { j["board"]["top"].push_back(Json::array({"N", "N"})); },
+      {"an extra top row",
+       [](Json& j) {
+         j["board"]["top"].push_back(Json::array({"N", "N"}));
+       },
        "board.top: has 4 rows, the board has 3"},
       {"a short down row", [](Json& j) { j["board"]["down"][1].erase(0); },
        "board.down[1]: has 1 cells, the board has 2 columns"},
@@ -188,8 +191,7 @@ TEST(LevelFileTest, MalformedFilesNameTheFileAndTheField) {
        "game.target: expected an array, found object"},
       {"target is empty", [](Json& j) { j["game"]["target"] = Json::array(); },
        "game.target: no goal entry with a key"},
-      {"target entries have no key",
-       [](Json& j) { j["game"]["target"] = Json::parse("[{},{}]"); },
+      {"target entries have no key", [](Json& j) { j["game"]["target"] = Json::parse("[{},{}]"); },
        "game.target: no goal entry with a key"},
       {"target entry is a number", [](Json& j) { j["game"]["target"] = Json::parse("[5]"); },
        "game.target[0]: expected an object, found number"},
@@ -213,8 +215,15 @@ TEST(LevelFileTest, MalformedFilesNameTheFileAndTheField) {
 }
 
 TEST(LevelFileTest, InvalidJsonIsADataErrorAtItsBytePosition) {
-  const char* const texts[] = {"", "{", R"({"name": )", R"({"name" 1})", R"({"a":1,})", "nul",
-                               R"({"a":"\ud800"})", "{} x", R"({"a":1e999})"};
+  const char* const texts[] = {"",
+                               "{",
+                               R"({"name": )",
+                               R"({"name" 1})",
+                               R"({"a":1,})",
+                               "nul",
+                               R"({"a":"\ud800"})",
+                               "{} x",
+                               R"({"a":1e999})"};
   for (const char* text : texts) {
     try {
       Parse(std::string(text));

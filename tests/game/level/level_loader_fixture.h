@@ -13,8 +13,8 @@
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
-#include "game/profile/user_data.h"
 #include "game/level/run_state.h"
+#include "game/profile/user_data.h"
 #include "tests/support/level_fixture.h"
 
 namespace sweetfall::testing {

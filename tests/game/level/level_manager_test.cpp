@@ -40,8 +40,8 @@ class LevelManagerTest : public testing::LevelLoaderTest {
 
 TEST_F(LevelManagerTest, LoadsTheSubstituteFileAndStoresTheChosenLevel) {
   const int drawn = sf::Random(kSeed).Range(500, 1500);
-  const std::pair<int, int> cases[] = {{7, 7}, {1450, 1450}, {1451, 1066}, {2000, 1184},
-                                       {2001, drawn}};
+  const std::pair<int, int> cases[] = {
+      {7, 7}, {1450, 1450}, {1451, 1066}, {2000, 1184}, {2001, drawn}};
   for (const auto& [chosen, loaded] : cases) {
     WriteLevel(loaded);
     random.Seed(kSeed);
@@ -109,7 +109,9 @@ TEST_F(LevelManagerTest, InitSetsBoardGeometryThroughTheHooks) {
   std::vector<std::string> calls;
   manager.SetBoardHooks(BoardHooks{
       .setBoardFraming =
-          [&](Size size) { calls.push_back(fmt::format("framing {}x{}", size.width, size.height)); },
+          [&](Size size) {
+            calls.push_back(fmt::format("framing {}x{}", size.width, size.height));
+          },
       .setGridTotalHeight = [&](int height) { calls.push_back(fmt::format("height {}", height)); },
   });
   WriteLevel(1);
@@ -157,11 +159,10 @@ TEST_F(LevelManagerTest, CellAccessorsSplitTheFlippedCellText) {
 
 TEST(LevelManagerSkillTest, OnlyPlaceableSpecialsKeepTheirNumber) {
   const std::pair<int, CreateSkillType> cases[] = {
-      {-1, CreateSkillType::NONE},   {0, CreateSkillType::NONE},
-      {1, CreateSkillType::H_SKILL}, {2, CreateSkillType::V_SKILL},
-      {3, CreateSkillType::L_SKILL}, {4, CreateSkillType::T_SKILL},
-      {5, CreateSkillType::NONE},    {6, CreateSkillType::NONE},
-      {7, CreateSkillType::C_SKILL}, {8, CreateSkillType::NONE},
+      {-1, CreateSkillType::NONE},   {0, CreateSkillType::NONE},    {1, CreateSkillType::H_SKILL},
+      {2, CreateSkillType::V_SKILL}, {3, CreateSkillType::L_SKILL}, {4, CreateSkillType::T_SKILL},
+      {5, CreateSkillType::NONE},    {6, CreateSkillType::NONE},    {7, CreateSkillType::C_SKILL},
+      {8, CreateSkillType::NONE},
   };
   for (const auto& [id, type] : cases) {
     EXPECT_EQ(LevelManager::GetCreateSkillTypeForID(id), type) << id;

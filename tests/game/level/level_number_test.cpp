@@ -13,8 +13,8 @@ namespace sweetfall {
 namespace {
 
 TEST(LevelNumberTest, LevelsWithoutAFileMapOntoDesignedOnes) {
-  const std::pair<int, int> cases[] = {{1, 1},       {0, 0},       {1450, 1450}, {1451, 1066},
-                                       {1452, 1152}, {2000, 1184}};
+  const std::pair<int, int> cases[] = {{1, 1},       {0, 0},       {1450, 1450},
+                                       {1451, 1066}, {1452, 1152}, {2000, 1184}};
   sf::Random random(3);
   for (const auto& [level, loaded] : cases) {
     EXPECT_EQ(ResolveLevelNumber(level, random), loaded) << level;

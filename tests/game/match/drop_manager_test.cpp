@@ -23,8 +23,8 @@
 namespace sweetfall {
 namespace {
 
-using ::testing::Contains;
 using testing::BoardFixture;
+using ::testing::Contains;
 using testing::LevelSource;
 using testing::PieceAt;
 using testing::PieceLevel;
@@ -116,7 +116,8 @@ TEST(GravityPaths, StraightFallsWaitWhileAnEffectOrAShufflePlays) {
   for (const bool shuffle : {false, true}) {
     SCOPED_TRACE(shuffle ? "shuffle" : "special");
     // B at (1, 0) can only slide, into (0, 1); A at (1, 2) can only fall straight.
-    BoardFixture board(GravityLevel({"A_B A_B A_B", "B . A", ". . ."}, {"F F F", "F F F", "N F F"}));
+    BoardFixture board(
+        GravityLevel({"A_B A_B A_B", "B . A", ". . ."}, {"F F F", "F F F", "N F F"}));
     PlayFlags& flags = board.scene().flags();
     (shuffle ? flags.shufflePlayIng : flags.skillPlayIng) = true;
     board.scene().dropManager().StartDetectDrop(false);
@@ -188,10 +189,14 @@ TEST(GravityFall, DurationGrowsWithDistanceAndCorners) {
   };
   const Case cases[] = {
       {"two cells straight down", {0.0f, 0.0f, 0.0f}, {{0.0f, -1.52f, 0.0f}}, 1.52 * 0.76 / 5},
-      {"measured from the piece to the last point", {0.0f, 0.0f, 0.0f},
-       {{0.0f, -0.76f, 0.0f}, {0.0f, -1.52f, 0.0f}}, 1.52 * 0.76 / 5},
-      {"a point whose whole-number x changes is a corner", {0.4f, 0.0f, 0.0f},
-       {{0.4f, -0.76f, 0.0f}, {1.16f, -1.52f, 0.0f}}, (std::hypot(0.76, 1.52) + 0.76) * 0.76 / 5},
+      {"measured from the piece to the last point",
+       {0.0f, 0.0f, 0.0f},
+       {{0.0f, -0.76f, 0.0f}, {0.0f, -1.52f, 0.0f}},
+       1.52 * 0.76 / 5},
+      {"a point whose whole-number x changes is a corner",
+       {0.4f, 0.0f, 0.0f},
+       {{0.4f, -0.76f, 0.0f}, {1.16f, -1.52f, 0.0f}},
+       (std::hypot(0.76, 1.52) + 0.76) * 0.76 / 5},
       {"no path, no fall", {0.0f, 0.0f, 0.0f}, {}, 0.0},
   };
   for (const Case& c : cases) {

@@ -183,12 +183,24 @@ TEST(ObjLineScans, StopRules) {
     const int type = s.data.type;
     std::vector<Obj*> line;
     switch (c.kind) {
-      case ScanKind::Left: line = s.GetLeft(c.from, type, c.typeY); break;
-      case ScanKind::Right: line = s.GetRight(c.from, type, c.typeY); break;
-      case ScanKind::Top: line = s.GetTop(c.from, type, c.typeY); break;
-      case ScanKind::Bot: line = s.GetBot(c.from, type, c.typeY); break;
-      case ScanKind::Row: line = s.GetRow(c.from, type, &s, c.typeY); break;
-      case ScanKind::Col: line = s.GetCol(c.from, type, &s, c.typeY); break;
+      case ScanKind::Left:
+        line = s.GetLeft(c.from, type, c.typeY);
+        break;
+      case ScanKind::Right:
+        line = s.GetRight(c.from, type, c.typeY);
+        break;
+      case ScanKind::Top:
+        line = s.GetTop(c.from, type, c.typeY);
+        break;
+      case ScanKind::Bot:
+        line = s.GetBot(c.from, type, c.typeY);
+        break;
+      case ScanKind::Row:
+        line = s.GetRow(c.from, type, &s, c.typeY);
+        break;
+      case ScanKind::Col:
+        line = s.GetCol(c.from, type, &s, c.typeY);
+        break;
     }
     EXPECT_EQ(Describe(CellsOf(line)), Describe(c.expected));
   }

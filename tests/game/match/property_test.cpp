@@ -1,12 +1,12 @@
 // Random play on every shipped level with the real specials manager. After every frame the grid
 // and the pieces agree: each cell's piece has that cell as its pos and no piece is in two cells.
-// At the end of the level start and of every move (the board still, second blasts fired, a dead board reshuffled) the
-// board must hold together: each cell's piece is live, at rest and stands where its pos says,
-// no piece is in two cells or lost off the board, the board and the piece pool share no piece,
-// no falling piece hangs over an empty cell, no line of three is left, every cascade ends within
-// 60 s of game time, nothing throws, and every move the move test finds is one the rule check
-// accepts. Swaps of two specials are preferred when there are some, then swaps that use or make
-// a special.
+// At the end of the level start and of every move (the board still, second blasts fired, a dead
+// board reshuffled) the board must hold together: each cell's piece is live, at rest and stands
+// where its pos says, no piece is in two cells or lost off the board, the board and the piece pool
+// share no piece, no falling piece hangs over an empty cell, no line of three is left, every
+// cascade ends within 60 s of game time, nothing throws, and every move the move test finds is one
+// the rule check accepts. Swaps of two specials are preferred when there are some, then swaps that
+// use or make a special.
 //
 // The hand-made levels get 8 seeds of 15 moves each, or 2 seeds in sanitizer builds;
 // SWEETFALL_PROPERTY_SEEDS and SWEETFALL_PROPERTY_MOVES override them for a longer soak. Every
@@ -79,8 +79,10 @@ int FromEnvironment(const char* name, int otherwise) {
 std::uint64_t SampleSeed() {
   static const std::uint64_t seed = [] {
     const int chosen = FromEnvironment("SWEETFALL_PROPERTY_RUN_SEED", 0);
-    fmt::print("generated levels sampled with seed offset {} (SWEETFALL_PROPERTY_RUN_SEED=N "
-               "plays another sample)\n", chosen);
+    fmt::print(
+        "generated levels sampled with seed offset {} (SWEETFALL_PROPERTY_RUN_SEED=N "
+        "plays another sample)\n",
+        chosen);
     return static_cast<std::uint64_t>(chosen);
   }();
   return seed;
@@ -287,9 +289,9 @@ class RandomPlay {
     Problems problems;
     CheckGridAgreesWithPos(board_->scene().objGeneration(), onBoard, problems);
     if (problems.empty()) return;
-    frameProblems_ = fmt::format("at the end of frame {} (move {}): {}",
-                                 board_->scene().scheduler().Frame(), moves_.size(),
-                                 fmt::join(problems, "; "));
+    frameProblems_ =
+        fmt::format("at the end of frame {} (move {}): {}", board_->scene().scheduler().Frame(),
+                    moves_.size(), fmt::join(problems, "; "));
   }
 
   // Checks the board after `what`; false when the run is over (a fault, or the level lost).
@@ -299,9 +301,10 @@ class RandomPlay {
       return false;
     }
     if (end == MoveEnd::NotStill) {
-      Fail(fmt::format("the board did not come to rest after {}: no still board within {} game "
-                       "seconds, or second blasts or reshuffles without end",
-                       what, kSettleSeconds));
+      Fail(
+          fmt::format("the board did not come to rest after {}: no still board within {} game "
+                      "seconds, or second blasts or reshuffles without end",
+                      what, kSettleSeconds));
       return false;
     }
     const Problems problems = BoardProblems(*board_);
@@ -320,9 +323,9 @@ class RandomPlay {
     std::string report = fmt::format("level {}, seed {}: {}\nmoves: {}", level_, seed_, problem,
                                      fmt::join(moves_, ", "));
     if (board_) {
-      report += fmt::format("\npieces (top row first):\n  {}\nstates:\n  {}",
-                            fmt::join(board_->ObjRows(), "\n  "),
-                            fmt::join(board_->StateRows(), "\n  "));
+      report +=
+          fmt::format("\npieces (top row first):\n  {}\nstates:\n  {}",
+                      fmt::join(board_->ObjRows(), "\n  "), fmt::join(board_->StateRows(), "\n  "));
     }
     ADD_FAILURE() << report;
   }
@@ -387,7 +390,8 @@ std::vector<int> GeneratedBlocks() {
   std::vector<int> blocks;
   for (const int level : testing::ShippedLevelNumbers()) {
     const int block = (level - 1) / kBlock;
-    if (level > kLastHandMadeLevel && (blocks.empty() || blocks.back() != block)) blocks.push_back(block);
+    if (level > kLastHandMadeLevel && (blocks.empty() || blocks.back() != block))
+      blocks.push_back(block);
   }
   return blocks;
 }

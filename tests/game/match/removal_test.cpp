@@ -351,8 +351,8 @@ TEST(RemovalBox, EveryHitOnABoxGoesToItsAnchorOncePerEvent) {
 }
 
 TEST(RemovalLinked, BreakingSJ5TakesItsFamilyOneEvery20Milliseconds) {
-  BoardFixture board(PieceLevel({"B SJ3 C B", "SJ2 SJ4 B C", "SJ1 SJ6 C B", "SJ5 A A A"}, {},
-                                kOtherColours));
+  BoardFixture board(
+      PieceLevel({"B SJ3 C B", "SJ2 SJ4 B C", "SJ1 SJ6 C B", "SJ5 A A A"}, {}, kOtherColours));
   // The family in the order it is found: outward from the lock, below, above, left, right.
   std::vector<Obj*> family;
   for (const Cell cell : {Cell{0, 0}, Cell{1, 0}, Cell{2, 0}, Cell{2, 1}, Cell{3, 1}}) {
@@ -378,12 +378,11 @@ TEST(RemovalLinked, BreakingSJ5TakesItsFamilyOneEvery20Milliseconds) {
 }
 
 TEST(RemovalJamJar, ClearsItsRowAndColumnAndSpreadsJam) {
-  BoardFixture board(PieceLevel({"B C B C B", "C B MFG1 B C", "D A A A D", "B C B C B"}, {},
-                                kOtherColours));
+  BoardFixture board(
+      PieceLevel({"B C B C B", "C B MFG1 B C", "D A A A D", "B C B C B"}, {}, kOtherColours));
   ASSERT_TRUE(board.scene().state()._affect);
   std::vector<Obj*> claimed;
-  for (const Cell cell : {Cell{2, 1}, Cell{2, 3}, Cell{2, 0}, Cell{2, 4}, Cell{3, 2},
-                          Cell{0, 2}}) {
+  for (const Cell cell : {Cell{2, 1}, Cell{2, 3}, Cell{2, 0}, Cell{2, 4}, Cell{3, 2}, Cell{0, 2}}) {
     claimed.push_back(&PieceAt(board, cell.row, cell.column));
   }
   RemoveManager& removal = board.scene().removeManager();

@@ -23,8 +23,8 @@
 namespace sweetfall {
 namespace {
 
-using ::testing::Contains;
 using testing::BoardFixture;
+using ::testing::Contains;
 using testing::LevelSource;
 using testing::PieceAt;
 using testing::PieceLevel;
@@ -69,23 +69,39 @@ struct MoveCase {
   const char* name;
   Rows obj;
   Cell obj1, obj2;
-  bool plainMove;                 // with pd_Skill off
-  bool strongMove;                // with pd_Skill on
-  std::vector<Cell> warnPlain;    // warnObjs with pd_Skill off
-  std::vector<Cell> warnStrong;   // warnObjs with pd_Skill on, when it is a strong move
+  bool plainMove;                // with pd_Skill off
+  bool strongMove;               // with pd_Skill on
+  std::vector<Cell> warnPlain;   // warnObjs with pd_Skill off
+  std::vector<Cell> warnStrong;  // warnObjs with pd_Skill on, when it is a strong move
 };
 
 TEST(MoveTest, PlainAndStrongMoves) {
   const MoveCase cases[] = {
       {"a line of three", {"B A B", "A C A"}, {1, 1}, {0, 1}, true, false, {{0, 0}, {0, 2}}, {}},
       {"a line of four makes a special",
-       {"B A B B", "A C A A"}, {1, 1}, {0, 1}, true, true,
-       {{0, 0}, {0, 2}, {0, 3}}, {{0, 0}, {0, 2}, {0, 3}}},
+       {"B A B B", "A C A A"},
+       {1, 1},
+       {0, 1},
+       true,
+       true,
+       {{0, 0}, {0, 2}, {0, 3}},
+       {{0, 0}, {0, 2}, {0, 3}}},
       {"a line through a special uses it",
-       {"B A B", "A:1 C A"}, {1, 1}, {0, 1}, true, true, {{0, 0}, {0, 2}}, {{0, 0}, {0, 2}}},
+       {"B A B", "A:1 C A"},
+       {1, 1},
+       {0, 1},
+       true,
+       true,
+       {{0, 0}, {0, 2}},
+       {{0, 0}, {0, 2}}},
       {"a row and a column crossing make a special",
-       {"B A C B", "C A B C", "A B A A", "B C B C"}, {1, 0}, {1, 1}, true, true,
-       {{1, 2}, {1, 3}, {3, 1}, {2, 1}}, {{1, 2}, {1, 3}, {3, 1}, {2, 1}}},
+       {"B A C B", "C A B C", "A B A A", "B C B C"},
+       {1, 0},
+       {1, 1},
+       true,
+       true,
+       {{1, 2}, {1, 3}, {3, 1}, {2, 1}},
+       {{1, 2}, {1, 3}, {3, 1}, {2, 1}}},
       {"a colour bomb with any candy", {"CB C"}, {0, 0}, {0, 1}, true, true, {{0, 1}}, {{0, 1}}},
       {"no line", {"A B", "B C"}, {1, 0}, {0, 0}, false, false, {}, {}},
   };
@@ -165,9 +181,9 @@ TEST(ShufflePlan, TemplatesAreTriedInOrderOverShufflableCells) {
 TEST(Shuffle, ADeadBoardGetsAGuaranteedMove) {
   // A dead board of four colours beside a column of cherries (type 7) and a piece under a glass
   // dome: neither of those moves.
-  LevelSource level = PieceLevel(
-      {"D C D B J", "C C A B A", "A B D C J", "D A C A J"},
-      {"N N N N N", "N N N N A1", "N N N N N", "N N N N N"}, {"A", "B", "C", "D"});
+  LevelSource level =
+      PieceLevel({"D C D B J", "C C A B A", "A B D C J", "D A C A J"},
+                 {"N N N N N", "N N N N A1", "N N N N N", "N N N N N"}, {"A", "B", "C", "D"});
   BoardFixture board(level);
   ASSERT_FALSE(PD_DeadEnd(board.scene()));
   ObjGeneration& generation = board.scene().objGeneration();
@@ -204,8 +220,9 @@ TEST(Shuffle, ADeadBoardGetsAGuaranteedMove) {
     }
   }
   EXPECT_EQ(keysAfter, keysBefore);
-  EXPECT_EQ((std::vector<Obj*>{board.At({3, 4}), board.At({2, 4}), board.At({1, 4}), board.At({0, 4})}),
-            fixed);
+  EXPECT_EQ(
+      (std::vector<Obj*>{board.At({3, 4}), board.At({2, 4}), board.At({1, 4}), board.At({0, 4})}),
+      fixed);
 
   testing::StepSeconds(board, 1.6);  // the match test of the new board, then the flag clears
   EXPECT_FALSE(board.scene().flags().shufflePlayIng);

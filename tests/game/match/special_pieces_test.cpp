@@ -140,7 +140,8 @@ TEST(StrawberryBox, AMatchBesideTheBoxHitsItOnceThroughTwoOfItsCells) {
 
 TEST(StrawberryBox, EachStrawberrySendsAGoalIconOnlyInBoxLevels) {
   BoardFixture boxes(SpecialLevel(kOneBox, 6));
-  const sf::Vec3 lastBerry = PieceAt(boxes, 1, 0).strawberryObj->strawberryObjs.back()->worldPosition();
+  const sf::Vec3 lastBerry =
+      PieceAt(boxes, 1, 0).strawberryObj->strawberryObjs.back()->worldPosition();
   HitByOneEvent(boxes, {{0, 0}});
   ASSERT_EQ(boxes.goals().icons.size(), 1u);
   EXPECT_EQ(boxes.goals().icons[0].goalType, LevelsType::_6);

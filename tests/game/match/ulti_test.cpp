@@ -95,15 +95,13 @@ TEST(UltiRemoveState, KeepsEachPieceOnceAndClaimsIt) {
   Obj& centre = PieceAt(board, 1, 1);
 
   const std::vector<Obj*> rows = Ulti::RemoveState(scene, Ulti::GetObjBigH_Skill(scene, centre));
-  const std::vector<Obj*> columns =
-      Ulti::RemoveState(scene, Ulti::GetObjBigV_Skill(scene, centre));
+  const std::vector<Obj*> columns = Ulti::RemoveState(scene, Ulti::GetObjBigV_Skill(scene, centre));
   EXPECT_EQ(rows.size(), 9u);
   EXPECT_TRUE(columns.empty()) << "the 3 x 3 block went with the rows";
   for (const Obj* piece : rows) EXPECT_EQ(piece->data.objState(), ObjState::WaitRemove);
 
   // The 5 x 5 square lists corners twice; the filter keeps the first.
-  BoardFixture wide(PieceLevel({"A B C A B", "B C A B C", "C A B C A", "A B C A B",
-                                       "B C A B C"}));
+  BoardFixture wide(PieceLevel({"A B C A B", "B C A B C", "C A B C A", "A B C A B", "B C A B C"}));
   const std::vector<Obj*> tian = Ulti::GetObjBigGround_Tian(wide.scene(), PieceAt(wide, 2, 2));
   EXPECT_EQ(tian.size(), 32u);
   EXPECT_EQ(Ulti::RemoveState(wide.scene(), tian).size(), 24u);
@@ -133,8 +131,7 @@ TEST(UltiPairs, SkillStrNamesInAscendingOrder) {
 
 TEST(UltiPairs, CombinationClassOfEveryPair) {
   using S = SkillType;
-  const S all[] = {S::None, S::X_SKILL, S::H_SKILL, S::V_SKILL, S::L_SKILL, S::T_SKILL,
-                   S::C_SKILL};
+  const S all[] = {S::None, S::X_SKILL, S::H_SKILL, S::V_SKILL, S::L_SKILL, S::T_SKILL, S::C_SKILL};
   // Rows and columns in the order of `all`.
   const int expected[7][7] = {
       //  N  X  H  V  L  T  C

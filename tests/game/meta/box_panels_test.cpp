@@ -54,8 +54,8 @@ TEST(BoxRewardsTest, EachPositionDrawsOneRowByWeightTheSameForTheSameSeed) {
 
 TEST(BoxRewardsTest, APositionWithoutRowsIsADataError) {
   sf::Log log;
-  const DataStarBox table("Test box\nKey|Pos|Name|Reward|Number|Weight\nA|1|Coins|0|1|1",
-                          "test", log);
+  const DataStarBox table("Test box\nKey|Pos|Name|Reward|Number|Weight\nA|1|Coins|0|1|1", "test",
+                          log);
   sf::Random random(1);
   EXPECT_THROW(DrawBoxRewards(table, random), sf::DataError);
 }

@@ -70,8 +70,8 @@ TEST(LevelMapGeometryTest, FarScrollsJumpNearOnesAnimateAndAClickOnTheSpotStays)
     ScrollMove move;
   };
   const Case cases[] = {
-      {0.5, 0.505, true, ScrollMove::Stay},     {0.5, 0.505, false, ScrollMove::Animate},
-      {0.5, 0.65, true, ScrollMove::Animate},   {0.5, 0.75, true, ScrollMove::Jump},
+      {0.5, 0.505, true, ScrollMove::Stay},   {0.5, 0.505, false, ScrollMove::Animate},
+      {0.5, 0.65, true, ScrollMove::Animate}, {0.5, 0.75, true, ScrollMove::Jump},
       {0.9, 0.1, false, ScrollMove::Jump},
   };
   for (const Case& c : cases) {

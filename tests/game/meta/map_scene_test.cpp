@@ -89,8 +89,8 @@ class MapSceneTest : public MetaTest {
       if (child->name().rfind("Page_", 0) != 0 || !child->active()) continue;
       const double pageBottom = child->position().y;
       spans.emplace_back(pageBottom, pageBottom + LevelMapGeometry::kPageHeight);
-      const int page = static_cast<int>(std::lround(
-          (pageBottom - LevelMapGeometry::kBaseHeight) / LevelMapGeometry::kPageHeight));
+      const int page = static_cast<int>(std::lround((pageBottom - LevelMapGeometry::kBaseHeight) /
+                                                    LevelMapGeometry::kPageHeight));
       const int first = page * LevelsPerPage() + 1;
       const sf::Node* firstButton = child->FindChild("Level_" + std::to_string(first));
       EXPECT_NE(firstButton, nullptr) << "page " << page << " shows other levels";
@@ -130,8 +130,8 @@ TEST_F(MapSceneTest, ButtonsShowPassedLevelsWithTheirStarsAndHideLevelsThatDoNot
   StartMap();
   std::vector<std::string> looks;
   for (int level = 1; level <= 10; ++level) looks.push_back(Looks(level));
-  EXPECT_EQ(looks, (std::vector<std::string>{"o3", "o1", "o0", "o0", "c0", "l", "l", "l", "-",
-                                             "-"}));
+  EXPECT_EQ(looks,
+            (std::vector<std::string>{"o3", "o1", "o0", "o0", "c0", "l", "l", "l", "-", "-"}));
   EXPECT_EQ(LabelText(map_->root().Find("UI/LevelText")->Ref()), "Level 5");
 }
 

@@ -37,7 +37,8 @@ class MapScreenTest : public MetaTest {
   }
   int FlyingIcons() {
     int count = 0;
-    for (const auto& child : map_->root().Find("UI")->children()) count += child->name() == "FlyIcon";
+    for (const auto& child : map_->root().Find("UI")->children())
+      count += child->name() == "FlyIcon";
     return count;
   }
 

@@ -101,8 +101,12 @@ class PlayPropsTest : public MetaTest {
   }
   int Held(int type) { return user().DB_PlayPropsSkill(static_cast<PlayPropsSkillType>(type)); }
   bool Mark(int type, std::string_view mark) {
-    return app().ui().GetUI(PlayPanel::kName)->node().Find(
-        "Rect/Props/Prop_" + std::to_string(type) + "/" + std::string(mark))->active();
+    return app()
+        .ui()
+        .GetUI(PlayPanel::kName)
+        ->node()
+        .Find("Rect/Props/Prop_" + std::to_string(type) + "/" + std::string(mark))
+        ->active();
   }
   void TapProp(int type) { TapPanel(PlayPanel::kName, "Rect/Props/Prop_" + std::to_string(type)); }
 };

@@ -67,8 +67,8 @@ TEST_F(SettingsAndRatingTest, TheSwitchesFlipTheirSettingsAndShowTheirOffMarks) 
   EXPECT_FALSE(Visible(SettingPanel::kName, "Rect/MusicBt/Off"));
 
   TapPanel(SettingPanel::kName, "Rect/ContactBt");
-  EXPECT_TRUE(run_.logLines().Contains("OpenURL " +
-                                       ContactMailLink(app().pay().settings().supportMail)));
+  EXPECT_TRUE(
+      run_.logLines().Contains("OpenURL " + ContactMailLink(app().pay().settings().supportMail)));
 }
 
 TEST_F(SettingsAndRatingTest, TheRatingPromptFollowsTheSecondDaysClaimUntilBothAreAnswered) {

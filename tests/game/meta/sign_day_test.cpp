@@ -60,8 +60,9 @@ TEST_F(SignDayTest, TheFirstClaimGrantsDayOneAndTheDotWaitsForTheNextDay) {
   EXPECT_EQ(Count(0), "x100");
   EXPECT_FALSE(Claimed(0));
   EXPECT_TRUE(Active("Rect/SignButtonPanelAds")) << "an advert can be shown";
-  EXPECT_FLOAT_EQ(app().ui().GetUI(SignDayPanel::kName)->node().Find("Rect/SignButton")->position().x,
-                  SignDayPanel::kPlainBesideAdvertX);
+  EXPECT_FLOAT_EQ(
+      app().ui().GetUI(SignDayPanel::kName)->node().Find("Rect/SignButton")->position().x,
+      SignDayPanel::kPlainBesideAdvertX);
   TapPanel(SignDayPanel::kName, "Rect/SignButton");
   EXPECT_EQ(user().DB_Coin(), coins + 100);
   EXPECT_EQ(user().DB_QmbSignNumber(), 1);

@@ -53,9 +53,9 @@ UserData& PanelPlay::user() { return app().user(); }
 DataManager& PanelPlay::data() { return app().state().dataManager; }
 
 void PanelPlay::RegisterStub(std::string_view name) {
-  app().ui().RegisterTemplate(
-      name, {MyUILayer::_nor,
-             [this](App& app) { return std::make_unique<StubPanel>(app, opened_); }});
+  app().ui().RegisterTemplate(name, {MyUILayer::_nor, [this](App& app) {
+                                       return std::make_unique<StubPanel>(app, opened_);
+                                     }});
 }
 
 void PanelPlay::AtLevel(int level, int passLevel) {

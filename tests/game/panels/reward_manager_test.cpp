@@ -56,7 +56,9 @@ TEST_F(RewardManagerTest, CoinsFlyToTheCounterAndOtherRewardsPopUpInSlots) {
 
   ASSERT_TRUE(run_.StepUntil([&] { return !run_.Shown(kDisplay); }, 10.0));
   const std::vector<std::string> sounds = run_.play().app().TakeSounds();
-  const auto heard = [&](const char* clip) { return std::count(sounds.begin(), sounds.end(), clip); };
+  const auto heard = [&](const char* clip) {
+    return std::count(sounds.begin(), sounds.end(), clip);
+  };
   EXPECT_EQ(heard("ui_coin_out"), 50);
   EXPECT_EQ(heard("ui_coin_reward"), 50);
   EXPECT_EQ(heard("ui_item_reward"), 2);

@@ -107,8 +107,8 @@ TEST(WinPanelTest, StarMarksAndFlightsPlayTheirSounds) {
   run.Tap(kWin, "Rect/Bt");
   run.StepSeconds(kFiveCoinsSeconds);
   sounds = run.play().app().TakeSounds();
-  for (const char* clip : {"ui_star_1", "ui_star_2", "ui_star_3", "ui_star_fly0", "ui_star_fly1",
-                           "ui_star_fly2"}) {
+  for (const char* clip :
+       {"ui_star_1", "ui_star_2", "ui_star_3", "ui_star_fly0", "ui_star_fly1", "ui_star_fly2"}) {
     EXPECT_EQ(heard(clip), 1) << clip;
   }
   EXPECT_EQ(heard("ui_card_end"), 3);

@@ -37,8 +37,8 @@ class RecordingBoosterFlow final : public BoosterFlow {
 
 // The profile the buttons find when the scene starts.
 struct BoosterProfile {
-  int passLevel = 30;    // highest unlocked level
-  int selectLevel = 30;  // the level played
+  int passLevel = 30;                     // highest unlocked level
+  int selectLevel = 30;                   // the level played
   std::array<int, 3> counts = {3, 3, 3};  // hammers, brushes, gloves held
   int moves = 20;
 };
@@ -87,8 +87,8 @@ class BoostersBoard : public BoardFixture {
 
   // Steps until `done` holds, at most `maxSeconds` of game time; false when it never did.
   bool StepUntil(const std::function<bool()>& done, double maxSeconds = 30.0) {
-    return scene().frames().StepUntil(
-        done, static_cast<std::int64_t>(maxSeconds * sf::kStepsPerSecond));
+    return scene().frames().StepUntil(done,
+                                      static_cast<std::int64_t>(maxSeconds * sf::kStepsPerSecond));
   }
   // Steps until the controller has ended the move (wait cleared).
   bool FinishMove() {

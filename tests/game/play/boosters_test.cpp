@@ -243,8 +243,7 @@ TEST(BoosterUse, PiecesImmuneToSpecialsTakeNoBooster) {
   // "H" pieces (b_RemoveBySkill "0") take no booster; "S1" (b_Change "0") is no glove target.
   for (const PropsSkillType type : {kHammer, kBrush, kGlove}) {
     SCOPED_TRACE(static_cast<int>(type));
-    BoostersBoard board(
-        PieceLevel(Pattern(3, 3, {{{1, 1}, "H"}, {{2, 2}, "S1"}}), {}, kRefill));
+    BoostersBoard board(PieceLevel(Pattern(3, 3, {{{1, 1}, "H"}, {{2, 2}, "S1"}}), {}, kRefill));
     board.button(type).Click();
     board.Tap({1, 1});
     if (type == kGlove) {

@@ -28,7 +28,9 @@ void RecordingFlow::ShowLoseBuyStepPanel(GameUI& ui) {
 void RecordingFlow::ShowWinPanel(int star) { calls.push_back(fmt::format("WinPanel({})", star)); }
 void RecordingFlow::ShowLosePanel() { calls.push_back("LosePanel"); }
 void RecordingFlow::ShowExitPanel() { calls.push_back("ExitPanel"); }
-void RecordingFlow::ShowPlayPanel(int level) { calls.push_back(fmt::format("PlayPanel({})", level)); }
+void RecordingFlow::ShowPlayPanel(int level) {
+  calls.push_back(fmt::format("PlayPanel({})", level));
+}
 void RecordingFlow::EnterGame() { calls.push_back("EnterGame"); }
 void RecordingFlow::GameWin() { calls.push_back("GameWin"); }
 void RecordingFlow::GameLose() { calls.push_back("GameLose"); }
@@ -121,6 +123,8 @@ void LevelPlay::Drag(Cell from, Cell to, float pixels) {
   Touch(sf::TouchPhase::Ended, end);
 }
 
-Obj* LevelPlay::At(Cell cell) const { return scene_->objGeneration().GetObj(cell.row, cell.column); }
+Obj* LevelPlay::At(Cell cell) const {
+  return scene_->objGeneration().GetObj(cell.row, cell.column);
+}
 
 }  // namespace sweetfall::testing

@@ -98,9 +98,9 @@ TEST_F(LivesTest, RegenerationAfterPartialIntervals) {
     std::string shown;
   };
   const Case cases[] = {
-      {4, 1800, "4 30:00"}, {4, 1801, "3 00:01"}, {4, 1, "4 00:01"},
-      {0, 9000, "0 30:00"}, {0, 7199, "1 29:59"}, {2, 2000, "3 03:20"},  // C lagged behind F
-      {3, 0, "5 Full"},     {1, -1, "5 Full"},    {2, -86'400, "5 Full"},
+      {4, 1800, "4 30:00"},  {4, 1801, "3 00:01"}, {4, 1, "4 00:01"},
+      {0, 9000, "0 30:00"},  {0, 7199, "1 29:59"}, {2, 2000, "3 03:20"},  // C lagged behind F
+      {3, 0, "5 Full"},      {1, -1, "5 Full"},    {2, -86'400, "5 Full"},
       {-3, 1000, "4 16:40"},  // a negative count is read as 0 and then re-derived
   };
   for (const Case& c : cases) {

@@ -59,13 +59,15 @@ TEST(StoredEncoding, AddToCountStaysWithinZeroAndTheIntegerRange) {
     int delta;
     int expected;
   };
-  const Case cases[] = {{2, -3, 0}, {2, 3, 5},   {0, -1, 0},          {5, -5, 0},
-                        {-4, 1, 0}, {-4, 6, 2},  {kMax, 1, kMax},     {kMax - 1, 1, kMax},
-                        {0, std::numeric_limits<int>::min(), 0}};
+  const Case cases[] = {
+      {2, -3, 0},      {2, 3, 5},           {0, -1, 0},
+      {5, -5, 0},      {-4, 1, 0},          {-4, 6, 2},
+      {kMax, 1, kMax}, {kMax - 1, 1, kMax}, {0, std::numeric_limits<int>::min(), 0}};
   for (const Case& c : cases) {
     sf::MemoryPrefsStore store;
     store.SetInt("n", c.stored);
-    EXPECT_EQ(AddToCountAtLeastZero(store, "n", c.delta), c.expected) << c.stored << " + " << c.delta;
+    EXPECT_EQ(AddToCountAtLeastZero(store, "n", c.delta), c.expected)
+        << c.stored << " + " << c.delta;
     EXPECT_EQ(store.GetInt("n"), c.expected);
   }
   sf::MemoryPrefsStore empty;

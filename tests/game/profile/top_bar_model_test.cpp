@@ -24,8 +24,8 @@ TEST(TopBarTexts, InfiniteTimeCountsDaysAsHours) {
     int seconds;
     const char* text;
   };
-  const Case cases[] = {{5400, "01:30:00"},   {90'000, "25:00:00"}, {3599, "00:59:59"},
-                        {1, "00:00:01"},      {86'399, "23:59:59"}, {360'000, "100:00:00"},
+  const Case cases[] = {{5400, "01:30:00"},    {90'000, "25:00:00"}, {3599, "00:59:59"},
+                        {1, "00:00:01"},       {86'399, "23:59:59"}, {360'000, "100:00:00"},
                         {604'800, "168:00:00"}};
   for (const Case& c : cases) EXPECT_EQ(LoveInfiniteTimeText(c.seconds), c.text) << c.seconds;
 }

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <string_view>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -141,8 +141,8 @@ TEST_F(UserDataInitTest, TheDaysFirstRunEndsTheOldOfferAndStartsTheDaysOffer) {
   nextRun.Init(random);  // game day 2 is even: offer 1
   EXPECT_TRUE(nextRun.DB_Hot1_OpenState());
   EXPECT_FALSE(nextRun.DB_Hot2_OpenState());
-  EXPECT_EQ(LogLines(), (std::vector<std::string>{"StartHot1 False", "StartHot2 False",
-                                                  "StartHot1 True"}));
+  EXPECT_EQ(LogLines(),
+            (std::vector<std::string>{"StartHot1 False", "StartHot2 False", "StartHot1 True"}));
 }
 
 // A run that began yesterday starts an offer after midnight (a won level); the first run of the

@@ -116,9 +116,7 @@ TEST_F(UserDataKeysTest, WritesGoStraightToTheirKeys) {
       {[](UserData& u) { u.DB_PlayPropsSkill_OpenState(true); }, "PlayPropsSkill_OpenState", 1},
       {[](UserData& u) { u.DB_PropsSkill_OpenState(PropsSkillType::PropsSkill_1, true, true); },
        "PropsSkill_OpenState1", 1},
-      {[](UserData& u) {
-         u.DB_PropsSkill_OpenState_UI(PropsSkillType::PropsSkill_2, true, true);
-       },
+      {[](UserData& u) { u.DB_PropsSkill_OpenState_UI(PropsSkillType::PropsSkill_2, true, true); },
        "PropsSkill_OpenState_UI2", 1},
       {[](UserData& u) { u.QmbLoveCount(7); }, "QmbLoveCount", 7},
       {[](UserData& u) { u.QmbFullLoveTime(1234); }, "QmbFullLoveTime", 1234},
@@ -171,9 +169,9 @@ TEST_F(UserDataKeysTest, CatTaskProgressAddsOrStores) {
     int expected;
   };
   const Case cases[] = {
-      {5, 3, true, false, 8},  {5, 3, true, true, 8},  // adding wins over storing
-      {5, 3, false, true, 3},  {5, 3, false, false, 5}, {5, -9, true, false, -4},
-      {2'147'483'000, 1000, true, false, 2'147'483'647},
+      {5, 3, true, false, 8},   {5, 3, true, true, 8},  // adding wins over storing
+      {5, 3, false, true, 3},   {5, 3, false, false, 5},
+      {5, -9, true, false, -4}, {2'147'483'000, 1000, true, false, 2'147'483'647},
   };
   for (const Case& c : cases) {
     store_.SetInt("CatTaskValue9", c.stored);
@@ -195,12 +193,18 @@ TEST_F(UserDataKeysTest, CappedWrites) {
   const auto freeSlot = [](UserData& u, int v) { u.DB_QmbFreeRewardIndex(v); };
   const auto piggy = [](UserData& u, int v) { u.DB_JingZhuCoinCount(v); };
   const Case cases[] = {
-      {"LevelBoxNumber", levelBox, 15, 10},      {"LevelBoxNumber", levelBox, 10, 10},
-      {"LevelBoxNumber", levelBox, 9, 9},        {"LevelBoxPassNumber", levelTarget, 250, 200},
-      {"LevelBoxPassNumber", levelTarget, 200, 200}, {"LevelBoxPassNumber", levelTarget, 20, 20},
-      {"FreeRewardIndex", freeSlot, 2, 2},       {"FreeRewardIndex", freeSlot, 3, 0},
-      {"FreeRewardIndex", freeSlot, 7, 0},       {"JingZhuCoinCount", piggy, 6200, 6000},
-      {"JingZhuCoinCount", piggy, 6000, 6000},   {"JingZhuCoinCount", piggy, 5999, 5999},
+      {"LevelBoxNumber", levelBox, 15, 10},
+      {"LevelBoxNumber", levelBox, 10, 10},
+      {"LevelBoxNumber", levelBox, 9, 9},
+      {"LevelBoxPassNumber", levelTarget, 250, 200},
+      {"LevelBoxPassNumber", levelTarget, 200, 200},
+      {"LevelBoxPassNumber", levelTarget, 20, 20},
+      {"FreeRewardIndex", freeSlot, 2, 2},
+      {"FreeRewardIndex", freeSlot, 3, 0},
+      {"FreeRewardIndex", freeSlot, 7, 0},
+      {"JingZhuCoinCount", piggy, 6200, 6000},
+      {"JingZhuCoinCount", piggy, 6000, 6000},
+      {"JingZhuCoinCount", piggy, 5999, 5999},
   };
   for (const Case& c : cases) {
     sf::MemoryPrefsStore store;
@@ -221,8 +225,13 @@ TEST_F(UserDataKeysTest, LeaderboardNameIsCapitalisedAndFreeOfSeparators) {
     const char* stored;
   };
   const Case cases[] = {
-      {"anna,b|c", "Anna b c"}, {"", ""}, {"Bob", "Bob"}, {",x", " x"},
-      {"||", "  "},             {"9lives", "9lives"}, {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+      {"anna,b|c", "Anna b c"},
+      {"", ""},
+      {"Bob", "Bob"},
+      {",x", " x"},
+      {"||", "  "},
+      {"9lives", "9lives"},
+      {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
   };
   for (const Case& c : cases) {
     user_.DB_PhbName(c.given);
@@ -306,8 +315,8 @@ TEST_F(UserDataKeysTest, KeyEventRunsUntilTheStoredSecondAboveLevel24) {
     bool canOpen;
   };
   const Case cases[] = {
-      {1, 25, 10, true, true},     {259'200, 25, 9, true, false}, {0, 25, 10, false, false},
-      {-1, 25, 10, false, false},  {1, 24, 10, false, false},     {259'200, 1, 12, false, false},
+      {1, 25, 10, true, true},    {259'200, 25, 9, true, false}, {0, 25, 10, false, false},
+      {-1, 25, 10, false, false}, {1, 24, 10, false, false},     {259'200, 1, 12, false, false},
       {1, 200, 11, true, true},
   };
   for (const Case& c : cases) {
@@ -343,8 +352,10 @@ TEST_F(UserDataKeysTest, BoxesOpenAtTheirThresholds) {
     bool starOpens;
     bool levelOpens;
   };
-  const Case cases[] = {{19, 9, 10, false, false}, {20, 10, 10, true, true},
-                        {22, 10, 20, true, false}, {0, 200, 200, false, true}};
+  const Case cases[] = {{19, 9, 10, false, false},
+                        {20, 10, 10, true, true},
+                        {22, 10, 20, true, false},
+                        {0, 200, 200, false, true}};
   for (const Case& c : cases) {
     store_.SetInt("StarBoxCount", c.stars);
     store_.SetInt("LevelBoxNumber", c.levelBox);
@@ -363,7 +374,7 @@ TEST_F(UserDataKeysTest, HotSaleFlagIsOpenOnlyUntilItsEndAndIsClearedWhenRead) {
     int storedAfter;
   };
   const Case cases[] = {
-      {1, 3600, true, 1}, {1, 1, true, 1}, {1, 0, false, 0},
+      {1, 3600, true, 1}, {1, 1, true, 1},     {1, 0, false, 0},
       {1, -60, false, 0}, {0, 3600, false, 0}, {2, 3600, false, 0},
   };
   for (const Case& c : cases) {
@@ -411,8 +422,8 @@ TEST_F(UserDataKeysTest, TheDaysHotSaleStartsOnceAboveLevel11AlternatingByGameDa
     int expectedOffer;  // 0 none
   };
   const Case cases[] = {
-      {11, 1, false, 0}, {12, 1, false, 2}, {12, 2, false, 1}, {40, 7, false, 2},
-      {40, 8, true, 0},  {1, 8, false, 0},
+      {11, 1, false, 0}, {12, 1, false, 2}, {12, 2, false, 1},
+      {40, 7, false, 2}, {40, 8, true, 0},  {1, 8, false, 0},
   };
   for (const Case& c : cases) {
     store_.DeleteAll();

@@ -87,8 +87,9 @@ TEST_F(UserDataTest, BoosterCountsAddAndNeverGoBelowZero) {
     int expected;
   };
   const Case cases[] = {
-      {2, true, -3, 0}, {2, true, 3, 5}, {0, true, -1, 0}, {4, false, -3, 4}, {4, false, 9, 4},
-      {std::numeric_limits<int>::max(), true, 1, std::numeric_limits<int>::max()},
+      {2, true, -3, 0}, {2, true, 3, 5},
+      {0, true, -1, 0}, {4, false, -3, 4},
+      {4, false, 9, 4}, {std::numeric_limits<int>::max(), true, 1, std::numeric_limits<int>::max()},
   };
   for (const Case& c : cases) {
     for (const int t : {0, 1, 2}) {
@@ -113,12 +114,21 @@ TEST_F(UserDataTest, PreLevelBoosterUseIsReportedThenLogged) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {PlayPropsSkillType::PlayPropsSkill_0, 2, -1, {{"useskill4", "-1"}},
+      {PlayPropsSkillType::PlayPropsSkill_0,
+       2,
+       -1,
+       {{"useskill4", "-1"}},
        {"Save PlayPropsSkill_0  -1"}},
-      {PlayPropsSkillType::PlayPropsSkill_1, 1, -1, {{"useskill5", "-1"}},
+      {PlayPropsSkillType::PlayPropsSkill_1,
+       1,
+       -1,
+       {{"useskill5", "-1"}},
        {"Save PlayPropsSkill_1  -1"}},
       // Using one that is not there is still reported; the count stays at 0.
-      {PlayPropsSkillType::PlayPropsSkill_2, 0, -1, {{"useskill6", "-1"}},
+      {PlayPropsSkillType::PlayPropsSkill_2,
+       0,
+       -1,
+       {{"useskill6", "-1"}},
        {"Save PlayPropsSkill_2  -1"}},
       {PlayPropsSkillType::PlayPropsSkill_2, 0, 3, {}, {"Save PlayPropsSkill_2  3"}},
       {PlayPropsSkillType::PlayPropsSkill_1, 0, 0, {}, {"Save PlayPropsSkill_1  0"}},

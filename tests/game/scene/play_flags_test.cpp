@@ -74,7 +74,9 @@ TEST_P(BusyGuardTest, ATaskLetsGoOfItsFlagsHoweverItEnds) {
       EXPECT_EQ(flags.skillPlayTwoBombIng, 1) << "the other holder still counts";
       second.Stop();
       break;
-    case Ending::DiesWithItsScheduler: scheduler.reset(); break;
+    case Ending::DiesWithItsScheduler:
+      scheduler.reset();
+      break;
   }
   EXPECT_FALSE(flags.wait);
   EXPECT_FALSE(flags.shufflePlayIng);

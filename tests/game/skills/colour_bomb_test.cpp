@@ -99,8 +99,7 @@ TEST(ColourBomb, ASpreadingJamUnderTheBombFollowsItAndSpreadsIntoItsTargets) {
 
 TEST(ColourBomb, WithARowLineHandsOutRowAndColumnLinesThatFireOneByOne) {
   // Eight candies of the partner's colour, the partner among them.
-  SkillBoard board(PieceLevel(Pattern(6, 6, {{{5, 0}, "CB"}, {{5, 1}, "C:1"}}), {},
-                              kCandyColours));
+  SkillBoard board(PieceLevel(Pattern(6, 6, {{{5, 0}, "CB"}, {{5, 1}, "C:1"}}), {}, kCandyColours));
   ASSERT_TRUE(board.Swap({5, 0}, {5, 1}));
   const std::vector<Obj*> targets = PiecesOfType(board, board.Piece({5, 0}).data.type, 6, 6);
   ASSERT_EQ(targets.size(), 8u);
@@ -130,8 +129,7 @@ TEST(ColourBomb, WithARowLineHandsOutRowAndColumnLinesThatFireOneByOne) {
 }
 
 TEST(ColourBomb, WithAnAreaSpecialEveryCandyOfTheColourBlastsTwice) {
-  SkillBoard board(PieceLevel(Pattern(4, 4, {{{1, 1}, "CB"}, {{1, 2}, "C:4"}}), {},
-                              kCandyColours));
+  SkillBoard board(PieceLevel(Pattern(4, 4, {{{1, 1}, "CB"}, {{1, 2}, "C:4"}}), {}, kCandyColours));
   ASSERT_TRUE(board.Swap({1, 1}, {1, 2}));
   const std::vector<Obj*> targets = PiecesOfType(board, board.Piece({1, 1}).data.type, 4, 4);
   ASSERT_EQ(targets.size(), 5u);
@@ -148,9 +146,9 @@ TEST(ColourBomb, WithAnAreaSpecialEveryCandyOfTheColourBlastsTwice) {
 TEST(ColourBomb, AConvertedTargetUnderATopBlockerKeepsItsSpecial) {
   // The partner's colour B is only the partner and the candy under a sugar net at (0, 4), which
   // a colour bomb may pick; the partner's own line (row 3 or column 1) never reaches it.
-  testing::LevelSource level = PieceLevel({"A CB B:1 D E", "C D E A C", "E A C D E", "A C D E B"},
-                                          {"N N N N N", "N N N N N", "N N N N N", "N N N N B"},
-                                          kCandyColours);
+  testing::LevelSource level =
+      PieceLevel({"A CB B:1 D E", "C D E A C", "E A C D E", "A C D E B"},
+                 {"N N N N N", "N N N N N", "N N N N N", "N N N N B"}, kCandyColours);
   SkillBoard board(level);
   Obj& covered = board.Piece({0, 4});
   ASSERT_TRUE(board.Swap({3, 1}, {3, 2}));
@@ -164,8 +162,7 @@ TEST(ColourBomb, AConvertedTargetUnderATopBlockerKeepsItsSpecial) {
 }
 
 TEST(ColourBomb, ReachedTwiceInOneMoveFiresOnce) {
-  SkillBoard board(PieceLevel(Pattern(3, 5, {{{1, 0}, "A:1"}, {{1, 2}, "CB"}}), {},
-                              kCandyColours));
+  SkillBoard board(PieceLevel(Pattern(3, 5, {{{1, 0}, "A:1"}, {{1, 2}, "CB"}}), {}, kCandyColours));
   Obj& bomb = board.Piece({1, 2});
   SkillManager& specials = board.manager();
   specials.TriggerSkill(board.Piece({1, 0}));
@@ -187,8 +184,7 @@ TEST(ColourBomb, ReachedTwiceInOneMoveFiresOnce) {
 }
 
 TEST(ColourBomb, QueuedBombsStartHalfASecondApartEachOnTheNextFreeColour) {
-  SkillBoard board(PieceLevel(Pattern(3, 5, {{{2, 0}, "CB"}, {{2, 4}, "CB"}}), {},
-                              kCandyColours));
+  SkillBoard board(PieceLevel(Pattern(3, 5, {{{2, 0}, "CB"}, {{2, 4}, "CB"}}), {}, kCandyColours));
   SkillManager& specials = board.manager();
   Obj& first = board.Piece({2, 0});
   Obj& second = board.Piece({2, 4});
@@ -196,8 +192,8 @@ TEST(ColourBomb, QueuedBombsStartHalfASecondApartEachOnTheNextFreeColour) {
   specials.AddC_SkillQueue({&second, -1, SkillType::None, nullptr});
   ASSERT_EQ(specials.c_Skill_Queue.size(), 1u);  // the first has started already
 
-  const Obj& red = board.Piece({0, 0});      // "A", the lowest, leftmost candy
-  const Obj& yellow = board.Piece({0, 1});   // "B", the next free colour
+  const Obj& red = board.Piece({0, 0});     // "A", the lowest, leftmost candy
+  const Obj& yellow = board.Piece({0, 1});  // "B", the next free colour
   EXPECT_EQ(red.data.objState(), ObjState::WaitRemove);
   EXPECT_EQ(yellow.data.objState(), ObjState::None);
   board.Step(29);
@@ -211,8 +207,7 @@ TEST(ColourBomb, QueuedBombsStartHalfASecondApartEachOnTheNextFreeColour) {
 TEST(ColourBombPair, ClearsTheBoardInRingsThatReachTheFarCorner) {
   // Two bombs in the corner of a 9 x 9 board: the rings spread from the dragged bomb's cell
   // (0, 1), one ring every 0.1 s from 1.7 s on, up to the ring at distance 8.
-  SkillBoard board(PieceLevel(Pattern(9, 9, {{{0, 0}, "CB"}, {{0, 1}, "CB"}}), {},
-                              kCandyColours));
+  SkillBoard board(PieceLevel(Pattern(9, 9, {{{0, 0}, "CB"}, {{0, 1}, "CB"}}), {}, kCandyColours));
   SkillManager& specials = board.manager();
   ASSERT_TRUE(board.Swap({0, 0}, {0, 1}));
   EXPECT_TRUE(specials.SuspendsMatches());

@@ -45,19 +45,30 @@ TEST(PairCombo, EachClassClearsItsAreaAroundTheDraggedPiece) {
   // 7 x 7 boards; the dragged piece ends on (3, 4).
   const ComboCase cases[] = {
       {"two line specials: its row and its column",
-       {{{3, 3}, "A:1"}, {{3, 4}, "B:2"}}, {3, 3}, "TriggerSkill_4",
+       {{{3, 3}, "A:1"}, {{3, 4}, "B:2"}},
+       {3, 3},
+       "TriggerSkill_4",
        Union(Block(3, 3, 0, 6), Block(0, 6, 4, 4))},
       {"two row specials alike",
-       {{{3, 3}, "A:1"}, {{3, 4}, "B:1"}}, {3, 3}, "TriggerSkill_4",
+       {{{3, 3}, "A:1"}, {{3, 4}, "B:1"}},
+       {3, 3},
+       "TriggerSkill_4",
        Union(Block(3, 3, 0, 6), Block(0, 6, 4, 4))},
       {"a line and an area special: three rows and three columns",
-       {{{3, 3}, "A:1"}, {{3, 4}, "B:4"}}, {3, 3}, "TriggerSkill_5",
+       {{{3, 3}, "A:1"}, {{3, 4}, "B:4"}},
+       {3, 3},
+       "TriggerSkill_5",
        Union(Block(2, 4, 0, 6), Block(0, 6, 3, 5))},
       {"an area special dragged onto a line special",
-       {{{3, 3}, "A:3"}, {{3, 4}, "B:2"}}, {3, 3}, "TriggerSkill_5",
+       {{{3, 3}, "A:3"}, {{3, 4}, "B:2"}},
+       {3, 3},
+       "TriggerSkill_5",
        Union(Block(2, 4, 0, 6), Block(0, 6, 3, 5))},
       {"two area specials: the 5 x 5 square",
-       {{{3, 3}, "A:4"}, {{3, 4}, "B:3"}}, {3, 3}, "TriggerSkill_6", Block(1, 5, 2, 6)},
+       {{{3, 3}, "A:4"}, {{3, 4}, "B:3"}},
+       {3, 3},
+       "TriggerSkill_6",
+       Block(1, 5, 2, 6)},
   };
   for (const ComboCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,8 +91,8 @@ TEST(PairCombo, EachClassClearsItsAreaAroundTheDraggedPiece) {
 }
 
 TEST(PairCombo, RowAndColumnWaitOneSecondThenEmptyOutwardEveryFiftiethOfASecond) {
-  SkillBoard board(PieceLevel(Pattern(7, 7, {{{3, 3}, "A:1"}, {{3, 4}, "B:2"}}), {},
-                              kRefillColours));
+  SkillBoard board(
+      PieceLevel(Pattern(7, 7, {{{3, 3}, "A:1"}, {{3, 4}, "B:2"}}), {}, kRefillColours));
   ASSERT_TRUE(board.Swap({3, 3}, {3, 4}));
   Obj& first = board.Piece({3, 4});
   Obj& second = board.Piece({3, 3});

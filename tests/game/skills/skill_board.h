@@ -32,8 +32,8 @@ class SkillBoard : public BoardFixture {
 
   // Steps until `done` holds (checked before each frame), at most `maxSeconds` of game time.
   bool StepUntil(const std::function<bool()>& done, double maxSeconds = 10.0) {
-    return scene().frames().StepUntil(
-        done, static_cast<std::int64_t>(maxSeconds * sf::kStepsPerSecond));
+    return scene().frames().StepUntil(done,
+                                      static_cast<std::int64_t>(maxSeconds * sf::kStepsPerSecond));
   }
 };
 

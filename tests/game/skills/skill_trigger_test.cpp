@@ -32,8 +32,8 @@ int Count(const std::vector<std::string>& list, const std::string& item) {
 
 TEST(LineSpecial, EmptiesOutwardAndChainsIntoTheNextLineSpecial) {
   // A row special at the left end of row 1 whose line reaches a column special three cells on.
-  SkillBoard board(PieceLevel(Pattern(3, 7, {{{1, 0}, "A:1"}, {{1, 3}, "D:2"}}), {},
-                              kCandyColours));
+  SkillBoard board(
+      PieceLevel(Pattern(3, 7, {{{1, 0}, "A:1"}, {{1, 3}, "D:2"}}), {}, kCandyColours));
   const PlayFlags& flags = board.scene().flags();
   board.manager().TriggerSkill(board.Piece({1, 0}));
   EXPECT_TRUE(flags.skillPlayIng);
@@ -123,8 +123,8 @@ TEST(AreaSpecial, AtACornerBlastsThreeCellsFallsAndBlastsTheRingAroundItsNewCell
 }
 
 TEST(AreaSpecial, TwoPendingAtOnceNeverRemoveEachOther) {
-  SkillBoard board(PieceLevel(Pattern(5, 5, {{{2, 1}, "A:4"}, {{2, 2}, "B:3"}}), {},
-                              kCandyColours));
+  SkillBoard board(
+      PieceLevel(Pattern(5, 5, {{{2, 1}, "A:4"}, {{2, 2}, "B:3"}}), {}, kCandyColours));
   Obj& first = board.Piece({2, 1});
   Obj& second = board.Piece({2, 2});
   board.manager().TriggerSkill(first);
@@ -150,8 +150,8 @@ TEST(AreaSpecial, TwoInOneMatchEachBlastOnceBeforeTheirSecondBlasts) {
   // A match fires its specials in order; the first claims the second in its ring before the
   // second fires on its own. When the first's ring comes round to it, the second is no longer
   // the first's to take: it waits for its second blast and does not blast its first ring again.
-  SkillBoard board(PieceLevel(Pattern(5, 5, {{{2, 1}, "A:4"}, {{2, 2}, "B:4"}}), {},
-                              kRefillColours));
+  SkillBoard board(
+      PieceLevel(Pattern(5, 5, {{{2, 1}, "A:4"}, {{2, 2}, "B:4"}}), {}, kRefillColours));
   Obj& first = board.Piece({2, 1});
   Obj& second = board.Piece({2, 2});
   board.app().TakeSounds();

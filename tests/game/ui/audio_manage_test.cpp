@@ -17,8 +17,8 @@
 #include "game/data/config_tables.h"
 #include "game/data/my_data.h"
 #include "tests/engine/audio/wav_bytes.h"
-#include "tests/support/temp_folder.h"
 #include "tests/game/data/data_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace sweetfall {
 namespace {
@@ -94,8 +94,8 @@ TEST_F(AudioManageTest, SwitchIsOnExactlyWhenStoredAsOne) {
     std::optional<int> stored;
     bool on;
   };
-  for (const Case c : {Case{std::nullopt, true}, Case{1, true}, Case{0, false}, Case{2, false},
-                       Case{-1, false}}) {
+  for (const Case c :
+       {Case{std::nullopt, true}, Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
     SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
     prefs_.DeleteAll();
     if (c.stored) {
@@ -203,8 +203,8 @@ TEST_F(AudioManageTest, ReusableEffectRestartsOnItsOwnPlayer) {
   for (const sf::AudioEvent& event : recording_.events()) {
     if (event.kind == Kind::Play) plays.emplace_back(event.player, event.clip);
   }
-  EXPECT_THAT(plays, ElementsAre(std::pair(1, "blast"), std::pair(1, "blast"),
-                                 std::pair(2, "button")));
+  EXPECT_THAT(plays,
+              ElementsAre(std::pair(1, "blast"), std::pair(1, "blast"), std::pair(2, "button")));
 }
 
 TEST_F(AudioManageTest, FadeInRaisesTheVolumeByATenthEveryTenthOfASecond) {
@@ -300,8 +300,8 @@ TEST_F(AudioManageTest, DamagedClipIsSkippedWithOneErrorLine) {
 // The run scheduler may go on after the sound service is gone: its fades and removals end with
 // it.
 TEST_F(AudioManageTest, TasksEndWithTheService) {
-  auto service = std::make_unique<AudioManage>(recording_, prefs_, tables_, scheduler_,
-                                               [this] { return second_; }, log_);
+  auto service = std::make_unique<AudioManage>(
+      recording_, prefs_, tables_, scheduler_, [this] { return second_; }, log_);
   service->BG_PlayLevel();
   ASSERT_NE(service->Play3DME("line_blast1"), nullptr);
   EXPECT_EQ(scheduler_.RunningCount(), 3u);

@@ -202,9 +202,9 @@ TEST(SpriteNamingTest, TableListsTakeTheFirstValueOfEachType) {
   EXPECT_THAT(lists.downSprites, ElementsAre("down0"));
   EXPECT_THAT(lists.down_Anims, ElementsAre("down_anim"));
   EXPECT_THAT(lists.collectSprites, ElementsAre("collect_0", "collect_1"));
-  EXPECT_THAT(lists.skillSprites_H, ElementsAre("special_h_red", "special_h_yellow",
-                                                "special_h_blue", "special_h_green",
-                                                "special_h_purple", "special_h_orange"));
+  EXPECT_THAT(lists.skillSprites_H,
+              ElementsAre("special_h_red", "special_h_yellow", "special_h_blue", "special_h_green",
+                          "special_h_purple", "special_h_orange"));
   EXPECT_THAT(lists.lineEdge,
               ElementsAre("edge_line_0", "edge_line_1", "edge_line_2", "edge_line_3"));
   EXPECT_EQ(lists.targetSprites.front(), "goal_1");
