@@ -4,11 +4,10 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
-#include "engine/core/data_error.h"
+#include "app/common/level_file_text.h"
 #include "engine/nrbf/nrbf.h"
 #include "game/data/my_data.h"
 
@@ -16,17 +15,6 @@ namespace sweetfall::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadLevelFile(const fs::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error) throw sf::DataError(file.string(), "cannot read the level file: " + error.message());
-  if (size > sf::nrbf::kMaxContainerBytes) {
-    throw sf::DataError(file.string(), "too large for a level file");
-  }
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A new folder of the system's temporary folder that nobody else can have made or entered: its
 // name is drawn by mkdtemp, which creates it (mode 0700) and fails rather than reuse a path.

@@ -6,8 +6,6 @@
 #include <charconv>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/level_file_text.h"
 #include "app/sim/commands.h"
 #include "app/sim/drive.h"
 #include "app/sim/sim_run.h"
@@ -83,22 +82,10 @@ std::vector<ScriptMove> ParseMoves(const std::string& text) {
   return moves;
 }
 
-std::string ReadLevelFile(const fs::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error) throw sf::DataError(file.string(), "cannot read the level file: " + error.message());
-  if (size > sf::nrbf::kMaxContainerBytes) {
-    throw sf::DataError(file.string(), "too large for a level file");
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw sf::DataError(file.string(), "cannot open the level file");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The level file as a data-file container: a JSON source (its first character "{") is wrapped
 // in memory, a packed file is taken as it is.
 std::string LevelContainer(const fs::path& file) {
-  std::string bytes = ReadLevelFile(file);
+  std::string bytes = app::ReadLevelFile(file);
   const std::size_t first = bytes.find_first_not_of(" \t\r\n");
   if (first == std::string::npos || bytes[first] != '{') {
     try {
