@@ -26,6 +26,7 @@
 #include "app/sim/drive.h"
 #include "app/sim/goal_bot.h"
 #include "app/sim/level_features.h"
+#include "app/sim/sim_data.h"
 #include "app/sim/sim_run.h"
 #include "game/level/level_manager.h"
 #include "game/level/run_state.h"
@@ -50,7 +51,7 @@ struct BalanceJob {
 class BalanceRunner {
  public:
   BalanceRunner(const BalanceOptions& options, std::vector<LevelRuns>& levels)
-      : options_(options), levels_(levels), left_(levels.size()) {
+      : options_(options), shared_(options.dataRoot), levels_(levels), left_(levels.size()) {
     for (std::size_t level = 0; level < levels.size(); ++level) {
       levels[level].byBot.assign(options.bots.size(),
                                  std::vector<BalanceRun>(static_cast<std::size_t>(options.runs)));
@@ -98,7 +99,7 @@ class BalanceRunner {
   void Play(const BalanceJob& job) {
     LevelRuns& level = levels_[job.level];
     const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(job.run);
-    SimRun run(options_.dataRoot, level.level, seed);
+    SimRun run(shared_, level.level, seed);
     DataManager& record = run.scene().state().dataManager;
     const int shipped = record.moveStep();
     if (job.bot == 0 && job.run == 0) {
@@ -132,6 +133,8 @@ class BalanceRunner {
   }
 
   const BalanceOptions& options_;
+  // The tables and clips every run reads, parsed once for all threads.
+  SimData shared_;
   std::vector<LevelRuns>& levels_;
   std::vector<BalanceJob> jobs_;
   std::vector<std::atomic<int>> left_;
