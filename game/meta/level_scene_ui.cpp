@@ -5,6 +5,8 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
+#include "game/meta/cat_panel.h"
+#include "game/meta/cat_warn_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/map_top_bar.h"
@@ -29,6 +31,8 @@ constexpr sf::Vec2 kRedPointAt{32.0f, 32.0f};
 constexpr sf::Vec2 kStarBoxAt{-275.0f, 330.0f};
 constexpr sf::Vec2 kLevelBoxAt{275.0f, 330.0f};
 constexpr sf::Vec2 kKeyBoxAt{-275.0f, 150.0f};
+constexpr sf::Vec2 kCatAt{275.0f, 150.0f};
+constexpr sf::Vec2 kCatButtonSize{112.0f, 112.0f};
 constexpr sf::Vec2 kPlayAt{0.0f, -430.0f};
 constexpr sf::Vec2 kPlaySize{340.0f, 120.0f};
 constexpr float kTabsY = -570.0f;  // the selected tab stands on the screen's lower edge
@@ -93,6 +97,8 @@ void LevelSceneUI::Build() {
   redPoint_SignObj = AddPicture(sign, "RedPoint", "red_dot", kRedPointAt).Ref();
   AddButton(scene_.buttons, ui, "SettingBt", "button_settings", kSettingAt, kRoundButtonSize,
             [this] { SettingClick(); });
+  AddButton(scene_.buttons, ui, "CatBt", "cat_button", kCatAt, kCatButtonSize,
+            [this] { ClickCat(); });
   const MapSceneParts boxScene{ui, scene_.buttons, scene_.scheduler, scene_.tweens};
   starBox_ = std::make_unique<BoxWidget>(BoxKind::Star, user, boxScene, kStarBoxAt,
                                          [this] { ClickBox(*starBox_, "StarBoxPanel"); });
@@ -322,6 +328,15 @@ void LevelSceneUI::ClickSignUI() {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
   app_.ui().OpenUI<SignDayPanel>();
+}
+
+void LevelSceneUI::ClickCat() {
+  app_.audio().Bt();
+  if (app_.user().DB_PassLevel() < UserData::CatOpenLevel()) {
+    app_.ui().OpenUI<CatWarnPanel>();
+  } else {
+    app_.ui().OpenUI<CatPanel>();
+  }
 }
 
 void LevelSceneUI::DownBtClick(int i) {

@@ -13,7 +13,7 @@
 // highlights it the first time, or opens the level-start panel.
 //
 // Nodes under the parent: "Pages" (the paged view: "LeftPage", the map, "RightPage") and "UI":
-// "TopBar", "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "StarBox",
+// "TopBar", "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "CatBt", "StarBox",
 // "LevelBox", "KeyBox", "DownBts" ("Tab_0".."Tab_2", each with "Icon" and "Label"), and while the
 // highlight is up "Mask" and "Finger". Flying icons are "FlyIcon" children of "UI".
 //
@@ -74,6 +74,8 @@ class LevelSceneUI {
   // answered.
   void HaoPing(int SignCount);
   void ClickSignUI();
+  // The cat panel, or its notice before the cat comes; never ignored.
+  void ClickCat();
   // Bottom tab i: ignored while icons fly or the highlight is up.
   void DownBtClick(int i);
   // Highlights tab i (the paged view reports a swipe through it).

@@ -3,6 +3,8 @@
 #include "game/meta/box_panels.h"
 #include "game/meta/buy_gold_panel.h"
 #include "game/meta/buy_love_panel.h"
+#include "game/meta/cat_panel.h"
+#include "game/meta/cat_warn_panel.h"
 #include "game/meta/exit_game_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/play_panel.h"
@@ -23,6 +25,8 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<LevelBoxPanel>(MyUILayer::_nor);
   ui.Register<KeyBoxPanel>(MyUILayer::_nor);
   ui.Register<SignDayPanel>(MyUILayer::_nor);
+  ui.Register<CatWarnPanel>(MyUILayer::_nor);
+  ui.Register<CatPanel>(MyUILayer::_nor);
 }
 
 }  // namespace sweetfall

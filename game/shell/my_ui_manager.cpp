@@ -221,9 +221,15 @@ void MyUiManager::ResetUI() {
 
 void MyUiManager::BeginFrame() { destroyed_.clear(); }
 
-void MyUiManager::AdvanceTweens(sf::Ticks delta) { tweens_.Advance(delta); }
+void MyUiManager::AdvanceTweens(sf::Ticks delta) {
+  tweens_.Advance(delta);
+  animations_.Advance(delta);
+}
 
-void MyUiManager::EndFrame() { tweens_.EndFrame(); }
+void MyUiManager::EndFrame() {
+  tweens_.EndFrame();
+  animations_.EndFrame();
+}
 
 bool MyUiManager::TakeTouch(const sf::TouchEvent& touch, sf::Vec2 point) {
   if (buttons_.Touch(*root_, touch, point)) return true;

@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/animation_runner.h"
 #include "engine/input/button_set.h"
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
@@ -121,9 +122,12 @@ class MyUiManager {
   const UILayerstruct& uILayerDatas() const { return uILayerDatas_; }
   void SetCamSize(sf::Vec2 size);
   sf::TweenRunner& tweens() { return tweens_; }
+  // The named animations of panel figures (the cat), advanced with the panel tweens.
+  sf::AnimationRunner& animations() { return animations_; }
   sf::Scheduler& scheduler();
   sf::ButtonSet& buttons() { return buttons_; }
-  // One run frame: drops destroyed panels (before the tasks), advances the panel tweens (after).
+  // One run frame: drops destroyed panels (before the tasks), advances the panel tweens and
+  // animations (after).
   void BeginFrame();
   void AdvanceTweens(sf::Ticks delta);
   void EndFrame();
@@ -153,6 +157,7 @@ class MyUiManager {
   std::unique_ptr<sf::Node> root_;
   UILayerstruct uILayerDatas_;
   sf::TweenRunner tweens_;
+  sf::AnimationRunner animations_;
   sf::ButtonSet buttons_;
   std::function<void()> pauseToggle_;
   bool quitRequested_ = false;
