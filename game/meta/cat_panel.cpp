@@ -63,7 +63,8 @@ constexpr std::array<WardrobeTab, 3> kWardrobe{{
 constexpr float kTaskStep = 112.0f;
 constexpr float kTaskTopY = 210.0f;
 
-float ItemX(int index) { return static_cast<float>(index - 1) * kItemStep; }
+// Items 1 .. 3 of a tab, the middle one at the centre.
+float ItemX(int index) { return static_cast<float>(index - 2) * kItemStep; }
 
 }  // namespace
 

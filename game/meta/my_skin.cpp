@@ -26,7 +26,7 @@ constexpr int kClownHat = 2;
 // Part places relative to the cat's feet, in content pixels.
 constexpr sf::Vec2 kTailAt{88.0f, 110.0f};
 constexpr sf::Vec2 kBodyAt{0.0f, 95.0f};
-constexpr sf::Vec2 kCollarAt{0.0f, 160.0f};
+constexpr sf::Vec2 kCollarAt{0.0f, 125.0f};
 constexpr sf::Vec2 kHeadAt{0.0f, 240.0f};
 constexpr std::array<sf::Vec2, 3> kLegAt{{{42.0f, 38.0f}, {-28.0f, 38.0f}, {-70.0f, 48.0f}}};
 constexpr sf::Vec2 kNoseAt{0.0f, -30.0f};
@@ -124,7 +124,7 @@ void MySkin::Pose() {
   float headY = 3.0f * wave, headTurn = 0.0f, tailTurn = 8.0f * wave, bodyScale = 1.0f + 0.02f * wave;
   float legLift = 0.0f;
   if (playing == kAnimNames[1]) {  // erbu: the head leans into the hand
-    headTurn = 12.0f * std::sin(4.0f * std::numbers::pi_v<float> * t) * once;
+    headTurn = 16.0f * std::sin(4.0f * std::numbers::pi_v<float> * t) * once;
   } else if (playing == kAnimNames[2]) {  // weibu: the tail swishes
     tailTurn = 28.0f * std::sin(4.0f * std::numbers::pi_v<float> * t);
   } else if (playing == kAnimNames[3]) {  // weishi: the head dips to eat, twice

@@ -14,7 +14,7 @@
 namespace sweetfall {
 namespace {
 
-constexpr sf::Vec2 kContentAt{-50.0f, 22.0f};
+constexpr sf::Vec2 kContentAt{-45.0f, 22.0f};
 constexpr sf::Vec2 kBarAt{-110.0f, -24.0f};
 constexpr float kBarScale = 0.7f;
 constexpr float kBarPixels = 256.0f;
@@ -30,7 +30,7 @@ TaskItem::TaskItem(int index, sf::Node& parent, sf::Vec2 at, sf::ButtonSet& butt
     : i(index), audio_(audio), user_(user), onFoodChanged_(std::move(onFoodChanged)) {
   sf::Node& node = AddPicture(parent, "Task_" + std::to_string(i), "cat_task_row", at);
   row = node.Ref();
-  content = AddLabel(node, "Content", {}, kContentAt, 28, MyUIBase::kBodyTextColour).Ref();
+  content = AddLabel(node, "Content", {}, kContentAt, 25, MyUIBase::kBodyTextColour).Ref();
   sf::Node& bar = node.CreateChild("Progress");
   bar.SetPosition({kBarAt.x, kBarAt.y, 0.0f});
   AddPicture(bar, "Back", "star_bar_back", {}, kBarScale);

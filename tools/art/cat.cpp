@@ -367,7 +367,7 @@ void AddCatSprites(SpriteList& list) {
       {"cat_slot", 132, 132, [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kCream); }},
       {"cat_slot_worn", 132, 132,
        [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kButtonGreen); }},
-      {"cat_tab", 170, 72, [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kCream); }},
+      {"cat_tab", 170, 72, [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kButtonBlue); }},
       {"cat_tab_on", 170, 72, [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kButtonOrange); }},
   };
   list.insert(list.end(), sprites.begin(), sprites.end());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -162,6 +163,16 @@ TEST_F(CatPanelTest, PettingPlaysThePartsAnimationAndCountsOnlyUpToThePettingTas
   EXPECT_EQ(user().DB_CatTaskValue("1"), 0) << "petting counts for nothing else";
   StepRunFrames(60);
   EXPECT_EQ(Playing(), "daiji");
+
+  // The animation moves the parts: the head leans into the hand, the tail swishes.
+  const sf::Node& head = *panel().mySkin->root().Find("Head");
+  const sf::Node& tail = *panel().mySkin->root().Find("Tail");
+  Tap("Rect/Cat/PetHead");
+  StepRunFrames(20);
+  EXPECT_GT(std::abs(head.rotation()), 5.0f);
+  Tap("Rect/Cat/PetTail");
+  StepRunFrames(7);
+  EXPECT_GT(std::abs(tail.rotation()), 15.0f);
 }
 
 TEST_F(CatPanelTest, TheWardrobeUnlocksWithTheCatsLevelAndTakingOffTheHatSurvivesAReopen) {
