@@ -4,9 +4,9 @@
 #include "engine/core/game_time.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/level_scene_ui.h"
-#include "game/meta/map_top_bar.h"
 #include "game/shell/app.h"
 #include "game/shell/my_ui_manager.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 
@@ -22,7 +22,6 @@ void MapScene::Start() {
       MyUiManager::kContentSize.y);
   map_->Start(app().state().play.gameEndState == GameEndState::Win);
   screen_->Start(*map_);
-  frames().AddPerFrame([this] { screen_->topBar().Refresh(); });
   frames().AddAdvance([this](sf::Ticks delta) { map_->Step(sf::TicksToSeconds(delta)); });
 }
 
@@ -36,6 +35,6 @@ void MapScene::Wheel(float notches) {
   if (screen_->lastIndex == 1) map_->Wheel(notches);
 }
 
-MapTopBar& MapScene::topBar() { return screen_->topBar(); }
+TopUIPanel& MapScene::topBar() { return screen_->topBar(); }
 
 }  // namespace sweetfall
