@@ -60,7 +60,7 @@ void TopUIPanel::Build() {
   LoveInfiniteObj = infinite.Ref();
   AddPicture(infinite, "Love", "icon_life", kLoveAt, 0.9f);
   liveInfiniteTime = AddLabel(infinite, "liveInfiniteTime", {}, kTimeAt, kTimeFontSize).Ref();
-  coinTarget = AddPicture(bar, "Coin", "coin", {140.0f, 0.0f}, 0.7f).Ref();
+  coinTarget = AddPicture(bar, "Coin", "coin", kCoinAt, 0.7f).Ref();
   coinText = AddLabel(bar, "CoinText", {}, {262.0f, 0.0f}, 40).Ref();  // clear of the buy button
   AddButton(bar, "AddLove", "hud_plus", {-240.0f, -24.0f}, kPlusSize, [this] {
     ClickAddLove();

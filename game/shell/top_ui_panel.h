@@ -47,6 +47,8 @@ class TopUIPanel final : public MyUIBase {
   static constexpr int kBelowOrder = -1;
   static constexpr int kAboveOrder = 1;
   static constexpr sf::Vec2 kBarAt{0.0f, 580.0f};
+  // The coin icon flying coins land on, on the bar.
+  static constexpr sf::Vec2 kCoinAt{140.0f, 0.0f};
 
   explicit TopUIPanel(App& app);
   ~TopUIPanel() override;
