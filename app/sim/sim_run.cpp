@@ -129,6 +129,7 @@ struct SimRun::Context {
     if (offers == Offers::Accept) RegisterLevelPanels(app.ui());
     app.state().SetLevel(level);
     scene = std::make_unique<GameScene>(app, seed);
+    scene->SetSeen(false);
     boosters = std::make_unique<OpeningWatch>(*scene);
     scene->gameUI().SetEndOfLevelFlow(&flow);
     scene->gameManager().SetBoosters(boosters.get());
