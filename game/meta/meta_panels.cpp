@@ -7,6 +7,7 @@
 #include "game/meta/cat_warn_panel.h"
 #include "game/meta/exit_game_panel.h"
 #include "game/meta/hao_ping_panel.h"
+#include "game/meta/phb_name_panel.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
 #include "game/meta/sign_day_panel.h"
@@ -27,6 +28,7 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<SignDayPanel>(MyUILayer::_nor);
   ui.Register<CatWarnPanel>(MyUILayer::_nor);
   ui.Register<CatPanel>(MyUILayer::_nor);
+  ui.Register<PhbNamePanel>(MyUILayer::_nor);
 }
 
 }  // namespace sweetfall

@@ -94,6 +94,12 @@ class GameScene {
   void SetGoalSink(GoalSink* sink) { goalSink_ = sink; }
   GoalSink& goals() { return *goalSink_; }
 
+  // Whether anyone sees the scene: true unless whoever runs it says otherwise before it starts
+  // (nobody sees the simulator's runs). A scene nobody sees leaves out the animations that only
+  // change how a piece looks and that no rule reads.
+  void SetSeen(bool seen) { seen_ = seen; }
+  bool seen() const { return seen_; }
+
   // The level's busy flags.
   PlayFlags& flags() { return flags_; }
   const PlayFlags& flags() const { return flags_; }
@@ -139,6 +145,7 @@ class GameScene {
   BoardPieces* boardPieces_ = nullptr;
   SkillRemoval* skillRemoval_ = nullptr;
   PlayFlags flags_;
+  bool seen_ = true;
   sf::ButtonSet buttons_;
   std::unique_ptr<LevelManager> levelManager_;
   std::unique_ptr<GameManager> gameManager_;
