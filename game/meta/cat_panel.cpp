@@ -193,8 +193,12 @@ void CatPanel::BuildIntroductions(sf::Node& body) {
 void CatPanel::BuildNamePage(sf::Node& body) {
   sf::Node& page = AddPicture(body, "NamePage", "panel_small", {});
   namePage = page.Ref();
-  AddLabel(page, "Text", "Your cat's name", {0.0f, 80.0f}, 40, kBodyTextColour);
-  nameField_ = AddLabel(page, "NameField", {}, {0.0f, 5.0f}, 44, kBodyTextColour).Ref();
+  AddLabel(page, "Text", "Your cat's name", {0.0f, 90.0f}, 40, kBodyTextColour);
+  nameField.emplace(manager(), page, "NameField", sf::Vec2{0.0f, 5.0f},
+                    TextEntryField::Look{.size = {400.0f, 90.0f},
+                                         .maxLength = kMaxNameLength,
+                                         .hint = "Tap to type"});
+  nameField->SetConfirmAction([this] { ClickNameDone(); });
   AddButton(
       page, "NameDoneBt", "button_wide_green", {135.0f, -110.0f}, kWideButton,
       [this] { ClickNameDone(); }, "Done");
@@ -337,20 +341,28 @@ void CatPanel::SelectSkinType(int type) {
 
 void CatPanel::ClickName() {
   app().audio().Bt();
-  SetLabelText(nameField_, app().user().DB_CatName());
+  nameField->SetText(app().user().DB_CatName());
   namePage->SetActive(true);
+  nameField->Focus();
 }
 
 void CatPanel::ClickNameBack() {
   app().audio().Bt();
+  nameField->Blur();
   namePage->SetActive(false);
 }
 
 void CatPanel::ClickNameDone() {
   app().audio().Bt();
-  app().user().DB_CatName(LabelText(nameField_));
+  // An emptied field keeps the name the cat has: a cat without a name shows a bare ribbon.
+  if (!nameField->text().empty()) app().user().DB_CatName(nameField->text());
+  nameField->Blur();
   RefreshName();
   namePage->SetActive(false);
+}
+
+void CatPanel::DeveloperKey(std::string_view typed) {
+  if (typed == "f" || typed == "F") AddDeveloperFood();
 }
 
 void CatPanel::ClickBack() {

@@ -17,7 +17,9 @@
 // "Fill" and "Text", "Food" with "FoodText", "FeedBt", "TaskBt", "SkinBt"); "panel2" ("Tab_0" ..
 // "Tab_2", "Items_0" .. "Items_2", "SkinBackBt"); "TaskPage" ("Tasks" with "Task_0" ..
 // "Task_4", "TaskBackBt"); "TaskIntro" ("TaskIntroBt"); "SkinIntro" ("SkinIntroBt");
-// "NamePage" ("NameField", "NameDoneBt", "NameBackBt").
+// "NamePage" ("NameField", a TextEntryField that takes the keyboard when the page opens,
+// "NameDoneBt", "NameBackBt"; enter in the field is "Done"). While no field has the keyboard,
+// typing F adds 2 food: the developer key.
 //
 // Lifetime: a panel of the window manager (layer _nor). Main thread only.
 
@@ -26,12 +28,15 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "engine/scene/node_ref.h"
 #include "game/meta/cat_level.h"
 #include "game/meta/my_skin.h"
 #include "game/meta/skin_item.h"
 #include "game/meta/task_item.h"
 #include "game/shell/my_ui_base.h"
+#include "game/shell/text_entry_field.h"
 
 namespace sweetfall {
 
@@ -46,8 +51,9 @@ class CatPanel final : public MyUIBase {
   static constexpr double kPageSeconds = 0.5;
   static constexpr float kPageShownY = 265.0f;
   static constexpr float kPageAwayY = -210.0f;
-  // The developer key adds this much food while the panel is open.
+  // The developer key (F) adds this much food while the panel is open.
   static constexpr int kDeveloperFood = 2;
+  static constexpr std::size_t kMaxNameLength = 12;
 
   explicit CatPanel(App& app);
   ~CatPanel() override;
@@ -69,8 +75,10 @@ class CatPanel final : public MyUIBase {
   void ClickBack();
   // The developer key: more food to test feeding with.
   void AddDeveloperFood();
+  void DeveloperKey(std::string_view typed) override;
 
   std::unique_ptr<MySkin> mySkin;
+  std::optional<TextEntryField> nameField;
   sf::NodeRef panel1, panel2, taskPage, taskIntro, skinIntro, namePage;
   bool isPanel1 = true;
   std::vector<std::unique_ptr<TaskItem>> taskItems;
@@ -101,7 +109,7 @@ class CatPanel final : public MyUIBase {
                             const sf::NodeRef& page);
   void WornChanged();
 
-  sf::NodeRef nameText_, levelText_, levelFill_, levelProgress_, foodText_, nameField_;
+  sf::NodeRef nameText_, levelText_, levelFill_, levelProgress_, foodText_;
   std::array<sf::NodeRef, 3> tabs_, tabRows_;
   float shownFill_ = 0.0f;
 };

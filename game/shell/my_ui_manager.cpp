@@ -258,9 +258,11 @@ bool MyUiManager::TakeTouch(const sf::TouchEvent& touch, sf::Vec2 point) {
 }
 
 bool MyUiManager::TakeText(const sf::TextEvent& event) {
-  if (textFocus_ == nullptr) return false;
-  if (!textFocus_->shown()) {
-    textFocus_->Blur();
+  if (textFocus_ != nullptr && !textFocus_->shown()) textFocus_->Blur();
+  if (textFocus_ == nullptr) {
+    if (event.kind == sf::TextEvent::Kind::Typed) {
+      for (const std::string& name : ShownNames()) GetUI(name)->DeveloperKey(event.text);
+    }
     return false;
   }
   textFocus_->Take(event);

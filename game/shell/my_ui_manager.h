@@ -17,7 +17,8 @@
 //
 // Typing. The window hands every step of typing to TakeText, which gives it to the text-entry
 // field that has the focus (the one last tapped) while that field is shown. A touch that begins
-// anywhere but on that field takes the focus away first.
+// anywhere but on that field takes the focus away first. Typing that no field takes reaches the
+// shown panels as developer keys.
 //
 // Back key. OnBackKey applies the rules: the first shown `_nor` panel in first-opening order,
 // other than the two quit panels, is closed (if it allows); else on the map the quit question is
@@ -146,7 +147,8 @@ class MyUiManager {
   // The field typing goes to; set by the fields themselves (TextEntryField::Focus and Blur).
   void SetTextFocus(TextEntryField* field) { textFocus_ = field; }
   TextEntryField* textFocus() const { return textFocus_; }
-  // Hands one step of typing to the field with the focus; false when no shown field has it.
+  // Hands one step of typing to the field with the focus; false when no shown field has it, and
+  // then typed text goes to every shown panel as a developer key (MyUIBase::DeveloperKey).
   bool TakeText(const sf::TextEvent& event);
 
   // --- Quitting ---

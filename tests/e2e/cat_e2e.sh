@@ -5,8 +5,8 @@
 # map the cat button opens the cat panel; the cat is petted on its head; the task introduction
 # leads to the task page, where the first task's reward is taken; the food is fed; the wardrobe
 # introduction leads to the wardrobe, where the party hat is put on and, on the clothes tab, the
-# bell collar. The profile afterwards holds what the taps did. Screenshots of every step are
-# kept.
+# bell collar; the cat is named by typing on the keyboard. The profile afterwards holds what the
+# taps and the typing did. Screenshots of every step are kept.
 #
 #   cat_e2e.sh SWEETFALL_BINARY SIM_BINARY ARTIFACT_DIR
 #
@@ -14,6 +14,8 @@
 set -euo pipefail
 
 readonly SEED=7
+# The cat panel's title ribbon, where the cat's name is written (WxH+X+Y).
+readonly RIBBON_REGION=300x70+210+240
 
 # shellcheck source=window_lib.sh
 source "$(dirname "$0")/window_lib.sh"
@@ -87,6 +89,18 @@ sleep 0.5
 tap -150 -165
 sleep 0.8
 screenshot dressed
+
+# The name page: the stored name is rubbed out and a new one typed with real key presses; enter
+# stores it.
+tap 0 365
+sleep 0.8
+xdotool key --window "$window" --delay 40 BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --window "$window" --delay 60 "Mochi"
+sleep 0.3
+screenshot naming
+xdotool key --window "$window" Return
+sleep 0.8
+screenshot named
 quit_game
 
 food=$(stored CatFoodCount)
@@ -98,4 +112,9 @@ echo "profile: food $food, growth $growth, hat $hat, clothes $clothes"
 [[ "$growth" == 60 ]] || fail "four food and a reward of two should make 60 growth points, not $growth"
 [[ "$hat" == 1 ]] || fail "the party hat is not worn (hat $hat)"
 [[ "$clothes" == 1 ]] || fail "the bell collar is not worn (clothes $clothes)"
+# The title ribbon shows the new name: its text differs from the one before.
+convert "$artifacts/dressed.png" -crop "$RIBBON_REGION" +repage "$work/before.png"
+convert "$artifacts/named.png" -crop "$RIBBON_REGION" +repage "$work/after.png"
+changed=$(compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true)
+((changed > 500)) || fail "the title ribbon still shows the old name ($changed pixels differ)"
 echo "PASSED"

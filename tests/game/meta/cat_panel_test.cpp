@@ -13,6 +13,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
+#include "engine/input/text_event.h"
 #include "game/meta/cat_level.h"
 #include "game/meta/cat_warn_panel.h"
 #include "game/meta/map_scene.h"
@@ -236,6 +237,40 @@ TEST_F(CatPanelTest, TheWardrobesIntroductionComesOnceAndClosingItOpensTheWardro
   StepRunFrames(40);
   EXPECT_TRUE(Active("Rect/panel1"));
   EXPECT_FALSE(Active("Rect/panel2"));
+}
+
+TEST_F(CatPanelTest, TheNamePageTakesTypingAndTheDeveloperKeyOnlyFeedsWithoutIt) {
+  Open();
+  const auto type = [this](sf::TextEvent::Kind kind, std::string text = {}) {
+    app().ui().TakeText({kind, std::move(text)});
+  };
+  type(sf::TextEvent::Kind::Typed, "F");  // the developer key
+  EXPECT_EQ(user().DB_CatFoodCount(), CatPanel::kDeveloperFood);
+  EXPECT_EQ(Text("Rect/panel1/Food/FoodText"), "2");
+
+  Tap("Rect/Title");
+  ASSERT_TRUE(Active("Rect/NamePage"));
+  ASSERT_TRUE(panel().nameField->focused());
+  EXPECT_EQ(panel().nameField->text(), "Kitty");
+  for (int i = 0; i < 5; ++i) type(sf::TextEvent::Kind::Backspace);
+  type(sf::TextEvent::Kind::Typed, "Mo");
+  type(sf::TextEvent::Kind::Typed, "f");  // a letter of the name, not the developer key
+  type(sf::TextEvent::Kind::Typed, "fi");
+  type(sf::TextEvent::Kind::Enter);  // enter is "Done"
+  EXPECT_EQ(user().DB_CatName(), "Moffi");
+  EXPECT_EQ(user().DB_CatFoodCount(), CatPanel::kDeveloperFood);
+  EXPECT_EQ(Text("Rect/Title/NameText"), "Moffi");
+  EXPECT_FALSE(Active("Rect/NamePage"));
+
+  Tap("Rect/Title");  // emptied and done: the cat keeps its name
+  for (int i = 0; i < 5; ++i) type(sf::TextEvent::Kind::Backspace);
+  Tap("Rect/NamePage/NameDoneBt");
+  EXPECT_EQ(user().DB_CatName(), "Moffi");
+  Tap("Rect/Title");  // typed, then left with the back button: nothing is stored
+  type(sf::TextEvent::Kind::Typed, "x");
+  Tap("Rect/NamePage/NameBackBt");
+  EXPECT_EQ(user().DB_CatName(), "Moffi");
+  EXPECT_FALSE(panel().nameField->focused());
 }
 
 TEST_F(CatPanelTest, TheDaysTasksAreDrawnAgainAfterMidnightAndNotForADayAlreadyPlayed) {
