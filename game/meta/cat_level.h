@@ -14,8 +14,10 @@ struct CatLevel {
   int needed = 20;   // points this level spans
 
   // The level of `points` growth points (a negative count, from a damaged profile, counts as 0).
-  static CatLevel Of(int points);
-  float Fill() const { return static_cast<float>(progress) / static_cast<float>(needed); }
+  [[nodiscard]] static CatLevel Of(int points);
+  [[nodiscard]] float Fill() const {
+    return static_cast<float>(progress) / static_cast<float>(needed);
+  }
   bool operator==(const CatLevel&) const = default;
 };
 

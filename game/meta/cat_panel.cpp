@@ -75,8 +75,8 @@ CatPanel::~CatPanel() = default;
 void CatPanel::Build() {
   AddDim();
   sf::Node& body = AddBody("panel_large");
-  sf::Node& ribbon = AddButton(body, "Title", "panel_ribbon", kRibbonAt, kRibbonSize,
-                               [this] { ClickName(); });
+  sf::Node& ribbon =
+      AddButton(body, "Title", "panel_ribbon", kRibbonAt, kRibbonSize, [this] { ClickName(); });
   nameText_ = AddLabel(ribbon, "NameText", {}, {0.0f, 6.0f}, 52).Ref();
   AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { ClickBack(); });
 
@@ -116,12 +116,13 @@ void CatPanel::BuildPage1(sf::Node& body) {
               std::move(text))
         .SetScale({kPageButtonScale, kPageButtonScale, 1.0f});
   };
-  pageButton("FeedBt", "button_wide_green", {kPageButtonX, kFoodRowY}, [this] { ClickFood(); },
-             "Feed");
-  pageButton("TaskBt", "button_wide_blue", {-kPageButtonX, kButtonRowY}, [this] { ClickTask(); },
-             "Tasks");
-  pageButton("SkinBt", "button_wide_orange", {kPageButtonX, kButtonRowY}, [this] { ClickSkin(); },
-             "Wardrobe");
+  pageButton(
+      "FeedBt", "button_wide_green", {kPageButtonX, kFoodRowY}, [this] { ClickFood(); }, "Feed");
+  pageButton(
+      "TaskBt", "button_wide_blue", {-kPageButtonX, kButtonRowY}, [this] { ClickTask(); }, "Tasks");
+  pageButton(
+      "SkinBt", "button_wide_orange", {kPageButtonX, kButtonRowY}, [this] { ClickSkin(); },
+      "Wardrobe");
 }
 
 void CatPanel::BuildPage2(sf::Node& body) {
@@ -140,10 +141,11 @@ void CatPanel::BuildPage2(sf::Node& body) {
     tabRows_[t] = row.Ref();
     const WardrobeTab& wardrobe = kWardrobe[t];
     for (int index = 1; index <= MySkin::kItems; ++index) {
-      skinItems[t].push_back(std::make_unique<SkinItem>(
-          static_cast<int>(wardrobe.slot), index,
-          wardrobe.openLevels[static_cast<std::size_t>(index - 1)], row, sf::Vec2{ItemX(index), 0.0f},
-          manager().buttons(), app().audio(), user, [this] { WornChanged(); }));
+      const SkinItem::Item item{static_cast<int>(wardrobe.slot), index,
+                                wardrobe.openLevels[static_cast<std::size_t>(index - 1)]};
+      skinItems[t].push_back(std::make_unique<SkinItem>(item, row, sf::Vec2{ItemX(index), 0.0f},
+                                                        manager().buttons(), app().audio(), user,
+                                                        [this] { WornChanged(); }));
     }
   }
   sf::Node& back = AddButton(
@@ -164,8 +166,7 @@ void CatPanel::BuildTaskPage(sf::Node& body) {
         i, rows, sf::Vec2{0.0f, kTaskTopY - static_cast<float>(i) * kTaskStep}, manager().buttons(),
         app().audio(), app().user(), [this] { RefreshFood(); }));
   }
-  AddLabel(page, "Hint", "Finished tasks give 2 food each.", {0.0f, -308.0f}, 26,
-           kBodyTextColour);
+  AddLabel(page, "Hint", "Finished tasks give 2 food each.", {0.0f, -308.0f}, 26, kBodyTextColour);
 }
 
 void CatPanel::BuildIntroductions(sf::Node& body) {
@@ -194,10 +195,10 @@ void CatPanel::BuildNamePage(sf::Node& body) {
   sf::Node& page = AddPicture(body, "NamePage", "panel_small", {});
   namePage = page.Ref();
   AddLabel(page, "Text", "Your cat's name", {0.0f, 90.0f}, 40, kBodyTextColour);
-  nameField.emplace(manager(), page, "NameField", sf::Vec2{0.0f, 5.0f},
-                    TextEntryField::Look{.size = {400.0f, 90.0f},
-                                         .maxLength = kMaxNameLength,
-                                         .hint = "Tap to type"});
+  nameField.emplace(
+      manager(), page, "NameField", sf::Vec2{0.0f, 5.0f},
+      TextEntryField::Look{
+          .size = {400.0f, 90.0f}, .maxLength = kMaxNameLength, .hint = "Tap to type"});
   nameField->SetConfirmAction([this] { ClickNameDone(); });
   AddButton(
       page, "NameDoneBt", "button_wide_green", {135.0f, -110.0f}, kWideButton,

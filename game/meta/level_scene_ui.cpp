@@ -96,9 +96,9 @@ void LevelSceneUI::Build() {
   redPoint_SignObj = AddPicture(sign, "RedPoint", "red_dot", kRedPointAt).Ref();
   AddButton(scene_.buttons, ui, "SettingBt", "button_settings", kSettingAt, kRoundButtonSize,
             [this] { SettingClick(); });
-  catBt_ = AddButton(scene_.buttons, ui, "CatBt", "cat_button", kCatAt, kCatButtonSize,
-                     [this] { ClickCat(); })
-               .Ref();
+  catBt_ = AddButton(scene_.buttons, ui, "CatBt", "cat_button", kCatAt, kCatButtonSize, [this] {
+             ClickCat();
+           }).Ref();
   const MapSceneParts boxScene{ui, scene_.buttons, scene_.scheduler, scene_.tweens};
   starBox_ = std::make_unique<BoxWidget>(BoxKind::Star, user, boxScene, kStarBoxAt,
                                          [this] { ClickBox(*starBox_, "StarBoxPanel"); });

@@ -17,8 +17,7 @@ constexpr std::string_view kCatAnimation =
     R"({"animations": {"daiji": 2.0, "erbu": 0.9, "weibu": 1.0, "weishi": 1.4, "xiongbu": 0.9},
         "skins": ["default", "my custom skin"]})";
 
-constexpr std::array<std::string_view, 5> kAnimNames{"daiji", "erbu", "weibu", "weishi",
-                                                     "xiongbu"};
+constexpr std::array<std::string_view, 5> kAnimNames{"daiji", "erbu", "weibu", "weishi", "xiongbu"};
 constexpr std::string_view kIdle = kAnimNames[0];
 constexpr int kTrack = 0;
 constexpr int kClownHat = 2;
@@ -69,7 +68,8 @@ MySkin::MySkin(sf::Node& parent, sf::Vec2 at, sf::AnimationRunner& runner, sf::T
     sf::Node& front = root.CreateChild(leg == 0 ? "youTuiLeg" : "zuoTuiLeg");
     front.SetPosition({kLegAt[leg].x, kLegAt[leg].y, 0.0f});
     AddPicture(front, "Leg", "cat_leg", {});
-    (leg == 0 ? youTui_ : zuoTui_) = AddPicture(front, leg == 0 ? "youTui" : "zuoTui", "", {}).Ref();
+    (leg == 0 ? youTui_ : zuoTui_) =
+        AddPicture(front, leg == 0 ? "youTui" : "zuoTui", "", {}).Ref();
     legs_[leg] = front.Ref();
   }
   legs_[2] = hind.Ref();
@@ -82,16 +82,15 @@ MySkin::MySkin(sf::Node& parent, sf::Vec2 at, sf::AnimationRunner& runner, sf::T
   player_ = runner.Attach(root, CatData());
   player_->SetAnimation(kTrack, kIdle, true);
   Refresh();
-  tweens.Value(0.0f, 1.0f, 1.0, [this](float) { Pose(); })
-      .SetLoops(-1)
-      .SetLink(root_);
+  tweens.Value(0.0f, 1.0f, 1.0, [this](float) { Pose(); }).SetLoops(-1).SetLink(root_);
   Pose();
 }
 
 MySkin::~MySkin() = default;
 
 void MySkin::Refresh() {
-  for (int slot = 0; slot < 3; ++slot) worn[static_cast<std::size_t>(slot)] = user_.DB_CatSkin(slot);
+  for (int slot = 0; slot < 3; ++slot)
+    worn[static_cast<std::size_t>(slot)] = user_.DB_CatSkin(slot);
   const int hat = worn[static_cast<std::size_t>(CatSkinType::Hat)];
   const int clothes = worn[static_cast<std::size_t>(CatSkinType::Clothes)];
   Wear(maoZi_, Art(maozis, hat));
@@ -121,7 +120,8 @@ void MySkin::Pose() {
   const float t = static_cast<float>(player_->NormalizedTime(kTrack));
   const float wave = std::sin(2.0f * std::numbers::pi_v<float> * t);
   const float once = std::sin(std::numbers::pi_v<float> * t);  // up and back down
-  float headY = 3.0f * wave, headTurn = 0.0f, tailTurn = 8.0f * wave, bodyScale = 1.0f + 0.02f * wave;
+  float headY = 3.0f * wave, headTurn = 0.0f, tailTurn = 8.0f * wave,
+        bodyScale = 1.0f + 0.02f * wave;
   float legLift = 0.0f;
   if (playing == kAnimNames[1]) {  // erbu: the head leans into the hand
     headTurn = 16.0f * std::sin(4.0f * std::numbers::pi_v<float> * t) * once;

@@ -48,8 +48,8 @@ class MySkin {
                                                                    "cat_hat_3"};
   static constexpr std::array<std::string_view, kItems + 1> weijings{
       "", "cat_accessory_1", "cat_accessory_2", "cat_accessory_3"};
-  static constexpr std::array<std::string_view, kItems + 1> yilings{
-      "", "cat_collar_1", "cat_collar_2", "cat_collar_3"};
+  static constexpr std::array<std::string_view, kItems + 1> yilings{"", "cat_collar_1",
+                                                                    "cat_collar_2", "cat_collar_3"};
   static constexpr std::array<std::string_view, kItems + 1> yifus{"", "", "cat_coat_2",
                                                                   "cat_coat_3"};
   static constexpr std::array<std::string_view, kItems + 1> youtuis{"", "", "cat_sleeve_2",
@@ -72,8 +72,8 @@ class MySkin {
 
   // The worn item of each slot, as last read.
   std::array<int, 3> worn{};
-  sf::Node& root() const { return *root_; }
-  const sf::AnimationPlayer& player() const { return *player_; }
+  [[nodiscard]] sf::Node& root() const { return *root_; }
+  [[nodiscard]] const sf::AnimationPlayer& player() const { return *player_; }
 
  private:
   void Pose();

@@ -40,24 +40,24 @@ ItemPicture PictureOf(int skinType, int skinIndex) {
 
 }  // namespace
 
-SkinItem::SkinItem(int type, int index, int unlockLevel, sf::Node& parent, sf::Vec2 at,
-                   sf::ButtonSet& buttons, AudioManage& audio, UserData& user,
-                   std::function<void()> onWornChanged)
-    : skinType(type),
-      skinIndex(index),
-      openLevel(unlockLevel),
+SkinItem::SkinItem(Item item, sf::Node& parent, sf::Vec2 at, sf::ButtonSet& buttons,
+                   AudioManage& audio, UserData& user, std::function<void()> onWornChanged)
+    : skinType(item.skinType),
+      skinIndex(item.skinIndex),
+      openLevel(item.openLevel),
       audio_(audio),
       user_(user),
       onWornChanged_(std::move(onWornChanged)) {
-  sf::Node& item = parent.CreateChild("Skin_" + std::to_string(type) + "_" + std::to_string(index));
-  item.SetPosition({at.x, at.y, 0.0f});
-  bg = AddButton(buttons, item, "Bg", "cat_slot", {}, kPlateSize, [this] { ClickSkin(); }).Ref();
-  const ItemPicture picture = PictureOf(type, index);
-  AddPicture(item, "Item", std::string(picture.sprite), {0.0f, 8.0f}, picture.scale);
-  level = AddLabel(item, "Level", "Lv " + std::to_string(openLevel), kLevelAt, 26,
+  sf::Node& node =
+      parent.CreateChild("Skin_" + std::to_string(skinType) + "_" + std::to_string(skinIndex));
+  node.SetPosition({at.x, at.y, 0.0f});
+  bg = AddButton(buttons, node, "Bg", "cat_slot", {}, kPlateSize, [this] { ClickSkin(); }).Ref();
+  const ItemPicture picture = PictureOf(skinType, skinIndex);
+  AddPicture(node, "Item", std::string(picture.sprite), {0.0f, 8.0f}, picture.scale);
+  level = AddLabel(node, "Level", "Lv " + std::to_string(openLevel), kLevelAt, 26,
                    MyUIBase::kBodyTextColour)
               .Ref();
-  lock = AddPicture(item, "Lock", "icon_lock", kLockAt, kLockScale).Ref();
+  lock = AddPicture(node, "Lock", "icon_lock", kLockAt, kLockScale).Ref();
 }
 
 void SkinItem::Refresh(int catLevel) {

@@ -24,15 +24,21 @@ class UserData;
 
 class SkinItem {
  public:
-  SkinItem(int skinType, int skinIndex, int openLevel, sf::Node& parent, sf::Vec2 at,
-           sf::ButtonSet& buttons, AudioManage& audio, UserData& user,
-           std::function<void()> onWornChanged);
+  // Which item it is and the cat level that unlocks it.
+  struct Item {
+    int skinType = 0;
+    int skinIndex = 1;
+    int openLevel = 1;
+  };
+
+  SkinItem(Item item, sf::Node& parent, sf::Vec2 at, sf::ButtonSet& buttons, AudioManage& audio,
+           UserData& user, std::function<void()> onWornChanged);
 
   // Shows the lock for a cat of level `catLevel` and the worn look.
   void Refresh(int catLevel);
   void ClickSkin();
 
-  bool locked() const { return locked_; }
+  [[nodiscard]] bool locked() const { return locked_; }
 
   const int skinType;
   const int skinIndex;

@@ -40,12 +40,14 @@ TaskItem::TaskItem(int index, sf::Node& parent, sf::Vec2 at, sf::ButtonSet& butt
   progressFill = fill.Ref();
   progressText = AddLabel(bar, "Text", {}, {}, 26).Ref();
   reward = AddLabel(node, "Reward", {}, kRewardAt, 26, MyUIBase::kBodyTextColour).Ref();
-  noBt = AddButton(buttons, node, "NoBt", "button_wide_blue", kMarkAt, kMarkSize,
-                   [this] { ClickNo(); }, "Go", 40)
+  noBt = AddButton(
+             buttons, node, "NoBt", "button_wide_blue", kMarkAt, kMarkSize, [this] { ClickNo(); },
+             "Go", 40)
              .Ref();
   noBt->SetScale({kMarkScale, kMarkScale, 1.0f});
-  getBt = AddButton(buttons, node, "GetBt", "button_wide_green", kMarkAt, kMarkSize,
-                    [this] { Click(); }, "Take", 40)
+  getBt = AddButton(
+              buttons, node, "GetBt", "button_wide_green", kMarkAt, kMarkSize, [this] { Click(); },
+              "Take", 40)
               .Ref();
   getBt->SetScale({kMarkScale, kMarkScale, 1.0f});
   yesObj = AddPicture(node, "yesObj", "mark_in_use", kMarkAt).Ref();
@@ -65,7 +67,8 @@ void TaskItem::Init(const std::string& taskKey, const DataCatTask& table) {
 void TaskItem::Refresh() {
   const int value = user_.DB_CatTaskValue(key);
   SetLabelText(progressText, std::to_string(value) + "/" + std::to_string(target_));
-  const float fill = std::clamp(static_cast<float>(value) / static_cast<float>(target_), 0.0f, 1.0f);
+  const float fill =
+      std::clamp(static_cast<float>(value) / static_cast<float>(target_), 0.0f, 1.0f);
   progressFill->SetScale({fill, 1.0f, 1.0f});
   if (value < target_) {
     state_ = State::NotDone;

@@ -38,7 +38,7 @@ class TaskItem {
   void ClickNo();
 
   enum class State { NotDone, Ready, Taken };
-  State state() const { return state_; }
+  [[nodiscard]] State state() const { return state_; }
 
   int i;
   std::string key;

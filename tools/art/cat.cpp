@@ -127,8 +127,8 @@ void DrawTail(cairo_t* cr, Box a) {
   // A curl rising from the bottom left, drawn thick and outlined, with a pale tip.
   auto curve = [a](cairo_t* c) {
     cairo_move_to(c, a.x + a.w * 0.25, a.bottom() - 10);
-    cairo_curve_to(c, a.right() + 10, a.y + a.h * 0.7, a.x - 10, a.y + a.h * 0.3,
-                   a.x + a.w * 0.6, a.y + 18);
+    cairo_curve_to(c, a.right() + 10, a.y + a.h * 0.7, a.x - 10, a.y + a.h * 0.3, a.x + a.w * 0.6,
+                   a.y + 18);
   };
   curve(cr);
   StrokeLine(cr, kFur.outline, 34);
@@ -157,7 +157,8 @@ void DrawNose(cairo_t* cr, Box a, bool clown) {
         cr, [ball](cairo_t* c) { EllipsePath(c, ball); }, materials::kButtonRed, ball, Soft(3));
     return;
   }
-  const std::vector<Point> nose{{a.x + 4, a.y + 5}, {a.right() - 4, a.y + 5}, {a.cx(), a.bottom() - 4}};
+  const std::vector<Point> nose{
+      {a.x + 4, a.y + 5}, {a.right() - 4, a.y + 5}, {a.cx(), a.bottom() - 4}};
   RoundedPolygonPath(cr, nose, 6);
   SetSource(cr, kPink);
   cairo_fill_preserve(cr);
@@ -167,7 +168,8 @@ void DrawNose(cairo_t* cr, Box a, bool clown) {
 // --- Hats (on "maoZi", the crown of the head) ---
 
 void DrawPartyHat(cairo_t* cr, Box a) {
-  const std::vector<Point> cone{{a.x + a.w * 0.18, a.bottom() - 12}, {a.cx(), a.y + 22},
+  const std::vector<Point> cone{{a.x + a.w * 0.18, a.bottom() - 12},
+                                {a.cx(), a.y + 22},
                                 {a.right() - a.w * 0.18, a.bottom() - 12}};
   const PathFn shape = [cone](cairo_t* c) { RoundedPolygonPath(c, cone, 8); };
   PaintGlossy(cr, shape, materials::kButtonBlue, a, Soft(4), [&](cairo_t* c) {
@@ -205,9 +207,12 @@ void DrawClownHat(cairo_t* cr, Box a) {
 
 void DrawCrown(cairo_t* cr, Box a) {
   const double base = a.bottom() - 14;
-  const std::vector<Point> crown{{a.x + 14, base},          {a.x + 8, a.y + 34},
-                                 {a.x + a.w * 0.3, a.cy()}, {a.cx(), a.y + 16},
-                                 {a.right() - a.w * 0.3, a.cy()}, {a.right() - 8, a.y + 34},
+  const std::vector<Point> crown{{a.x + 14, base},
+                                 {a.x + 8, a.y + 34},
+                                 {a.x + a.w * 0.3, a.cy()},
+                                 {a.cx(), a.y + 16},
+                                 {a.right() - a.w * 0.3, a.cy()},
+                                 {a.right() - 8, a.y + 34},
                                  {a.right() - 14, base}};
   PaintGlossy(
       cr, [crown](cairo_t* c) { RoundedPolygonPath(c, crown, 5); }, materials::kGold, a, Soft(4));
@@ -368,7 +373,8 @@ void AddCatSprites(SpriteList& list) {
       {"cat_slot_worn", 132, 132,
        [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kButtonGreen); }},
       {"cat_tab", 170, 72, [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kButtonBlue); }},
-      {"cat_tab_on", 170, 72, [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kButtonOrange); }},
+      {"cat_tab_on", 170, 72,
+       [](cairo_t* cr, Box a) { DrawSlot(cr, a, materials::kButtonOrange); }},
   };
   list.insert(list.end(), sprites.begin(), sprites.end());
 }

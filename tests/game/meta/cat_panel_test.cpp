@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ TEST(CatLevelTest, TheLevelCurveItsThresholdsAndTheCapAtFifty) {
     CatLevel level;
   };
   const std::vector<Case> cases = {
-      {0, {1, 0, 20}},        {19, {1, 19, 20}},     {20, {2, 0, 40}},
-      {59, {2, 39, 40}},      {60, {3, 0, 60}},      {119, {3, 59, 60}},
+      {0, {1, 0, 20}},         {19, {1, 19, 20}},      {20, {2, 0, 40}},
+      {59, {2, 39, 40}},       {60, {3, 0, 60}},       {119, {3, 59, 60}},
       {24499, {49, 979, 980}}, {24500, {50, 0, 1000}}, {1'000'000, {50, 0, 1000}},
       {-40, {1, 0, 20}},  // a damaged profile
   };
@@ -56,9 +57,7 @@ class CatPanelTest : public MetaTest {
   CatPanel& panel() { return *dynamic_cast<CatPanel*>(app().ui().GetUI(CatPanel::kName)); }
   void Tap(std::string_view path) { TapPanel(CatPanel::kName, path); }
   std::string Text(std::string_view path) { return PanelText(CatPanel::kName, path); }
-  bool Active(std::string_view path) {
-    return panel().node().Find(path)->activeInHierarchy();
-  }
+  bool Active(std::string_view path) { return panel().node().Find(path)->activeInHierarchy(); }
   std::string_view Playing() { return panel().mySkin->player().CurrentAnimation(0); }
   std::string Worn(std::string_view point) {
     const sf::Node* node = panel().mySkin->root().Find(point);
@@ -151,9 +150,9 @@ TEST_F(CatPanelTest, PettingPlaysThePartsAnimationAndCountsOnlyUpToThePettingTas
     std::string_view area;
     std::string_view animation;
   };
-  const std::vector<Pet> pets = {{"PetHead", "erbu"},  {"PetTail", "weibu"},
+  const std::vector<Pet> pets = {{"PetHead", "erbu"},     {"PetTail", "weibu"},
                                  {"PetChest", "xiongbu"}, {"PetHead", "erbu"},
-                                 {"PetTail", "weibu"},  {"PetChest", "xiongbu"}};
+                                 {"PetTail", "weibu"},    {"PetChest", "xiongbu"}};
   for (std::size_t i = 0; i < pets.size(); ++i) {
     SCOPED_TRACE(i);
     Tap("Rect/Cat/" + std::string(pets[i].area));
@@ -280,7 +279,8 @@ TEST_F(CatPanelTest, TheDaysTasksAreDrawnAgainAfterMidnightAndNotForADayAlreadyP
   const std::vector<std::string> firstDay = user().DB_ToDayCatTask();
   for (const std::string& id : firstDay) user().DB_CatTaskValue(id, 1, false, true);
 
-  run_.clock().AdvanceSeconds(20 * 60);  // past midnight: the next start draws new tasks
+  constexpr std::int64_t kTwentyMinutes = 20 * 60;
+  run_.clock().AdvanceSeconds(kTwentyMinutes);  // past midnight: the next start draws new tasks
   UserData nextDay(run_.prefs(), run_.clock(), app().log());
   nextDay.Init(random);
   const std::vector<std::string> secondDay = user().DB_ToDayCatTask();
@@ -291,7 +291,7 @@ TEST_F(CatPanelTest, TheDaysTasksAreDrawnAgainAfterMidnightAndNotForADayAlreadyP
   }
   user().DB_CatTaskValue(secondDay[0], 2, false, true);
 
-  run_.clock().AdvanceSeconds(-20 * 60);  // set back into the day already played
+  run_.clock().AdvanceSeconds(-kTwentyMinutes);  // set back into the day already played
   UserData setBack(run_.prefs(), run_.clock(), app().log());
   setBack.Init(random);
   EXPECT_EQ(user().DB_ToDayCatTask(), secondDay) << "a played day draws nothing again";
