@@ -1,10 +1,12 @@
 #include "game/meta/cat_panel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "game/data/data_cat_task.h"
 #include "game/data/table_int.h"
+#include "game/profile/stored_encoding.h"
 #include "game/profile/user_data.h"
 #include "game/shell/app.h"
 #include "game/shell/my_ui_manager.h"
@@ -236,7 +238,8 @@ void CatPanel::ClickFood() {
   UserData& user = app().user();
   const int food = user.DB_CatFoodCount();
   if (food <= 0) return;
-  user.DB_CatLevelValue(user.DB_CatLevelValue() + kPointsPerFood * food);
+  user.DB_CatLevelValue(
+      SaturatedCount(std::int64_t{user.DB_CatLevelValue()} + std::int64_t{kPointsPerFood} * food));
   user.DB_CatFoodCount(0);
   RefreshFood();
   RefreshLevel(kLevelSeconds);
@@ -261,7 +264,7 @@ void CatPanel::ClickPlay(int j) {
 
 void CatPanel::AddDeveloperFood() {
   UserData& user = app().user();
-  user.DB_CatFoodCount(user.DB_CatFoodCount() + kDeveloperFood);
+  user.DB_CatFoodCount(SaturatedCount(std::int64_t{user.DB_CatFoodCount()} + kDeveloperFood));
   RefreshFood();
 }
 

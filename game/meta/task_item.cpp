@@ -1,11 +1,13 @@
 #include "game/meta/task_item.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "game/data/data_cat_task.h"
 #include "game/data/table_int.h"
+#include "game/profile/stored_encoding.h"
 #include "game/profile/user_data.h"
 #include "game/shell/interface_nodes.h"
 #include "game/shell/my_ui_base.h"
@@ -85,7 +87,7 @@ void TaskItem::Click() {
   if (state_ != State::Ready) return;
   user_.DB_CatTaskGet(key, true, true);
   Refresh();
-  user_.DB_CatFoodCount(user_.DB_CatFoodCount() + kRewardFood);
+  user_.DB_CatFoodCount(SaturatedCount(std::int64_t{user_.DB_CatFoodCount()} + kRewardFood));
   onFoodChanged_();
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,12 @@ TEST_F(CatPanelTest, FeedingTurnsAllFoodIntoGrowthPlaysTheMealAndUnlocksItems) {
   Tap("Rect/panel1/FeedBt");  // nothing left to eat
   EXPECT_EQ(user().DB_CatLevelValue(), 80);
   EXPECT_EQ(Playing(), "daiji");
+
+  // A damaged profile's food beyond what growth can count tops the cat out instead of wrapping.
+  user().DB_CatFoodCount(std::numeric_limits<int>::max());
+  Tap("Rect/panel1/FeedBt");
+  EXPECT_EQ(user().DB_CatLevelValue(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Text("Rect/panel1/LevelText"), "Lv 50");
 }
 
 TEST_F(CatPanelTest, AFinishedTaskPaysTwoFoodOnceAndTheRowShowsItTaken) {
