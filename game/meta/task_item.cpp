@@ -16,11 +16,13 @@
 namespace sweetfall {
 namespace {
 
-constexpr sf::Vec2 kContentAt{-45.0f, 22.0f};
-constexpr sf::Vec2 kBarAt{-110.0f, -24.0f};
-constexpr float kBarScale = 0.7f;
+constexpr sf::Vec2 kContentAt{-62.0f, 22.0f};
+constexpr sf::Vec2 kBarAt{-145.0f, -24.0f};
+constexpr float kBarScale = 0.47f;
+// The count beside the bar, in the row's dark text where it reads on the cream plate.
+constexpr sf::Vec2 kProgressAt{-46.0f, -24.0f};
 constexpr float kBarPixels = 256.0f;
-constexpr sf::Vec2 kRewardAt{45.0f, -24.0f};
+constexpr sf::Vec2 kRewardAt{52.0f, -24.0f};
 constexpr sf::Vec2 kMarkAt{160.0f, 0.0f};
 constexpr sf::Vec2 kMarkSize{256.0f, 112.0f};
 constexpr float kMarkScale = 0.5f;
@@ -32,7 +34,7 @@ TaskItem::TaskItem(int index, sf::Node& parent, sf::Vec2 at, sf::ButtonSet& butt
     : i(index), audio_(audio), user_(user), onFoodChanged_(std::move(onFoodChanged)) {
   sf::Node& node = AddPicture(parent, "Task_" + std::to_string(i), "cat_task_row", at);
   row = node.Ref();
-  content = AddLabel(node, "Content", {}, kContentAt, 25, MyUIBase::kBodyTextColour).Ref();
+  content = AddLabel(node, "Content", {}, kContentAt, 24, MyUIBase::kBodyTextColour).Ref();
   sf::Node& bar = node.CreateChild("Progress");
   bar.SetPosition({kBarAt.x, kBarAt.y, 0.0f});
   AddPicture(bar, "Back", "star_bar_back", {}, kBarScale);
@@ -40,8 +42,10 @@ TaskItem::TaskItem(int index, sf::Node& parent, sf::Vec2 at, sf::ButtonSet& butt
   fill.SetPosition({-kBarPixels * kBarScale / 2.0f, 0.0f, 0.0f});
   AddPicture(fill, "Img", "star_bar_fill", {kBarPixels * kBarScale / 2.0f, 0.0f}, kBarScale);
   progressFill = fill.Ref();
-  progressText = AddLabel(bar, "Text", {}, {}, 26).Ref();
-  reward = AddLabel(node, "Reward", {}, kRewardAt, 26, MyUIBase::kBodyTextColour).Ref();
+  progressText = AddLabel(bar, "Text", {}, {kProgressAt.x - kBarAt.x, 0.0f}, 24,
+                          MyUIBase::kBodyTextColour)
+                     .Ref();
+  reward = AddLabel(node, "Reward", {}, kRewardAt, 24, MyUIBase::kBodyTextColour).Ref();
   noBt = AddButton(
              buttons, node, "NoBt", "button_wide_blue", kMarkAt, kMarkSize, [this] { ClickNo(); },
              "Go", 40)

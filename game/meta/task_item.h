@@ -4,7 +4,7 @@
 // clicks), ready to take ("GetBt") and taken ("yesObj", a tick). Taking the reward stores the
 // task as taken and pays 2 food, whatever the reward text says.
 //
-// Nodes under the row "Task_<i>": "Bg", "Content", "Progress" ("Back", "Fill", "Text"),
+// Nodes under the row "Task_<i>" (the plate): "Content", "Progress" ("Back", "Fill", "Text"),
 // "Reward", "NoBt", "GetBt", "yesObj".
 //
 // Lifetime: the nodes belong to the cat panel's tree; the profile, the table and the button set
