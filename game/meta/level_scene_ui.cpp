@@ -7,6 +7,7 @@
 #include "engine/tween/tween_runner.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
+#include "game/meta/phb_ui.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
 #include "game/meta/sign_day_panel.h"
@@ -77,7 +78,8 @@ void LevelSceneUI::Build() {
   sf::Node& right = pages_->CreateChild("RightPage");
   right.SetPosition({kPageWidth, 0.0f, 0.0f});
   AddPicture(right, "Bg", "home_bg", {});
-  AddLabel(right, "Title", "Ranking", {0.0f, 300.0f}, 56);
+  phbUI_ = std::make_unique<PhbUI>(
+      app_, MapSceneParts{right, scene_.buttons, scene_.scheduler, scene_.tweens});
   left.SetActive(false);
   right.SetActive(false);
 
@@ -326,6 +328,12 @@ void LevelSceneUI::DownBtClick(int i) {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
   SelectBtn(i);
+  ShowMapWidgets(i == 1);
+  if (i == 2) {
+    phbUI_->ClickInPhb();
+  } else {
+    phbUI_->Close();
+  }
   // All three pages show while the view turns; then only the one turned to is drawn.
   for (const auto& page : pages_->children()) page->SetActive(true);
   scene_.tweens
@@ -335,6 +343,13 @@ void LevelSceneUI::DownBtClick(int i) {
           pages_->child(page).SetActive(static_cast<int>(page) == i);
         }
       });
+}
+
+void LevelSceneUI::ShowMapWidgets(bool shown) {
+  starBox_->node().SetActive(shown);
+  levelBox_->node().SetActive(shown);
+  keyBox_->node().SetActive(shown && app_.user().QmbIsInKeyBoxActiveIng());
+  levelBtAnim->SetActive(shown);
 }
 
 void LevelSceneUI::SelectBtn(int i) {

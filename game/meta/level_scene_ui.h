@@ -12,7 +12,8 @@
 // counters going up as they land, and the box guidance (AnimEnd), which shakes a full box,
 // highlights it the first time, or opens the level-start panel.
 //
-// Nodes under the parent: "Pages" (the paged view: "LeftPage", the map, "RightPage") and "UI":
+// Nodes under the parent: "Pages" (the paged view: "LeftPage", the map, "RightPage" with the
+// leaderboard, PhbUI) and "UI":
 // "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "StarBox",
 // "LevelBox", "KeyBox", "DownBts" ("Tab_0".."Tab_2", each with "Icon" and "Label"), and while the
 // highlight is up "Mask" and "Finger". Flying icons are "FlyIcon" children of "UI".
@@ -37,6 +38,7 @@ namespace sweetfall {
 
 class App;
 class LevelMapManager;
+class PhbUI;
 class TopUIPanel;
 
 class LevelSceneUI {
@@ -74,7 +76,8 @@ class LevelSceneUI {
   // answered.
   void HaoPing(int SignCount);
   void ClickSignUI();
-  // Bottom tab i: ignored while icons fly or the highlight is up.
+  // Bottom tab i: ignored while icons fly or the highlight is up. Tab 2 opens the leaderboard;
+  // the others close it.
   void DownBtClick(int i);
   // Highlights tab i (the paged view reports a swipe through it).
   void SelectBtn(int i);
@@ -95,6 +98,7 @@ class LevelSceneUI {
   BoxWidget& starBox() const { return *starBox_; }
   BoxWidget& levelBox() const { return *levelBox_; }
   BoxWidget& keyBox() const { return *keyBox_; }
+  PhbUI& phbUI() const { return *phbUI_; }
   int lastIndex = 1;
   bool isAnimIng = false;
   bool isMaskIng = false;
@@ -103,6 +107,8 @@ class LevelSceneUI {
   void Build();
   void BuildTabs(sf::Node& ui);
   void ClickBox(BoxWidget& box, std::string_view panel);
+  // The boxes and the play button belong to the map page; the other pages need their room.
+  void ShowMapWidgets(bool shown);
   sf::Task StartIE();
   void Payout();
   sf::Task PayoutFlightIE(LevelEndPayout paid, int starsBefore, int keysBefore);
@@ -119,6 +125,7 @@ class LevelSceneUI {
   sf::Node* pages_ = nullptr;
   sf::Node* ui_ = nullptr;
   std::unique_ptr<BoxWidget> starBox_, levelBox_, keyBox_;
+  std::unique_ptr<PhbUI> phbUI_;
   sf::NodeRef levelText, levelBtAnim, redPoint_SignObj, mask, fingerObj;
   std::array<sf::NodeRef, kTabs> tabIcons_, tabLabels_;
   sf::Task HaoPingIE();
