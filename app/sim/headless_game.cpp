@@ -79,6 +79,7 @@ struct HeadlessGame::Context final : SceneLoader {
         audio(audioResources),
         app(options.dataRoot, App::Platform{log, prefs, audio, clock, nullptr}, options.seed),
         seed(options.seed) {
+    app.pay().settings().inmap = options.inmap;
     RegisterLevelPanels(app.ui());
     RegisterMetaPanels(app.ui());
     app.transition().SetSceneLoader(this);

@@ -33,6 +33,8 @@ class HeadlessGame {
     std::uint64_t seed = 1;
     // Opens the map at once instead of the start screen.
     bool map = false;
+    // The store's `inmap` setting: every way out of a level above level 2 goes back to the map.
+    bool inmap = false;
   };
   explicit HeadlessGame(const Options& options);
   ~HeadlessGame();

@@ -83,6 +83,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   sf::SystemWallClock clock;
   DesktopHost host(log);
   App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
+  app.pay().settings().inmap = options.inmap;
   RegisterGamePanels(app.ui());
   host.SetPriceList(DesktopPriceList(app.tables().Instance<DataShop>()));
   const RewardDisplayInstalled rewardDisplay(app);
