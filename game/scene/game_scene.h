@@ -37,6 +37,7 @@ class App;
 class AudioManage;
 class BoardPieces;
 class Boosters;
+class CatTaskManager;
 class GoalSink;
 class MyResources;
 class ConfigTables;
@@ -129,6 +130,8 @@ class GameScene {
   FlyGeneration& flyGeneration() { return *flyGeneration_; }
   // The in-level booster buttons below the board.
   Boosters& boosters() { return *boosters_; }
+  // The cat's daily tasks, counting the events of this level.
+  CatTaskManager& catTasks() { return *catTasks_; }
 
  private:
   App& app_;
@@ -156,6 +159,7 @@ class GameScene {
   std::unique_ptr<GameUI> gameUI_;
   std::unique_ptr<FlyGeneration> flyGeneration_;
   std::unique_ptr<Boosters> boosters_;
+  std::unique_ptr<CatTaskManager> catTasks_;
   // Declared last so they are destroyed first: no task or frame entry outlives a manager.
   std::unique_ptr<sf::Scheduler> scheduler_;
   std::unique_ptr<sf::FrameLoop> frames_;
