@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/sim/sim_data.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/render/view.h"
-#include "engine/resources/resources.h"
 #include "game/board/grid_generation.h"
 #include "game/match/obj_board.h"
 #include "game/meta/level_map_manager.h"
@@ -64,11 +64,13 @@ const sf::Node* FindBelow(const sf::Node& root, std::string_view path) {
 
 struct HeadlessGame::Context final : SceneLoader {
   explicit Context(const Options& options)
-      : prefs(options.profile, log),
+      : data(options.dataRoot),
+        prefs(options.profile, log),
         clock(ParseClock(options.clock)),
-        audioResources(options.dataRoot),
-        audio(audioResources),
-        app(options.dataRoot, App::Platform{log, prefs, audio, clock, nullptr}, options.seed),
+        audio(data.clips(), sf::AudioRecord::Dropped),
+        app(data.root(),
+            App::Platform{log, prefs, audio, clock, nullptr, nullptr, &data.tables()},
+            options.seed),
         seed(options.seed) {
     RegisterLevelPanels(app.ui());
     RegisterMetaPanels(app.ui());
@@ -151,10 +153,10 @@ struct HeadlessGame::Context final : SceneLoader {
     PanelEndOfLevelFlow flow;
   };
 
+  SimData data;
   sf::Log log;
   sf::SqlitePrefsStore prefs;
   sf::SettableWallClock clock;
-  sf::Resources audioResources;
   sf::RecordingAudio audio;
   App app;
   std::uint64_t seed;
