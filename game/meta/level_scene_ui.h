@@ -1,9 +1,9 @@
 #pragma once
-// The map screen around the scrolling map: the top bar, the level text and the animated play
-// button, the sign-in button with its red dot, the settings button, the star, level and key box
-// widgets, the bottom tabs turning a paged view (the map in the middle, the leaderboard on the
-// right), the first-time box highlight (a cover and a pointing finger), and the payout flight
-// after a won level.
+// The map screen around the scrolling map: the level text and the animated play button, the
+// sign-in button with its red dot, the settings button, the star, level and key box widgets, the
+// bottom tabs turning a paged view (the map in the middle, the leaderboard on the right), the
+// first-time box highlight (a cover and a pointing finger), and the payout flight after a won
+// level. The top bar above it is the run's window (TopUIPanel), which the start task shows.
 //
 // Start() runs the start task: the map's music, the top bar, the red dot, the boxes (with the
 // key event's start check), the level text; from the start screen, the sign-in panel while
@@ -14,7 +14,7 @@
 //
 // Nodes under the parent: "Pages" (the paged view: "LeftPage", the map, "RightPage" with the
 // leaderboard, PhbUI) and "UI":
-// "TopBar", "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "StarBox",
+// "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "StarBox",
 // "LevelBox", "KeyBox", "DownBts" ("Tab_0".."Tab_2", each with "Icon" and "Label"), and while the
 // highlight is up "Mask" and "Finger". Flying icons are "FlyIcon" children of "UI".
 //
@@ -38,8 +38,8 @@ namespace sweetfall {
 
 class App;
 class LevelMapManager;
-class MapTopBar;
 class PhbUI;
+class TopUIPanel;
 
 class LevelSceneUI {
  public:
@@ -93,7 +93,8 @@ class LevelSceneUI {
   // The key event's start: ten wins since the last start begin a three-day event with one key.
   void OpenKeyActive();
 
-  MapTopBar& topBar() const { return *topBar_; }
+  // The run's top bar (opened when none exists).
+  TopUIPanel& topBar() const;
   BoxWidget& starBox() const { return *starBox_; }
   BoxWidget& levelBox() const { return *levelBox_; }
   BoxWidget& keyBox() const { return *keyBox_; }
@@ -123,7 +124,6 @@ class LevelSceneUI {
   sf::Node* mapPage_ = nullptr;
   sf::Node* pages_ = nullptr;
   sf::Node* ui_ = nullptr;
-  std::unique_ptr<MapTopBar> topBar_;
   std::unique_ptr<BoxWidget> starBox_, levelBox_, keyBox_;
   std::unique_ptr<PhbUI> phbUI_;
   sf::NodeRef levelText, levelBtAnim, redPoint_SignObj, mask, fingerObj;

@@ -8,6 +8,7 @@
 #include "game/shell/app.h"
 #include "game/shell/notice_panel.h"
 #include "game/shell/text_entry_field.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -25,6 +26,7 @@ MyUiManager::MyUiManager(App& app) : app_(app), root_(std::make_unique<sf::Node>
   uILayerDatas_._mul = root_->CreateChild("_mul").Ref();
   uILayerDatas_.overlay = root_->CreateChild("Overlay").Ref();
   Register<NoticePanel>(MyUILayer::_nor);
+  Register<TopUIPanel>(MyUILayer::_meun);
 }
 
 MyUiManager::~MyUiManager() = default;

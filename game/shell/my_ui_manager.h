@@ -8,7 +8,8 @@
 // Templates. A panel template is a C++ class registered under the resource path
 // "qmbPanel/qmb" + its name, with its layer: Register<T>(layer) for a class with a static
 // `kName` and a constructor taking the App. Opening a name without a template throws
-// std::out_of_range naming the path. The manager registers the shell's own NoticePanel.
+// std::out_of_range naming the path. The manager registers the shell's own NoticePanel and the
+// run's top bar (TopUIPanel, on _meun).
 //
 // Touches. TakeTouch gets each touch (in interface units) before the scene does: a button of a
 // shown panel takes it, and so does any panel node with a touch rectangle under it (a dimming
