@@ -100,6 +100,7 @@ void LevelSceneUI::Build() {
                                           [this] { ClickBox(*levelBox_, "LevelBoxPanel"); });
   keyBox_ = std::make_unique<BoxWidget>(BoxKind::Key, user, boxScene, kKeyBoxAt,
                                         [this] { ClickBox(*keyBox_, "KeyBoxPanel"); });
+  shopIcons_ = std::make_unique<MapShopIcons>(app_, boxScene);
   levelBtAnim = AddButton(
                     scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
                     [this] { ClcikOpenPlayUI(); }, "Play", 60)
@@ -139,6 +140,7 @@ sf::Task LevelSceneUI::StartIE() {
   topBar_->Start();
   RefreshSignRedPoint();
   RefreshBox();
+  shopIcons_->Start();
   SetLabelText(levelText, "Level " + std::to_string(app_.user().DB_PassLevel()));
   RunState& state = app_.state();
   if (state.isLoadInThis) {
@@ -385,6 +387,7 @@ void LevelSceneUI::RefreshBox() {
   keyBox_->Refresh();
   starBox_->Refresh();
   levelBox_->Refresh();
+  shopIcons_->Refresh();
 }
 
 void LevelSceneUI::OpenKeyActive() {

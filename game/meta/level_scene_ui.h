@@ -1,7 +1,7 @@
 #pragma once
 // The map screen around the scrolling map: the top bar, the level text and the animated play
 // button, the sign-in button with its red dot, the settings button, the star, level and key box
-// widgets, the bottom tabs turning a paged view (the map in the middle, the leaderboard on the
+// widgets, the offers' icons, the bottom tabs turning a paged view (the map in the middle, the leaderboard on the
 // right), the first-time box highlight (a cover and a pointing finger), and the payout flight
 // after a won level.
 //
@@ -14,7 +14,7 @@
 //
 // Nodes under the parent: "Pages" (the paged view: "LeftPage", the map, "RightPage") and "UI":
 // "TopBar", "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "StarBox",
-// "LevelBox", "KeyBox", "DownBts" ("Tab_0".."Tab_2", each with "Icon" and "Label"), and while the
+// "LevelBox", "KeyBox", the offers' icons (map_shop_icons.h), "DownBts" ("Tab_0".."Tab_2", each with "Icon" and "Label"), and while the
 // highlight is up "Mask" and "Finger". Flying icons are "FlyIcon" children of "UI".
 //
 // Lifetime: one per map scene; the App, the nodes, the buttons, the scheduler and the tweens
@@ -31,6 +31,7 @@
 #include "game/meta/box_widget.h"
 #include "game/meta/level_end_payout.h"
 #include "game/meta/map_scene_parts.h"
+#include "game/meta/map_shop_icons.h"
 #include "game/profile/rewards.h"
 
 namespace sweetfall {
@@ -91,6 +92,7 @@ class LevelSceneUI {
   void OpenKeyActive();
 
   MapTopBar& topBar() const { return *topBar_; }
+  MapShopIcons& shopIcons() const { return *shopIcons_; }
   BoxWidget& starBox() const { return *starBox_; }
   BoxWidget& levelBox() const { return *levelBox_; }
   BoxWidget& keyBox() const { return *keyBox_; }
@@ -119,6 +121,7 @@ class LevelSceneUI {
   sf::Node* ui_ = nullptr;
   std::unique_ptr<MapTopBar> topBar_;
   std::unique_ptr<BoxWidget> starBox_, levelBox_, keyBox_;
+  std::unique_ptr<MapShopIcons> shopIcons_;
   sf::NodeRef levelText, levelBtAnim, redPoint_SignObj, mask, fingerObj;
   std::array<sf::NodeRef, kTabs> tabIcons_, tabLabels_;
   sf::Task HaoPingIE();

@@ -2,7 +2,9 @@
 
 #include "game/meta/box_panels.h"
 #include "game/meta/buy_gold_panel.h"
+#include "game/meta/buy_hot_sale_panel.h"
 #include "game/meta/buy_love_panel.h"
+#include "game/meta/buy_skill_panel.h"
 #include "game/meta/exit_game_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/play_panel.h"
@@ -17,6 +19,9 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<BuyLovePanelUI>(MyUILayer::_nor);
   ui.Register<ExitGamePanel>(MyUILayer::_nor);
   ui.Register<BuyGoldPanel>(MyUILayer::_nor);
+  ui.Register<BuySkillPanel>(MyUILayer::_nor);
+  ui.Register<BuyHotSale1Panel>(MyUILayer::_nor);
+  ui.Register<BuyHotSale2Panel>(MyUILayer::_nor);
   ui.Register<SettingPanel>(MyUILayer::_nor);
   ui.Register<HaoPing1Pane>(MyUILayer::_nor);
   ui.Register<StarBoxPanel>(MyUILayer::_nor);
