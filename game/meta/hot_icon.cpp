@@ -18,7 +18,7 @@ constexpr int kTimeFontSize = 30;
 HotIcon::HotIcon(App& app, int type, const MapSceneParts& scene, sf::Vec2 at)
     : app_(app), type_(type), scheduler_(scene.scheduler) {
   sf::Node& icon = AddButton(scene.buttons, scene.parent, "HotIcon" + std::to_string(type),
-                             "reward_6", at, kIconSize, [this] {
+                             "hot_sale_icon", at, kIconSize, [this] {
                                app_.audio().Bt();
                                app_.ui().OpenUI(type_ == 1 ? BuyHotSale1Panel::kName
                                                            : BuyHotSale2Panel::kName);

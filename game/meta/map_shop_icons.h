@@ -1,11 +1,15 @@
 #pragma once
 // The offers' icons on the map screen: the two hot-sale icons (hot_icon.h), which share a place
-// since one offer runs at a time.
+// since one offer runs at a time, and the piggy bank ("PiggyIcon", shown from DB_PassLevel
+// JingZhuOpenLevel() on with the coins saved as "N/6000" in "BankText"), which opens its panel.
 //
 // Lifetime: one per map screen (LevelSceneUI); the App and the scene's parts must outlive it.
 // Main thread only.
 
 #include <memory>
+#include <string>
+
+#include "engine/scene/node_ref.h"
 
 #include "game/meta/hot_icon.h"
 #include "game/meta/map_scene_parts.h"
@@ -27,9 +31,13 @@ class MapShopIcons {
   void Refresh();
 
   HotIcon& hotIcon(int type) const { return type == 1 ? *hot1_ : *hot2_; }
+  sf::Node& piggyIcon() const { return *piggy_; }
+  std::string piggyText() const;
 
  private:
+  App& app_;
   std::unique_ptr<HotIcon> hot1_, hot2_;
+  sf::NodeRef piggy_, piggyText_;
 };
 
 }  // namespace sweetfall

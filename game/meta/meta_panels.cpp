@@ -3,6 +3,7 @@
 #include "game/meta/box_panels.h"
 #include "game/meta/buy_gold_panel.h"
 #include "game/meta/buy_hot_sale_panel.h"
+#include "game/meta/buy_jing_zhu_panel.h"
 #include "game/meta/buy_love_panel.h"
 #include "game/meta/buy_skill_panel.h"
 #include "game/meta/exit_game_panel.h"
@@ -22,6 +23,7 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<BuySkillPanel>(MyUILayer::_nor);
   ui.Register<BuyHotSale1Panel>(MyUILayer::_nor);
   ui.Register<BuyHotSale2Panel>(MyUILayer::_nor);
+  ui.Register<BuyJingZhuPanel>(MyUILayer::_nor);
   ui.Register<SettingPanel>(MyUILayer::_nor);
   ui.Register<HaoPing1Pane>(MyUILayer::_nor);
   ui.Register<StarBoxPanel>(MyUILayer::_nor);
