@@ -5,6 +5,8 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
+#include "game/meta/crown_panel.h"
+#include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/map_top_bar.h"
@@ -100,7 +102,8 @@ void LevelSceneUI::Build() {
                                           [this] { ClickBox(*levelBox_, "LevelBoxPanel"); });
   keyBox_ = std::make_unique<BoxWidget>(BoxKind::Key, user, boxScene, kKeyBoxAt,
                                         [this] { ClickBox(*keyBox_, "KeyBoxPanel"); });
-  shopIcons_ = std::make_unique<MapShopIcons>(app_, boxScene);
+  shopIcons_ = std::make_unique<MapShopIcons>(
+      app_, boxScene, MapShopIcons::Clicks{[this] { ClickFreeUI(); }, [this] { ClickCrownUI(); }});
   levelBtAnim = AddButton(
                     scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
                     [this] { ClcikOpenPlayUI(); }, "Play", 60)
@@ -232,9 +235,9 @@ void LevelSceneUI::AnimEnd() {
   MyUiManager& ui = app_.ui();
   if (ui.IsShown(PlayPanel::kName)) return;
   UserData& user = app_.user();
-  if (user.QmbIsCanOpenCrownState() && ui.HasTemplate("CrownPanel")) {
+  if (user.QmbIsCanOpenCrownState()) {
     app_.state().isOpenPlayUI = true;
-    ui.OpenUI("CrownPanel");
+    ui.OpenUI<CrownPanel>();
     return;
   }
   if (keyBox_->canOpen()) keyBox_->Shake();
@@ -324,6 +327,18 @@ void LevelSceneUI::ClickSignUI() {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
   app_.ui().OpenUI<SignDayPanel>();
+}
+
+void LevelSceneUI::ClickFreeUI() {
+  app_.audio().Bt();
+  if (isAnimIng || isMaskIng) return;
+  app_.ui().OpenUI<FreeRewardPanel>();
+}
+
+void LevelSceneUI::ClickCrownUI() {
+  app_.audio().Bt();
+  if (isAnimIng || isMaskIng) return;
+  app_.ui().OpenUI<CrownPanel>();
 }
 
 void LevelSceneUI::DownBtClick(int i) {

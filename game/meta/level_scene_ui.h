@@ -75,6 +75,10 @@ class LevelSceneUI {
   // answered.
   void HaoPing(int SignCount);
   void ClickSignUI();
+  // The free-reward and the crown buttons: the button sound, then their panels; ignored while
+  // icons fly or the highlight is up.
+  void ClickFreeUI();
+  void ClickCrownUI();
   // Bottom tab i: ignored while icons fly or the highlight is up.
   void DownBtClick(int i);
   // Highlights tab i (the paged view reports a swipe through it).

@@ -1,11 +1,14 @@
 #pragma once
 // The offers' icons on the map screen: the two hot-sale icons (hot_icon.h), which share a place
 // since one offer runs at a time, and the piggy bank ("PiggyIcon", shown from DB_PassLevel
-// JingZhuOpenLevel() on with the coins saved as "N/6000" in "BankText"), which opens its panel.
+// JingZhuOpenLevel() on with the coins saved as "N/6000" in "BankText"), which opens its panel;
+// the free-reward button ("FreeBt", shown above level 14 while an advert can be shown) and the
+// crown button ("CrownBt"), whose taps go to the map screen.
 //
 // Lifetime: one per map screen (LevelSceneUI); the App and the scene's parts must outlive it.
 // Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +23,11 @@ class App;
 
 class MapShopIcons {
  public:
-  MapShopIcons(App& app, const MapSceneParts& scene);
+  struct Clicks {
+    std::function<void()> free;
+    std::function<void()> crown;
+  };
+  MapShopIcons(App& app, const MapSceneParts& scene, Clicks clicks);
   ~MapShopIcons();
   MapShopIcons(const MapShopIcons&) = delete;
   MapShopIcons& operator=(const MapShopIcons&) = delete;
@@ -32,12 +39,13 @@ class MapShopIcons {
 
   HotIcon& hotIcon(int type) const { return type == 1 ? *hot1_ : *hot2_; }
   sf::Node& piggyIcon() const { return *piggy_; }
+  sf::Node& freeButton() const { return *free_; }
   std::string piggyText() const;
 
  private:
   App& app_;
   std::unique_ptr<HotIcon> hot1_, hot2_;
-  sf::NodeRef piggy_, piggyText_;
+  sf::NodeRef piggy_, piggyText_, free_;
 };
 
 }  // namespace sweetfall

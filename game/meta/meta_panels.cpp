@@ -6,7 +6,9 @@
 #include "game/meta/buy_jing_zhu_panel.h"
 #include "game/meta/buy_love_panel.h"
 #include "game/meta/buy_skill_panel.h"
+#include "game/meta/crown_panel.h"
 #include "game/meta/exit_game_panel.h"
+#include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
@@ -24,6 +26,8 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<BuyHotSale1Panel>(MyUILayer::_nor);
   ui.Register<BuyHotSale2Panel>(MyUILayer::_nor);
   ui.Register<BuyJingZhuPanel>(MyUILayer::_nor);
+  ui.Register<FreeRewardPanel>(MyUILayer::_nor);
+  ui.Register<CrownPanel>(MyUILayer::_nor);
   ui.Register<SettingPanel>(MyUILayer::_nor);
   ui.Register<HaoPing1Pane>(MyUILayer::_nor);
   ui.Register<StarBoxPanel>(MyUILayer::_nor);
