@@ -9,6 +9,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
+#include "engine/input/text_event.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/render/view.h"
 #include "engine/resources/resources.h"
@@ -60,6 +61,14 @@ const sf::Node* FindBelow(const sf::Node& root, std::string_view path) {
     if (const sf::Node* found = FindBelow(*child, path)) return found;
   }
   return nullptr;
+}
+
+// "type TEXT" types the text; "key backspace" and "key enter" press those keys.
+sf::TextEvent TypingOf(const std::string& word, const std::string& rest, const std::string& step) {
+  if (word == "type") return {sf::TextEvent::Kind::Typed, rest};
+  if (rest == "backspace") return {sf::TextEvent::Kind::Backspace, {}};
+  if (rest == "enter") return {sf::TextEvent::Kind::Enter, {}};
+  throw std::invalid_argument("\"" + step + "\": the keys are backspace and enter");
 }
 
 }  // namespace
@@ -235,6 +244,11 @@ void HeadlessGame::Run(const std::string& step) {
     const std::size_t gap = rest.find(' ');
     if (gap == std::string::npos) throw std::invalid_argument("\"" + step + "\": set KEY N");
     c.prefs.SetInt(rest.substr(0, gap), number(rest.substr(gap + 1)));
+  } else if (word == "type" || word == "key") {
+    const sf::TextEvent typing = TypingOf(word, rest, step);
+    if (!c.app.ui().TakeText(typing))
+      throw std::invalid_argument("\"" + step + "\": no text field has the focus (tap one first)");
+    c.Step();
   } else if (word == "back") {
     c.app.ui().OnBackKey();
     c.Step();

@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
   gameCommand->add_flag("--map", game.map, "Start on the map instead of the start screen");
   gameCommand
       ->add_option("--steps", game.steps,
-                   "Steps \"tap PATH; level N; swap r,c>r,c; set KEY N; back; frames N; "
-                   "wait Ns; still\" separated by ;")
+                   "Steps \"tap PATH; level N; swap r,c>r,c; set KEY N; type TEXT; "
+                   "key backspace|enter; back; frames N; wait Ns; still\" separated by ;")
       ->required();
   gameCommand->add_option("--show", game.show, "Stored integers to print after each step")
       ->delimiter(',');

@@ -139,6 +139,9 @@ int RunGameWindow(const GameWindowOptions& options) {
       if (overlay.TakeTouch(touch, point) || app.ui().TakeTouch(touch, point)) continue;
       director.current().Touch(touch, frame.ToWorld(touch.position));
     }
+    if (!host.advert()) {
+      for (const sf::TextEvent& typing : frame.typing()) app.ui().TakeText(typing);
+    }
     if (frame.wheel() != 0.0f && !host.advert() && app.ui().GetUICount() == 0) {
       director.current().Wheel(frame.wheel());
     }

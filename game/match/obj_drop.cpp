@@ -308,7 +308,8 @@ void Obj::DropPath() {
       return;
     }
     DropEnd();
-    if (img) {
+    // The landing dip only shows: the picture sinks and comes back.
+    if (img && scene_.seen()) {
       sf::TweenRunner& tweens = scene_.tweens();
       sf::SequenceHandle dip = tweens.CreateSequence();
       dip.Append(tweens.Move(img, {0.0f, -kDipDepth, 0.0f}, kDipSeconds));

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "game/meta/buy_gold_panel.h"
-#include "game/meta/shop_top_bar.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 #include "game/shell/my_ui_base.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -18,6 +18,7 @@ constexpr sf::Vec2 kCountAt{-60.0f, 0.0f};
 constexpr sf::Vec2 kBuyAt{150.0f, 0.0f};
 constexpr sf::Vec2 kBuySize{256.0f, 112.0f};
 constexpr float kCoinIconWidth = 52.0f;
+constexpr double kCountDownSeconds = 1.0;
 
 // The shop sells boosters and lives; the infinite-lives types are never offered.
 bool Sold(RewardType reward) {
@@ -60,7 +61,7 @@ void BuyPropsSkillItem::ClickBuy() {
   }
   user.DB_Coin(coins - cost_);
   if (Sold(reward_)) GrantReward(user, static_cast<std::int32_t>(reward_), count_);
-  CountTopCoins(app_, coins);
+  if (TopUIPanel* bar = TopUIPanel::instance(app_.ui())) bar->RefreshAnim(kCountDownSeconds);
   bought_();
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "game/data/data_props_coin.h"
-#include "game/meta/shop_top_bar.h"
 #include "game/play/boosters.h"
 #include "game/scene/game_scene.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 #include "game/shell/my_ui_manager.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -59,7 +59,7 @@ void BuySkillPanel::Show(const UiArgs& args) {
       const int count = kCountStep * static_cast<int>(i + 1);
       items_[i]->Init(reward_, count, prices.GetKeyAndType_Int(row, kPriceColumns[i]));
     }
-    ShowTopOverShop(app());
+    TopUIPanel::OpenIfNone(manager()).ShowTop_H();
   }
   MyUIBase::Show(args);
 }
@@ -68,7 +68,7 @@ void BuySkillPanel::Hide() {
   const bool wasShown = isOpenIng;
   MyUIBase::Hide();
   if (!wasShown) return;
-  RestoreTopAfterShop(app());
+  if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->ShopClosed();
   if (GameScene* level = app().gameScene()) level->boosters().RefreshPropsSkill();
 }
 

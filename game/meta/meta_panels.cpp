@@ -10,6 +10,7 @@
 #include "game/meta/exit_game_panel.h"
 #include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
+#include "game/meta/phb_name_panel.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
 #include "game/meta/sign_day_panel.h"
@@ -34,6 +35,7 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<LevelBoxPanel>(MyUILayer::_nor);
   ui.Register<KeyBoxPanel>(MyUILayer::_nor);
   ui.Register<SignDayPanel>(MyUILayer::_nor);
+  ui.Register<PhbNamePanel>(MyUILayer::_nor);
 }
 
 }  // namespace sweetfall

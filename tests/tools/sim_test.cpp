@@ -205,14 +205,16 @@ TEST_F(SimTool, TheGameCommandPlaysTheMapAndItsPanelsOnAProfileAcrossDays) {
   const std::vector<std::string> lines = Lines(played.out);
   ASSERT_EQ(lines.size(), 7u) << played.out;  // the start, then one line per step
   EXPECT_EQ(lines[1],
-            "tap SignBt -> scene vqmap | panels SignDayPanel | coins 1000 | lives 5 | passLevel 1 "
+            "tap SignBt -> scene vqmap | panels TopUIPanel,SignDayPanel | coins 1000 | lives 5 | "
+            "passLevel 1 "
             "| SignNumber 0");
   EXPECT_NE(lines[2].find("coins 1100"), std::string::npos) << lines[2];
   EXPECT_NE(lines[2].find("SignNumber 1"), std::string::npos) << lines[2];
-  EXPECT_NE(lines[4].find("panels PlayPanel"), std::string::npos) << lines[4];
+  EXPECT_NE(lines[4].find("panels TopUIPanel,PlayPanel"), std::string::npos) << lines[4];
   EXPECT_NE(lines[5].find("lives 4"), std::string::npos) << lines[5];
   EXPECT_NE(lines[6].find("scene norvikgamein"), std::string::npos) << lines[6];
   EXPECT_NE(lines[6].find("level 1: 20 moves left, score 0"), std::string::npos) << lines[6];
+  EXPECT_EQ(lines[6].find("TopUIPanel"), std::string::npos) << "a level hides the top bar";
 
   // The profile is kept between runs, the clock moves with the script, and an unknown step is a
   // usage error.
@@ -222,7 +224,7 @@ TEST_F(SimTool, TheGameCommandPlaysTheMapAndItsPanelsOnAProfileAcrossDays) {
   ASSERT_EQ(later.exit_code, 0) << later.err;
   const std::vector<std::string> laterLines = Lines(later.out);
   ASSERT_EQ(laterLines.size(), 5u) << later.out;
-  EXPECT_NE(laterLines[1].find("panels SignDayPanel"), std::string::npos);
+  EXPECT_NE(laterLines[1].find("panels TopUIPanel,SignDayPanel"), std::string::npos);
   EXPECT_EQ(Run({"game", "--profile", profile, "--map", "--steps", "jump"}).exit_code, 2);
 }
 

@@ -24,6 +24,7 @@ SpriteList AllSprites() {
   AddSceneSprites(list);
   AddMapSprites(list);
   AddOfferSprites(list);
+  AddFieldSprites(list);
   std::unordered_set<std::string> names;
   for (const Sprite& sprite : list) {
     if (!names.insert(sprite.name).second) {
