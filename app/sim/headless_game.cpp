@@ -19,7 +19,9 @@
 #include "game/meta/level_scene_ui.h"
 #include "game/meta/map_scene.h"
 #include "game/meta/meta_panels.h"
+#include "game/meta/shop_booster_flow.h"
 #include "game/meta/start_screen.h"
+#include "game/play/boosters.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/level_panels.h"
@@ -149,18 +151,21 @@ struct HeadlessGame::Context final : SceneLoader {
   }
 
   struct Level {
-    Level(App& run, std::uint64_t levelSeed) : app(run), scene(run, levelSeed), flow(run) {
+    Level(App& run, std::uint64_t levelSeed) : app(run), scene(run, levelSeed), flow(run), boosterFlow(run) {
       scene.gameUI().SetEndOfLevelFlow(&flow);
+      scene.boosters().SetFlow(&boosterFlow);
       app.ui().SetPauseMenuToggle([this] { scene.gameUI().ClickPaused(); });
       scene.gameManager().Start();
     }
     ~Level() {
       app.ui().SetPauseMenuToggle({});
       scene.gameUI().SetEndOfLevelFlow(nullptr);
+      scene.boosters().SetFlow(nullptr);
     }
     App& app;
     GameScene scene;
     PanelEndOfLevelFlow flow;
+    ShopBoosterFlow boosterFlow;
   };
 
   SimData data;
