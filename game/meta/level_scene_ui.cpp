@@ -7,6 +7,8 @@
 #include "engine/tween/tween_runner.h"
 #include "game/meta/cat_panel.h"
 #include "game/meta/cat_warn_panel.h"
+#include "game/meta/crown_panel.h"
+#include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/phb_ui.h"
@@ -31,7 +33,7 @@ constexpr sf::Vec2 kRedPointAt{32.0f, 32.0f};
 constexpr sf::Vec2 kStarBoxAt{-275.0f, 330.0f};
 constexpr sf::Vec2 kLevelBoxAt{275.0f, 330.0f};
 constexpr sf::Vec2 kKeyBoxAt{-275.0f, 150.0f};
-constexpr sf::Vec2 kCatAt{275.0f, 150.0f};
+constexpr sf::Vec2 kCatAt{-275.0f, -210.0f};
 constexpr sf::Vec2 kCatButtonSize{112.0f, 112.0f};
 constexpr sf::Vec2 kPlayAt{0.0f, -430.0f};
 constexpr sf::Vec2 kPlaySize{340.0f, 120.0f};
@@ -106,6 +108,8 @@ void LevelSceneUI::Build() {
                                           [this] { ClickBox(*levelBox_, "LevelBoxPanel"); });
   keyBox_ = std::make_unique<BoxWidget>(BoxKind::Key, user, boxScene, kKeyBoxAt,
                                         [this] { ClickBox(*keyBox_, "KeyBoxPanel"); });
+  shopIcons_ = std::make_unique<MapShopIcons>(
+      app_, boxScene, MapShopIcons::Clicks{[this] { ClickFreeUI(); }, [this] { ClickCrownUI(); }});
   levelBtAnim = AddButton(
                     scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
                     [this] { ClcikOpenPlayUI(); }, "Play", 60)
@@ -145,6 +149,7 @@ sf::Task LevelSceneUI::StartIE() {
   TopUIPanel::OpenIfNone(app_.ui()).ShowTop();
   RefreshSignRedPoint();
   RefreshBox();
+  shopIcons_->Start();
   SetLabelText(levelText, "Level " + std::to_string(app_.user().DB_PassLevel()));
   RunState& state = app_.state();
   if (state.isLoadInThis) {
@@ -237,9 +242,9 @@ void LevelSceneUI::AnimEnd() {
   MyUiManager& ui = app_.ui();
   if (ui.IsShown(PlayPanel::kName)) return;
   UserData& user = app_.user();
-  if (user.QmbIsCanOpenCrownState() && ui.HasTemplate("CrownPanel")) {
+  if (user.QmbIsCanOpenCrownState()) {
     app_.state().isOpenPlayUI = true;
-    ui.OpenUI("CrownPanel");
+    ui.OpenUI<CrownPanel>();
     return;
   }
   if (keyBox_->canOpen()) keyBox_->Shake();
@@ -340,6 +345,18 @@ void LevelSceneUI::ClickCat() {
   }
 }
 
+void LevelSceneUI::ClickFreeUI() {
+  app_.audio().Bt();
+  if (isAnimIng || isMaskIng) return;
+  app_.ui().OpenUI<FreeRewardPanel>();
+}
+
+void LevelSceneUI::ClickCrownUI() {
+  app_.audio().Bt();
+  if (isAnimIng || isMaskIng) return;
+  app_.ui().OpenUI<CrownPanel>();
+}
+
 void LevelSceneUI::DownBtClick(int i) {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
@@ -415,6 +432,7 @@ void LevelSceneUI::RefreshBox() {
   keyBox_->Refresh();
   starBox_->Refresh();
   levelBox_->Refresh();
+  shopIcons_->Refresh();
 }
 
 void LevelSceneUI::OpenKeyActive() {
