@@ -172,25 +172,23 @@ void CatPanel::BuildTaskPage(sf::Node& body) {
 }
 
 void CatPanel::BuildIntroductions(sf::Node& body) {
-  sf::Node& tasks = AddPicture(body, "TaskIntro", "panel_medium", {});
-  taskIntro = tasks.Ref();
-  AddLabel(tasks, "Text",
-           "Every day your cat has\nfive new tasks. Play levels\nto finish them and take\nfood "
-           "for your cat!",
-           {0.0f, 60.0f}, 34, kBodyTextColour);
-  AddButton(
-      tasks, "TaskIntroBt", "button_wide_green", {0.0f, -170.0f}, kWideButton,
-      [this] { ClickTask1Back(); }, "OK");
+  taskIntro = BuildIntroduction(body, "TaskIntro",
+                                "Every day your cat has\nfive new tasks. Play levels\nto finish "
+                                "them and take\nfood for your cat!",
+                                [this] { ClickTask1Back(); });
+  skinIntro = BuildIntroduction(body, "SkinIntro",
+                                "Feed your cat to make it\ngrow. New hats, clothes\nand extras "
+                                "unlock as\nits level rises!",
+                                [this] { ClickSkin1Back(); });
+}
 
-  sf::Node& skins = AddPicture(body, "SkinIntro", "panel_medium", {});
-  skinIntro = skins.Ref();
-  AddLabel(skins, "Text",
-           "Feed your cat to make it\ngrow. New hats, clothes\nand extras unlock as\nits level "
-           "rises!",
-           {0.0f, 60.0f}, 34, kBodyTextColour);
-  AddButton(
-      skins, "SkinIntroBt", "button_wide_green", {0.0f, -170.0f}, kWideButton,
-      [this] { ClickSkin1Back(); }, "OK");
+sf::NodeRef CatPanel::BuildIntroduction(sf::Node& body, const std::string& name, std::string text,
+                                        std::function<void()> close) {
+  sf::Node& page = AddPicture(body, name, "panel_medium", {});
+  AddLabel(page, "Text", std::move(text), {0.0f, 60.0f}, 34, kBodyTextColour);
+  AddButton(page, name + "Bt", "button_wide_green", {0.0f, -170.0f}, kWideButton, std::move(close),
+            "OK");
+  return page.Ref();
 }
 
 void CatPanel::BuildNamePage(sf::Node& body) {

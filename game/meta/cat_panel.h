@@ -24,7 +24,9 @@
 // Lifetime: a panel of the window manager (layer _nor). Main thread only.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -94,6 +96,9 @@ class CatPanel final : public MyUIBase {
   void BuildPage2(sf::Node& body);
   void BuildTaskPage(sf::Node& body);
   void BuildIntroductions(sf::Node& body);
+  // A first-visit introduction page `name` with its text and an "OK" button (`name` + "Bt").
+  sf::NodeRef BuildIntroduction(sf::Node& body, const std::string& name, std::string text,
+                                std::function<void()> close);
   void BuildNamePage(sf::Node& body);
   void InitTasks();
   void RefreshTasks();
