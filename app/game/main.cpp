@@ -41,6 +41,7 @@ struct Options {
   std::optional<std::int64_t> frames;
   std::optional<std::filesystem::path> screenshot;
   bool frameTimes = false;
+  std::optional<int> flingMap;
 };
 
 std::filesystem::path ProfilePath(const Options& options) {
@@ -58,6 +59,7 @@ int RunWindow(const Options& options) {
   window.frames = options.frames;
   window.screenshot = options.screenshot;
   window.reportFrameTimes = options.frameTimes;
+  window.flingMapLevels = options.flingMap;
   return sweetfall::app::RunGameWindow(window);
 }
 
@@ -112,9 +114,15 @@ int main(int argc, char** argv) {
   auto* frameTimes = app.add_flag(
       "--frame-times", options.frameTimes,
       "Print the median and p99 of the logic and draw times, and the start-up, on exit");
+  auto* flingMap =
+      app.add_option("--fling-map", options.flingMap,
+                     "Open the map, fling it up across this many levels with a scripted finger, "
+                     "then exit (with --frame-times: the frames while it scrolls)")
+          ->check(CLI::Range(1, 1'000'000))
+          ->excludes(level);
   app.add_flag("--headless-demo", options.headlessDemo,
                "Print the level's board as text instead of opening the window")
-      ->excludes(frames, screenshot, frameTimes);
+      ->excludes(frames, screenshot, frameTimes, flingMap);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

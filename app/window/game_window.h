@@ -1,10 +1,10 @@
 #pragma once
 // The game in a window: opens the window, the sound, the player's profile, the desktop host and
 // the run context, and runs the game from the start screen (or straight into a level: the
-// first runs of the app, or --level; or straight onto the map, --map) through the map and the
-// levels, stepping the scene on screen in real time. Touches go to the advert card, then to the
-// panels, then to the scene; the back key goes to the window manager. It ends when the window is
-// closed or the player quits.
+// first runs of the app, or --level; or straight onto the map, --map or --fling-map) through the
+// map and the levels, stepping the scene on screen in real time. Touches go to the advert card,
+// then to the panels, then to the scene; the back key goes to the window manager. It ends when the
+// window is closed or the player quits.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +28,9 @@ struct GameWindowOptions {
   std::optional<std::filesystem::path> screenshot;
   // Print the median and 99th percentile of the logic and draw times on exit.
   bool reportFrameTimes = false;
+  // Open the map and fling it up across this many levels with a scripted finger, then exit
+  // (map_fling.h).
+  std::optional<int> flingMapLevels;
 };
 
 // Runs the window; returns the process exit code. Throws sf::PlatformError when there is no

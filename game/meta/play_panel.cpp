@@ -25,7 +25,7 @@ constexpr sf::Vec2 kAdSize{256.0f, 112.0f};
 
 }  // namespace
 
-PlayPanel::PlayPanel(App& app) : MyUIBase(app) {}
+PlayPanel::PlayPanel(App& app) : MyUIBase(app), shopFlow_(app) {}
 
 PlayPanel::~PlayPanel() = default;
 
@@ -95,6 +95,11 @@ void PlayPanel::ShowPlayProps() {
       item->Init(true);
     }
   }
+}
+
+// A booster bought in the shop over the panel shows its new count; the choices stay.
+void PlayPanel::ResetUI() {
+  for (const auto& item : playPropsItems) item->Init(false);
 }
 
 void PlayPanel::Hide() {

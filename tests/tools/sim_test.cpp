@@ -257,6 +257,26 @@ TEST_F(SimTool, WithInMapAWonLevelLeadsBackToTheMapWhichPaysIt) {
   }
 }
 
+TEST_F(SimTool, TheGameCommandTypesIntoTheTextFieldLastTapped) {
+  const std::string profile = Path("profile.db").string();
+  const RunResult named =
+      Run({"game", "--profile", profile, "--map", "--steps",
+           "tap Tab_2; tap NameField; type ann; key backspace; type n; key enter; frames 30"});
+  ASSERT_EQ(named.exit_code, 0) << named.err;
+  const std::vector<std::string> lines = Lines(named.out);
+  ASSERT_EQ(lines.size(), 8u) << named.out;
+  EXPECT_NE(lines[1].find("PhbNamePanel"), std::string::npos) << "no name yet";
+  EXPECT_EQ(lines[7].find("PhbNamePanel"), std::string::npos) << "enter saved and closed the panel";
+  const RunResult again = Run({"game", "--profile", profile, "--map", "--steps", "tap Tab_2"});
+  EXPECT_EQ(Lines(again.out).at(1).find("PhbNamePanel"), std::string::npos)
+      << "the name was stored: " << again.out;
+
+  const RunResult unfocused = Run({"game", "--profile", profile, "--map", "--steps", "type x"});
+  EXPECT_EQ(unfocused.exit_code, 2);
+  EXPECT_NE(unfocused.err.find("no text field has the focus"), std::string::npos) << unfocused.err;
+  EXPECT_EQ(Run({"game", "--profile", profile, "--map", "--steps", "key tab"}).exit_code, 2);
+}
+
 TEST_F(SimTool, BadInputIsAMessageAndAFailure) {
   Write("broken.json", "{ not a level");
   Write("replay.json", R"({"format": "sweetfall-replay", "version": 1, "level": 1})");

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/meta/buy_skill_panel.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace sweetfall::testing {
@@ -172,7 +173,9 @@ TEST_F(PlayPropsTest, ChosenBoostersAreTakenInItemOrderAndReported) {
   Open();
   TapProp(2);
   TapProp(0);
-  TapProp(1);  // none held: the purchase, nothing chosen
+  TapProp(1);  // none held: the booster shop opens over the panel and is closed again
+  ASSERT_TRUE(Shown(BuySkillPanel::kName));
+  app().ui().CloseUI(BuySkillPanel::kName);
   EXPECT_TRUE(Mark(0, "InUse"));
   EXPECT_FALSE(Mark(1, "InUse"));
   TapProp(0);
