@@ -166,6 +166,10 @@ class GameUI {
   // Goal type 4, 0.1 s after a goal piece landed: one more "H" while the board holds fewer than
   // the goal still needs.
   sf::Task V();
+  // The same check due `wait` from now (a restored snapshot re-arms the ones it had).
+  sf::Task VAfter(sf::Ticks wait);
+  // When the supply checks still waiting are due, in game time.
+  const std::vector<sf::Ticks>& supplyCheckDue() const { return supplyCheckDue_; }
   // The end-of-move task, started by the controller at every move's end.
   sf::Task Clear();
   // The end-of-move task due `wait` from now (a restored snapshot re-arms the ones it had).
@@ -238,6 +242,7 @@ class GameUI {
   bool skipShown_ = false;
   bool adShown_ = false;
   std::vector<sf::Ticks> endOfMoveDue_;
+  std::vector<sf::Ticks> supplyCheckDue_;
 };
 
 }  // namespace sweetfall
