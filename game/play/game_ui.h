@@ -170,6 +170,9 @@ class GameUI {
   sf::Task VAfter(sf::Ticks wait);
   // When the supply checks still waiting are due, in game time.
   const std::vector<sf::Ticks>& supplyCheckDue() const { return supplyCheckDue_; }
+  // The end-of-move and supply checks still waiting do nothing when due (a restored snapshot
+  // brings its own).
+  void CallOffPendingChecks();
   // The end-of-move task, started by the controller at every move's end.
   sf::Task Clear();
   // The end-of-move task due `wait` from now (a restored snapshot re-arms the ones it had).
@@ -243,6 +246,7 @@ class GameUI {
   bool adShown_ = false;
   std::vector<sf::Ticks> endOfMoveDue_;
   std::vector<sf::Ticks> supplyCheckDue_;
+  int pendingChecksCalls_ = 0;  // times the pending checks were called off
 };
 
 }  // namespace sweetfall

@@ -81,9 +81,6 @@ void RestoreStillSnapshot(GameScene& scene, const StillSnapshot& snapshot) {
                     snapshot.framePhase, FramePhase(scene), kFrameCycle));
   }
   GameUI& ui = scene.gameUI();
-  if (!ui.endOfMoveDue().empty() || !ui.supplyCheckDue().empty()) {
-    throw std::logic_error("a snapshot is restored into a scene that has played no move");
-  }
   // Pieces first: the blockers' looks depend on the pieces under them.
   scene.objGeneration().RestorePieces(snapshot.pieces);
   scene.topGeneration().RestoreTops(snapshot.tops);
@@ -109,6 +106,7 @@ void RestoreStillSnapshot(GameScene& scene, const StillSnapshot& snapshot) {
   scene.flyGeneration().CancelFlights();
   for (const sf::Ticks landsIn : snapshot.goalIconsLandIn)
     scene.flyGeneration().ResumeFlight(landsIn);
+  ui.CallOffPendingChecks();
   for (const sf::Ticks wait : snapshot.endOfMoveIn) scene.scheduler().Start(ui.ClearAfter(wait));
   for (const sf::Ticks wait : snapshot.supplyCheckIn) scene.scheduler().Start(ui.VAfter(wait));
   scene.tweens().EndFrame();

@@ -75,9 +75,10 @@ struct StillSnapshot {
 StillSnapshot TakeStillSnapshot(GameScene& scene);
 
 // Puts `snapshot` into `scene`, a scene of the same level on the frame its play opened, in the
-// same place of the frame cycle, that has played no move since (a fresh scene). Pieces, blockers,
-// collectibles, counts and random sources become the saved ones through their own operations,
-// the timed work is re-armed.
+// same place of the frame cycle (a fresh scene at its opening). Pieces, blockers, collectibles,
+// counts and random sources become the saved ones through their own operations; the scene's own
+// timed work of the goal (icons in the air, pending checks) is called off and the saved work
+// re-armed.
 void RestoreStillSnapshot(GameScene& scene, const StillSnapshot& snapshot);
 
 // Whether `scene` is at a frame a snapshot can be taken in or restored into.
