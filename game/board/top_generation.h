@@ -64,7 +64,7 @@ class TopGeneration {
 
   // --- Snapshot of a still board ---
   // Every blocker, row 0 first, columns ascending.
-  std::vector<SavedTop> SaveTops() const;
+  [[nodiscard]] std::vector<SavedTop> SaveTops() const;
   // Replaces the layer by the saved blockers and curtains, with their looks for the pieces now
   // under them (restore the pieces first); the recorded removal tags are forgotten, as every
   // accepted move forgets them.

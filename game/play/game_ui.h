@@ -169,7 +169,7 @@ class GameUI {
   // The same check due `wait` from now (a restored snapshot re-arms the ones it had).
   sf::Task VAfter(sf::Ticks wait);
   // When the supply checks still waiting are due, in game time.
-  const std::vector<sf::Ticks>& supplyCheckDue() const { return supplyCheckDue_; }
+  [[nodiscard]] const std::vector<sf::Ticks>& supplyCheckDue() const { return supplyCheckDue_; }
   // The end-of-move and supply checks still waiting do nothing when due (a restored snapshot
   // brings its own).
   void CallOffPendingChecks();
@@ -178,7 +178,7 @@ class GameUI {
   // The end-of-move task due `wait` from now (a restored snapshot re-arms the ones it had).
   sf::Task ClearAfter(sf::Ticks wait);
   // When the end-of-move tasks still waiting are due, in game time.
-  const std::vector<sf::Ticks>& endOfMoveDue() const { return endOfMoveDue_; }
+  [[nodiscard]] const std::vector<sf::Ticks>& endOfMoveDue() const { return endOfMoveDue_; }
   // Goal type 7: queues "YU" keys until the refill will bring the fish still missing.
   void YUBuild();
 
