@@ -85,7 +85,7 @@ void RestoreStillSnapshot(GameScene& scene, const StillSnapshot& snapshot) {
   scene.objGeneration().RestorePieces(snapshot.pieces);
   scene.topGeneration().RestoreTops(snapshot.tops);
   scene.downGeneration().RestoreDowns(snapshot.downs);
-  scene.gridGeneration().KeepCollectibles(snapshot.collectibles);
+  scene.gridGeneration().RestoreCollectibles(snapshot.collectibles);
 
   scene.removeManager().RemoveNumber = snapshot.removeNumber;
   scene.removeManager().comboCount = snapshot.comboCount;
