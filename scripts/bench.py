@@ -20,8 +20,9 @@ Every figure is the median of --repeats runs (the machine is shared, single runs
   it into a fresh run (with the run's opening), and the opening alone;
 - the window under Xvfb: process start to exit after the first drawn frame of the start screen,
   and the window's own start-up report where the build prints one; frame-time median and p99
-  of a level's first ten seconds (the drop-in and the idle board after it); the level scene's
-  set-up where the build reports it; peak memory.
+  of a level's first ten seconds (the drop-in and the idle board after it); the same while a
+  scripted finger flings the level map up across 100 levels (--fling-map, where the build has
+  it); the level scene's set-up where the build reports it; peak memory of each.
 
 --busy keeps every core busy with a spinning process while the window is measured (the
 "machine busy with a build" case).
@@ -44,6 +45,7 @@ SIM_RUNS = 4
 SETUP_RUNS = 10
 WINDOW_LEVEL = 12
 WINDOW_FRAMES = 600
+FLING_LEVELS = 100
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"]
 
 
@@ -172,6 +174,27 @@ def window_run(game, arguments):
         return timed(XVFB + [str(game), "--seed", "1"] + profile + arguments)
 
 
+def has_option(binary, option):
+    shown = subprocess.run([str(binary), "--help"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True).stdout
+    return option in shown
+
+
+FRAME_PATTERNS = (("median", r"whole frame median ([0-9.]+) ms"),
+                  ("p99", r"whole frame median [0-9.]+ ms, p99 ([0-9.]+) ms"))
+
+
+def frame_rows(runs, title):
+    """The median over `runs` of each run's frame median and p99, and of its peak memory."""
+    rows = {}
+    for name, pattern in FRAME_PATTERNS:
+        values = [report_figure(pattern, out) for _, _, out in runs]
+        if all(value is not None for value in values):
+            rows[f"{title} frame {name} (ms)"] = f"{statistics.median(values):.2f}"
+    rows[f"{title} peak memory (MB)"] = f"{statistics.median(kb for _, kb, _ in runs) / 1024:.0f}"
+    return rows
+
+
 def report_figure(pattern, text):
     found = re.search(pattern, text)
     return float(found.group(1)) if found else None
@@ -187,6 +210,8 @@ def bench_window(game, repeats, busy):
         starts = [window_run(game, ["--frames", "1", "--frame-times"]) for _ in range(repeats)]
         levels = [window_run(game, ["--level", str(WINDOW_LEVEL), "--frames", str(WINDOW_FRAMES),
                                     "--frame-times"]) for _ in range(repeats)]
+        flings = [window_run(game, ["--fling-map", str(FLING_LEVELS), "--frame-times"])
+                  for _ in range(repeats)] if has_option(game, "--fling-map") else []
     suffix = " (busy)" if busy else ""
     rows[f"window start to exit after first frame (ms){suffix}"] = (
         f"{(statistics.median(wall for wall, _, _ in starts) - xvfb) * 1000:.0f}")
@@ -196,17 +221,12 @@ def bench_window(game, repeats, busy):
             f"{statistics.median(first_frames):.0f}")
     rows["window start screen peak memory (MB)"] = (
         f"{statistics.median(kb for _, kb, _ in starts) / 1024:.0f}")
-    for name, pattern in (("median", r"whole frame median ([0-9.]+) ms"),
-                          ("p99", r"whole frame median [0-9.]+ ms, p99 ([0-9.]+) ms")):
-        values = [report_figure(pattern, out) for _, _, out in levels]
-        if all(value is not None for value in values):
-            rows[f"window level {WINDOW_LEVEL} frame {name} (ms){suffix}"] = (
-                f"{statistics.median(values):.2f}")
+    rows.update(frame_rows(levels, f"window level {WINDOW_LEVEL}{suffix}"))
+    if flings:
+        rows.update(frame_rows(flings, f"window map fling across {FLING_LEVELS} levels{suffix}"))
     setups = [report_figure(r"level scene set up in ([0-9.]+) ms", out) for _, _, out in levels]
     if all(value is not None for value in setups):
         rows[f"window level scene set-up (ms){suffix}"] = f"{statistics.median(setups):.2f}"
-    rows[f"window level {WINDOW_LEVEL} peak memory (MB)"] = (
-        f"{statistics.median(kb for _, kb, _ in levels) / 1024:.0f}")
     return rows
 
 

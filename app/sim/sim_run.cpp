@@ -127,9 +127,13 @@ struct SimRun::Context {
         app(shared.root(),
             App::Platform{log, prefs, audio, clock, nullptr, files, &shared.tables()}, seed),
         flow(app, offers) {
+    // Nobody hears a run either: with the profile's sound effects off, the audio manager plays
+    // no one-shot sounds and keeps no players or timers for them.
+    app.audio().orMusicEffect(false);
     if (offers == Offers::Accept) RegisterLevelPanels(app.ui());
     app.state().SetLevel(level);
     scene = std::make_unique<GameScene>(app, seed);
+    scene->SetSeen(false);
     boosters = std::make_unique<OpeningWatch>(*scene);
     scene->gameUI().SetEndOfLevelFlow(&flow);
     scene->gameManager().SetBoosters(boosters.get());

@@ -12,8 +12,10 @@
 // declined, or (Offers::Accept) taken through the game's own offer panel: for coins while the
 // profile has enough, otherwise for an advert, which a run watches to its end at once.
 //
-// The sound record is dropped: nothing reads it. Tables and clip files come from a SimData, which
-// several runs may share.
+// The sound record is dropped: nothing reads it; the profile's sound effects are off, as nobody
+// hears them. Nobody sees the scene either, so it leaves out
+// the animations that only show (GameScene::seen). Tables and clip files come from a SimData,
+// which several runs may share.
 //
 // Lifetime: the data folder must outlive the SimRun; everything else is owned here. Main thread
 // of its own only.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace sf {
 namespace {
@@ -61,6 +62,47 @@ void DrawSheared(SDL_Renderer* renderer, const Texture& picture, Vec2 half,
     SDL_RenderGeometry(renderer, picture.texture, vertices, 4, triangle, 3);
 }
 
+// The screen box around a node's rectangle of `half` size carried through `world` and the view.
+SDL_FRect ScreenBox(Vec2 half, const Transform2D& world, const View& view) {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  const Vec2 corners[4] = {
+      {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 screen = view.WorldToScreen(world.Apply(corners[i]));
+    left = i == 0 ? screen.x : std::min(left, screen.x);
+    right = i == 0 ? screen.x : std::max(right, screen.x);
+    top = i == 0 ? screen.y : std::min(top, screen.y);
+    bottom = i == 0 ? screen.y : std::max(bottom, screen.y);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// Whether a box meets `area` (anything of it shows), or lies within one area's height or width of
+// it (it may scroll into view soon), or is farther away.
+enum class Placement { kShown, kNear, kFar };
+
+Placement PlacementOf(const SDL_FRect& box, const SDL_Rect& area) {
+  const auto meets = [&box](float left, float top, float right, float bottom) {
+    return box.x < right && box.x + box.w > left && box.y < bottom && box.y + box.h > top;
+  };
+  const auto x = static_cast<float>(area.x);
+  const auto y = static_cast<float>(area.y);
+  const auto w = static_cast<float>(area.w);
+  const auto h = static_cast<float>(area.h);
+  if (meets(x, y, x + w, y + h)) return Placement::kShown;
+  if (meets(x - w, y - h, x + 2 * w, y + 2 * h)) return Placement::kNear;
+  return Placement::kFar;
+}
+
+// The alpha a node shows with (0 when it shows nothing).
+std::uint8_t ShownAlpha(float opacity, Color colour) {
+  const float alpha = std::round(opacity * static_cast<float>(colour.a));
+  return alpha < 1.0f ? 0 : static_cast<std::uint8_t>(std::fmin(alpha, 255.0f));
+}
+
 // The screen rectangle of a world clip, within the content area `area` (empty when they do not
 // meet).
 SDL_Rect ScreenClip(const std::pair<Vec2, Vec2>& clip, const View& view, const SDL_Rect& area) {
@@ -90,6 +132,10 @@ void NodeRenderer::Draw(const Node& root, const Camera2D& camera, float unitsPer
   SDL_Renderer* renderer = window_.renderer();
   SDL_Rect area{0, 0, 0, 0};
   SDL_RenderGetClipRect(renderer, &area);
+  const Vec2 output = window_.outputSize();
+  shownArea_ = SDL_RectEmpty(&area)
+                   ? SDL_Rect{0, 0, static_cast<int>(output.x), static_cast<int>(output.y)}
+                   : area;
   const std::pair<Vec2, Vec2>* current = nullptr;
   bool hidden = false;  // the current clip shows nothing
   for (const DrawItem& item : items_) {
@@ -111,14 +157,17 @@ void NodeRenderer::Draw(const Node& root, const Camera2D& camera, float unitsPer
   if (current) SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&area) ? nullptr : &area);
 }
 
-void NodeRenderer::EndFrame() { text_.EndFrame(); }
+void NodeRenderer::EndFrame() {
+  text_.EndFrame();
+  atlas_.EndFrame();
+}
 
-const Texture* NodeRenderer::PictureOf(const Sprite& sprite) {
+std::string_view NodeRenderer::PictureKeyOf(const Sprite& sprite) {
   if (!sprite.variant.empty()) {
     skinKey_.assign(sprite.key).append("@").append(sprite.variant);
-    if (atlas_.Lists(skinKey_)) return atlas_.Find(skinKey_);
+    if (atlas_.Lists(skinKey_)) return skinKey_;
   }
-  return atlas_.Find(sprite.key);
+  return sprite.key;
 }
 
 void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPerSpritePixel) {
@@ -127,11 +176,21 @@ void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPe
   Quad quad;
   if (const Sprite* sprite = item.node->sprite()) {
     // A sprite without a key (a picture not chosen yet) draws nothing and is no error.
-    if (sprite->key.empty()) return;
-    quad.texture = PictureOf(*sprite);
+    if (sprite->key.empty() || ShownAlpha(item.opacity, colour) == 0) return;
+    const std::string_view key = PictureKeyOf(*sprite);
+    const std::optional<PictureSize> size = atlas_.SizeOf(key);
+    if (!size) {
+      atlas_.Find(key);  // says once why it is not drawn
+      return;
+    }
+    quad.half = {static_cast<float>(size->width) * unitsPerSpritePixel * 0.5f,
+                 static_cast<float>(size->height) * unitsPerSpritePixel * 0.5f};
+    // Only what shows is drawn; a large picture about to scroll into view is made ready ahead.
+    const Placement placement = PlacementOf(ScreenBox(quad.half, item.world, view), shownArea_);
+    if (placement == Placement::kNear) atlas_.Prefetch(key);
+    if (placement != Placement::kShown) return;
+    quad.texture = atlas_.Find(key);
     if (quad.texture == nullptr) return;
-    quad.half = {static_cast<float>(quad.texture->width) * unitsPerSpritePixel * 0.5f,
-                 static_cast<float>(quad.texture->height) * unitsPerSpritePixel * 0.5f};
   } else if (const TextLabel* label = item.node->label()) {
     // The text is rasterised at the height it shows on screen, so it stays sharp at any scale;
     // beyond the largest size the renderer makes, the texture is stretched.
@@ -146,13 +205,15 @@ void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPe
     quad.half = {static_cast<float>(quad.texture->width) * unitsPerTexel * 0.5f,
                  static_cast<float>(quad.texture->height) * unitsPerTexel * 0.5f};
     colour = Multiply(colour, label->color);
+    if (PlacementOf(ScreenBox(quad.half, item.world, view), shownArea_) != Placement::kShown) {
+      return;
+    }
   } else {
     return;
   }
-  const float alpha = std::round(item.opacity * static_cast<float>(colour.a));
-  if (alpha < 1.0f) return;
+  const std::uint8_t shownAlpha = ShownAlpha(item.opacity, colour);
+  if (shownAlpha == 0) return;
 
-  const std::uint8_t shownAlpha = static_cast<std::uint8_t>(std::fmin(alpha, 255.0f));
   if (HasShear(item.world)) {
     DrawSheared(window_.renderer(), *quad.texture, quad.half, item.world, view,
                 {colour.r, colour.g, colour.b, shownAlpha});

@@ -6,8 +6,12 @@
 //     its centre, mirroring, and the shear a rotated parent with an uneven scale gives);
 //   - a text label the same way, its fontSize counted in picture pixels, in its colour;
 //   - opacity (the node's times its ancestors') as alpha, the tint as a colour multiplier.
-// Nodes whose sprite the atlas lacks draw nothing (the atlas logs them once); a sprite without a
-// key draws nothing silently. A sprite with a variant (an animation's skin) draws the picture
+// Nothing is drawn of a node wholly outside the content area (its rectangle's screen box does not
+// meet it); a sprite within a screen of it asks the atlas to make its picture ready
+// (SpriteAtlas::Prefetch), so a large picture scrolling into view is not decoded in the frame it
+// first shows. Nodes whose sprite the atlas lacks draw nothing (the atlas logs them once); a sprite
+// without a key draws nothing silently. A sprite with a variant (an animation's skin) draws the
+// picture
 // "<key>@<variant>" when the art lists one, and its key's picture otherwise.
 //
 // Each layer of a frame is one Draw call with its own root and camera: the board under the
@@ -16,7 +20,10 @@
 // Lifetime: the window, atlas and text renderer must outlive the NodeRenderer. The tree is only
 // read, during Draw. Main thread only.
 
+#include <SDL_rect.h>
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/sprite_atlas.h"
@@ -33,18 +40,21 @@ class NodeRenderer {
   NodeRenderer(Window& window, SpriteAtlas& atlas, TextRenderer& text);
 
   void Draw(const Node& root, const Camera2D& camera, float unitsPerSpritePixel);
-  // Ends the frame for the caches (the text renderer's); call once per frame after drawing.
+  // Ends the frame for the caches (the text renderer's and the atlas's); call once per frame
+  // after drawing.
   void EndFrame();
 
  private:
   void DrawOne(const DrawItem& item, const View& view, float unitsPerSpritePixel);
-  const Texture* PictureOf(const Sprite& sprite);
+  // The atlas key a sprite shows: its skin's picture where the art has one, else its own.
+  std::string_view PictureKeyOf(const Sprite& sprite);
 
   Window& window_;
   SpriteAtlas& atlas_;
   TextRenderer& text_;
   std::vector<DrawItem> items_;  // kept across frames to save reallocating
   std::string skinKey_;          // the "<key>@<variant>" being looked up
+  SDL_Rect shownArea_{};         // the screen area the Draw under way draws into
 };
 
 }  // namespace sf

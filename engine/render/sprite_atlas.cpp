@@ -18,6 +18,7 @@
 
 #include "engine/core/data_error.h"
 #include "engine/render/atlas_layout.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/png_size.h"
 
 namespace sf {
@@ -26,6 +27,9 @@ namespace {
 constexpr std::string_view kManifest = "manifest.json";
 // Threads that decode pictures at once.
 constexpr std::size_t kDecodeThreads = 4;
+// Pictures decoded before they go onto their page, at most: the decoded pictures waiting for
+// their page are part of the start-up's peak memory.
+constexpr std::size_t kDecodeBatch = 4 * kDecodeThreads;
 
 // A sprite name is one plain file name: letters, digits, "_", "-" and ".", not starting with ".".
 bool IsPlainName(std::string_view name) {
@@ -68,16 +72,6 @@ StringMap<std::string> ReadAliases(const nlohmann::json& manifest, const std::st
   return result;
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// The pixel format of every picture and page: the one SDL_image gives an RGBA PNG, so textures
-// of pages draw exactly as textures loaded one by one (SDL's software blitters round differently
-// for other formats); 32 bits, so pictures copy row by row.
-constexpr std::uint32_t kFormat = SDL_PIXELFORMAT_ABGR8888;
-
 std::uint32_t* Row(SDL_Surface& surface, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
                                           static_cast<std::ptrdiff_t>(y) * surface.pitch);
@@ -105,32 +99,6 @@ int ListedSide(const nlohmann::json& sprite, const char* side, int fallback) {
   return value >= 1 && value <= kLargestSide ? static_cast<int>(value) : fallback;
 }
 
-// The stand-in for a picture that cannot be read: a magenta and black checkerboard, which no
-// art looks like.
-Surface Placeholder(PictureSize size) {
-  constexpr int kSquare = 16;
-  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kFormat));
-  if (surface == nullptr) return surface;
-  const std::uint32_t magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
-  const std::uint32_t black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
-  for (int y = 0; y < size.height; ++y) {
-    std::uint32_t* row = Row(*surface, y);
-    for (int x = 0; x < size.width; ++x) {
-      row[x] = ((x / kSquare + y / kSquare) % 2 == 0) ? magenta : black;
-    }
-  }
-  return surface;
-}
-
-// The picture in `file` in kFormat, or null with `problem` saying why.
-Surface DecodePicture(const std::filesystem::path& file, std::string& problem) {
-  Surface read(IMG_Load(file.string().c_str()));
-  if (read != nullptr && read->format->format == kFormat) return read;
-  Surface picture(read != nullptr ? SDL_ConvertSurfaceFormat(read.get(), kFormat, 0) : nullptr);
-  if (picture == nullptr) problem = fmt::format("from {}: {}", file.string(), IMG_GetError());
-  return picture;
-}
-
 // Runs body(0) .. body(count - 1) on up to kDecodeThreads threads, this one among them.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body) {
   std::atomic<std::size_t> next{0};
@@ -151,16 +119,18 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body
   for (std::thread& helper : helpers) helper.join();
 }
 
-// The format SDL_CreateTextureFromSurface would give a kFormat surface: kFormat itself when the
-// renderer takes it, else its first format with alpha; so pages draw as pictures of their own.
+// The format SDL_CreateTextureFromSurface would give a kPictureFormat surface: kPictureFormat
+// itself when the renderer takes it, else its first format with alpha; so pages draw as pictures of
+// their own.
 std::uint32_t PageFormat(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
       info.num_texture_formats == 0) {
-    return kFormat;
+    return kPictureFormat;
   }
   const std::span<const std::uint32_t> formats(info.texture_formats, info.num_texture_formats);
-  if (std::find(formats.begin(), formats.end(), kFormat) != formats.end()) return kFormat;
+  if (std::find(formats.begin(), formats.end(), kPictureFormat) != formats.end())
+    return kPictureFormat;
   const auto withAlpha = std::find_if(formats.begin(), formats.end(), [](std::uint32_t format) {
     return !SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_ALPHA(format);
   });
@@ -171,10 +141,10 @@ std::uint32_t PageFormat(SDL_Renderer* renderer) {
 Surface Framed(SDL_Surface& picture, std::uint32_t format) {
   const int gutter = SpriteAtlas::kGutter;
   Surface framed(SDL_CreateRGBSurfaceWithFormat(0, picture.w + 2 * gutter, picture.h + 2 * gutter,
-                                                32, kFormat));
+                                                32, kPictureFormat));
   if (framed == nullptr) return nullptr;
   CopyWithGutter(picture, *framed, gutter, gutter, gutter);
-  if (format != kFormat) framed.reset(SDL_ConvertSurfaceFormat(framed.get(), format, 0));
+  if (format != kPictureFormat) framed.reset(SDL_ConvertSurfaceFormat(framed.get(), format, 0));
   return framed;
 }
 
@@ -190,8 +160,11 @@ int PageSideFor(SDL_Renderer* renderer, int wanted) {
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder, Log& log,
-                         int pageSide)
-    : renderer_(renderer), folder_(std::move(artFolder)), log_(log) {
+                         AtlasOptions options)
+    : renderer_(renderer),
+      folder_(std::move(artFolder)),
+      log_(log),
+      onDemand_(renderer, log, options.keepFrames) {
   const std::string source = (folder_ / kManifest).string();
   const nlohmann::json manifest = ReadManifest(folder_ / kManifest);
   if (!manifest.is_object()) throw DataError(source, "the art manifest is not an object");
@@ -221,21 +194,21 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder
                                               ListedSide(sprite, "height", pixelsPerCell_)};
   }
   aliases_ = ReadAliases(manifest, source, listed_);
-  LoadAll(PageSideFor(renderer_, pageSide));
+  LoadAll(PageSideFor(renderer_, options.pageSide), options.onDemandTexels);
 }
 
 SpriteAtlas::~SpriteAtlas() {
   for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
 }
 
-void SpriteAtlas::LoadAll(int pageSide) {
+void SpriteAtlas::LoadAll(int pageSide, std::int64_t onDemandTexels) {
   // SDL_image starts its PNG support on first use; start it here, before threads race to it.
   IMG_Init(IMG_INIT_PNG);
   // Sorted, so the same art always gives the same pages.
   std::vector<std::string> names(listed_.begin(), listed_.end());
   std::sort(names.begin(), names.end());
 
-  // The layout needs only sizes, which PNG headers give; the pictures are decoded a page at a
+  // The layout needs only sizes, which PNG headers give; the pictures are decoded a batch at a
   // time and freed once on their texture, so they are never all in memory at once. A file whose
   // header says nothing is decoded here to learn its size (or why it cannot be loaded).
   struct Picture {
@@ -249,7 +222,11 @@ void SpriteAtlas::LoadAll(int pageSide) {
   for (const std::string& name : names) {
     const std::filesystem::path file = folder_ / (name + ".png");
     if (const std::optional<PictureSize> size = ReadPngSize(file)) {
-      pictures.push_back({name, *size, nullptr, {}, {}});
+      if (std::int64_t{size->width} * size->height >= onDemandTexels) {
+        onDemand_.Add(name, file, *size);
+      } else {
+        pictures.push_back({name, *size, nullptr, {}, {}});
+      }
       continue;
     }
     std::string problem;
@@ -271,22 +248,12 @@ void SpriteAtlas::LoadAll(int pageSide) {
   // in the page's format. Textures are made on this thread only.
   const std::uint32_t pageFormat = PageFormat(renderer_);
   const auto prepare = [&](Picture& picture, bool onPage) {
-    const std::filesystem::path file = folder_ / (picture.name + ".png");
-    if (picture.surface == nullptr) picture.surface = DecodePicture(file, picture.problem);
-    if (picture.surface != nullptr &&
-        (picture.surface->w != picture.size.width || picture.surface->h != picture.size.height)) {
-      picture.problem = fmt::format("from {}: it is {} x {} pixels, its header said {} x {}",
-                                    file.string(), picture.surface->w, picture.surface->h,
-                                    picture.size.width, picture.size.height);
-      picture.surface.reset();
-    }
-    if (picture.surface == nullptr) {
-      picture.unreadable = std::move(picture.problem);
-      picture.problem = fmt::format("as a placeholder: {}", SDL_GetError());
-      picture.surface = Placeholder(picture.size);
-      if (picture.surface == nullptr) return;
-    }
-    if (!onPage) return;
+    LoadedPicture loaded =
+        LoadPicture(folder_ / (picture.name + ".png"), picture.size, std::move(picture.surface));
+    picture.unreadable = std::move(loaded.unreadable);
+    picture.problem = std::move(loaded.problem);
+    picture.surface = std::move(loaded.surface);
+    if (picture.surface == nullptr || !onPage) return;
     picture.surface = Framed(*picture.surface, pageFormat);
     if (picture.surface == nullptr)
       picture.problem = fmt::format("onto a page: {}", SDL_GetError());
@@ -294,6 +261,36 @@ void SpriteAtlas::LoadAll(int pageSide) {
   const auto failed = [&](Picture& picture, PictureSize size) {
     problems_[picture.name] = fmt::format("onto a texture of {} x {} pixels: {}", size.width,
                                           size.height, SDL_GetError());
+  };
+
+  // Puts a prepared picture onto its page texture, or a texture of its own when there is none.
+  const auto place = [&](Picture& picture, const AtlasLayout::Place& at, SDL_Texture* page) {
+    if (!picture.unreadable.empty()) {
+      log_.Error(fmt::format("art picture {} cannot be read ({}); it is drawn as a placeholder",
+                             (folder_ / (picture.name + ".png")).string(), picture.unreadable));
+    }
+    const Surface surface = std::move(picture.surface);
+    if (surface == nullptr) {
+      problems_[picture.name] = std::move(picture.problem);
+      return;
+    }
+    if (page != nullptr) {
+      const SDL_Rect area{at.x - kGutter, at.y - kGutter, surface->w, surface->h};
+      if (SDL_UpdateTexture(page, &area, surface->pixels, surface->pitch) != 0) {
+        failed(picture, layout.pageSizes[static_cast<std::size_t>(at.page)]);
+        return;
+      }
+      pictures_[picture.name] = {page, at.x, at.y, picture.size.width, picture.size.height};
+      return;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    if (texture == nullptr) {
+      failed(picture, picture.size);
+      return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures_.push_back(texture);
+    pictures_[picture.name] = {texture, 0, 0, picture.size.width, picture.size.height};
   };
 
   // Each page is one texture (page -1 stands for the pictures too large for a page, each of
@@ -317,37 +314,11 @@ void SpriteAtlas::LoadAll(int pageSide) {
       SDL_SetTextureBlendMode(pageTexture, SDL_BLENDMODE_BLEND);
       textures_.push_back(pageTexture);
     }
-    ParallelFor(here.size(), [&](std::size_t k) { prepare(pictures[here[k]], shared); });
-    for (const std::size_t i : here) {
-      Picture& picture = pictures[i];
-      if (!picture.unreadable.empty()) {
-        log_.Error(fmt::format("art picture {} cannot be read ({}); it is drawn as a placeholder",
-                               (folder_ / (picture.name + ".png")).string(), picture.unreadable));
-      }
-      const Surface surface = std::move(picture.surface);
-      if (surface == nullptr) {
-        problems_[picture.name] = std::move(picture.problem);
-        continue;
-      }
-      const AtlasLayout::Place& at = layout.places[i];
-      if (shared) {
-        const SDL_Rect area{at.x - kGutter, at.y - kGutter, surface->w, surface->h};
-        if (SDL_UpdateTexture(pageTexture, &area, surface->pixels, surface->pitch) != 0) {
-          failed(picture, layout.pageSizes[static_cast<std::size_t>(page)]);
-          continue;
-        }
-        pictures_[picture.name] = {pageTexture, at.x, at.y, picture.size.width,
-                                   picture.size.height};
-        continue;
-      }
-      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-      if (texture == nullptr) {
-        failed(picture, picture.size);
-        continue;
-      }
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      textures_.push_back(texture);
-      pictures_[picture.name] = {texture, 0, 0, picture.size.width, picture.size.height};
+    for (std::size_t batch = 0; batch < here.size(); batch += kDecodeBatch) {
+      const std::span<const std::size_t> part =
+          std::span(here).subspan(batch, std::min(kDecodeBatch, here.size() - batch));
+      ParallelFor(part.size(), [&](std::size_t k) { prepare(pictures[part[k]], shared); });
+      for (const std::size_t i : part) place(pictures[i], layout.places[i], pageTexture);
     }
   }
 }
@@ -363,8 +334,18 @@ const Texture* SpriteAtlas::Find(std::string_view key) {
   const std::string_view name = Resolve(key);
   const auto found = pictures_.find(name);
   if (found != pictures_.end()) return &found->second;
+  if (onDemand_.Holds(name)) return onDemand_.Get(name);
   ReportMissing(key, name);
   return nullptr;
+}
+
+std::optional<PictureSize> SpriteAtlas::SizeOf(std::string_view key) const {
+  const std::string_view name = Resolve(key);
+  if (const auto found = pictures_.find(name); found != pictures_.end()) {
+    return PictureSize{found->second.width, found->second.height};
+  }
+  if (const PictureSize* size = onDemand_.SizeOf(name)) return *size;
+  return std::nullopt;
 }
 
 void SpriteAtlas::ReportMissing(std::string_view asked, std::string_view name) {

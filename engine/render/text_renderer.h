@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
 
 struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;

@@ -105,7 +105,8 @@ class GameManager final : public LevelFlow {
   std::vector<Obj*> warnObjs;          // the pieces the hinted move lines up with
 
   // --- Scene start and set-up (game/play/level_start.cpp) ---
-  // The scene start entry: the level music, the per-frame entry, then the set-up task.
+  // The scene start entry: the level music, the run's top bar opened and hidden, the per-frame
+  // entry, then the set-up task.
   void Start();
   // The set-up task: builds the level (board, counters, removal manager, goal display), plays
   // the opening animation and calls StartGame 2.4 s after it began. It holds gamePaused from its

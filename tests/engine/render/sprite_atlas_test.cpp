@@ -133,7 +133,8 @@ TEST_F(SpriteAtlasPageTest, EachPictureOnAPageIsFramedByCopiesOfItsEdges) {
 TEST_F(SpriteAtlasPageTest, SpritesOnSmallPagesOrTooLargeForOneDrawTheSame) {
   atlas_.reset();
   renderer_.reset();
-  atlas_ = std::make_unique<SpriteAtlas>(window_->renderer(), art_.path(), log_, 24);
+  atlas_ = std::make_unique<SpriteAtlas>(window_->renderer(), art_.path(), log_,
+                                         AtlasOptions{.pageSide = 24});
   renderer_ = std::make_unique<NodeRenderer>(*window_, *atlas_, *text_);
   // four 16 x 16 sprites, the placeholder of "missing" and the 32 x 8 bar
   EXPECT_EQ(atlas_->textureCount(), 6u);
