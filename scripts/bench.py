@@ -16,6 +16,8 @@ Every figure is the median of --repeats runs (the machine is shared, single runs
   not have are left out;
 - a headless run's set-up (the run's context, the level loaded and its scene started), its peak
   memory, and the process start of sweetfall-sim;
+- the still-board snapshot (bench/snapshot_bench, where the build has it): taking one, restoring
+  it into a fresh run (with the run's opening), and the opening alone;
 - the window under Xvfb: process start to exit after the first drawn frame of the start screen,
   and the window's own start-up report where the build prints one; frame-time median and p99
   of a level's first ten seconds (the drop-in and the idle board after it); the same while a
@@ -81,7 +83,7 @@ DATA = []
 
 
 def bench_bot(sim, bot, repeats):
-    # The lookahead bot replays the run for every swap it tries: one seed per level is plenty.
+    # The lookahead bot plays a fresh run for every swap it tries: one seed per level is plenty.
     runs = 1 if bot == "lookahead" else SIM_RUNS
     command = [str(sim)] + DATA + ["play", "--levels", SIM_LEVELS, "--runs", str(runs), "--bot", bot,
                "--seed", "1", "--json", "--jobs", "1"]
@@ -119,6 +121,28 @@ def bench_sim(sim, repeats):
     one_run = [str(sim)] + DATA + ["play", "--level", str(WINDOW_LEVEL), "--runs", "1", "--bot",
                                    "greedy"]
     rows["sim one run peak memory (MB)"] = f"{median_of(repeats, lambda: timed(one_run)[1]) / 1024:.1f}"
+    return rows
+
+
+SNAPSHOT_ROWS = {
+    "BM_TakeSnapshot": "sim snapshot take (us)",
+    "BM_RestoreSnapshot": "sim snapshot restore into a fresh run (ms)",
+    "BM_OpenFreshRun": "sim fresh run to its opening (ms)",
+}
+
+
+def bench_snapshot(binaries, repeats):
+    bench = binaries / "snapshot_bench"
+    if not bench.exists():
+        return {}
+    shown = subprocess.run([str(bench), "--benchmark_format=json",
+                            f"--benchmark_repetitions={repeats}",
+                            "--benchmark_report_aggregates_only=true"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    rows = {}
+    for result in json.loads(shown)["benchmarks"]:
+        if result.get("aggregate_name") == "median" and result["run_name"] in SNAPSHOT_ROWS:
+            rows[SNAPSHOT_ROWS[result["run_name"]]] = f"{result['real_time']:.3g}"
     return rows
 
 
@@ -240,6 +264,7 @@ def main():
     for build in builds:
         binaries = Path(build) / "bin"
         rows = bench_sim(binaries / "sweetfall-sim", options.repeats)
+        rows.update(bench_snapshot(binaries, options.repeats))
         rows.update(bench_window(binaries / "sweetfall", options.repeats, options.busy))
         columns.append(rows)
     names = list(dict.fromkeys(name for rows in columns for name in rows))

@@ -36,6 +36,7 @@ struct Options {
   std::optional<std::filesystem::path> profile;
   std::optional<int> level;
   bool map = false;
+  bool inmap = false;
   std::uint64_t seed = 1;
   bool headlessDemo = false;
   std::optional<std::int64_t> frames;
@@ -55,6 +56,7 @@ int RunWindow(const Options& options) {
   window.profilePath = ProfilePath(options);
   window.level = options.level;
   window.map = options.map;
+  window.inmap = options.inmap;
   window.seed = options.seed;
   window.frames = options.frames;
   window.screenshot = options.screenshot;
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
   auto* level =
       app.add_option("--level", options.level, "Level to load")->check(CLI::Range(1, 1'000'000));
   auto* map = app.add_flag("--map", options.map, "Open the level map at once")->excludes(level);
+  app.add_flag("--inmap", options.inmap,
+               "Send every way out of a level above level 2 back to the map, which pays the win");
   auto* seed = app.add_option("--seed", options.seed, "Seed of the random source")
                    ->check(sweetfall::app::SeedValue());
   auto* frames = app.add_option("--frames", options.frames, "Run this many frames, then exit")

@@ -1,5 +1,7 @@
 #include "app/host/desktop_host.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -97,5 +99,14 @@ void DesktopHost::OpenURL(std::string_view url) {
 }
 
 void DesktopHost::UpLog(std::string_view text) { log_.Debug("UpLog " + std::string(text)); }
+
+void DesktopHost::UpDB(int level, std::string_view names, std::string_view /*names1*/) {
+  log_.Debug(fmt::format("DesktopHost: leaderboard entry {} at level {} (no server to send it to)",
+                         names, level));
+}
+
+void DesktopHost::DDB(std::string_view /*citycode*/) {
+  log_.Debug("DesktopHost: no leaderboard server; the stored leaderboard stays");
+}
 
 }  // namespace sweetfall

@@ -88,6 +88,11 @@ class DesktopHost final : public Host {
   void OpenURL(std::string_view url) override;
   int vqgetdebug() override { return settings_.debugOverlay; }
   void UpLog(std::string_view text) override;
+  // No leaderboard server stands behind the desktop: the upload is logged, and the download
+  // leaves the profile's leaderboard text as it is (the game shows its built-in board when
+  // that is empty).
+  void UpDB(int level, std::string_view names, std::string_view names1) override;
+  void DDB(std::string_view citycode) override;
 
  private:
   using Callback = std::function<void(HostCallbacks&)>;

@@ -8,9 +8,13 @@
 // a shown panel or the scene's root, "PlayPanel/Rect/PlayBt", "UI/SignBt"); "level N" scrolls
 // the map to level N and taps its button; "swap R,C>R,C" drags a piece onto its neighbour in a
 // level (row 0 at the bottom); "set KEY N" stores the integer N under preference key KEY (to
-// prepare a profile); "back" presses the back key; "frames N" runs N frames; "wait Ns"
-// moves the wall clock on by N seconds and runs up to ten seconds of frames; "still" runs
-// frames until a level's board takes input again, or the map's flights have landed.
+// prepare a profile); "type TEXT" types TEXT into the text field that has the focus, "key
+// backspace" and "key enter" press those keys there; "back" presses the back key; "frames N" runs N
+// frames; "wait Ns" moves the wall clock on by N seconds and runs up to ten seconds of frames;
+// "still" runs frames until a level's board takes input again, or the map's flights have landed.
+//
+// The tables and the sound clips' files are read once, into a SimData of its own (sim_data.h),
+// the way play and balance read them for all their runs.
 //
 // Lifetime: everything is owned here; the data folder must outlive it. Main thread only.
 
@@ -32,6 +36,8 @@ class HeadlessGame {
     std::uint64_t seed = 1;
     // Opens the map at once instead of the start screen.
     bool map = false;
+    // The store's `inmap` setting: every way out of a level above level 2 goes back to the map.
+    bool inmap = false;
   };
   explicit HeadlessGame(const Options& options);
   ~HeadlessGame();

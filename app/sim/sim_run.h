@@ -12,8 +12,10 @@
 // declined, or (Offers::Accept) taken through the game's own offer panel: for coins while the
 // profile has enough, otherwise for an advert, which a run watches to its end at once.
 //
-// The sound record is dropped: nothing reads it. Tables and clip files come from a SimData, which
-// several runs may share.
+// The sound record is dropped: nothing reads it; the profile's sound effects are off, as nobody
+// hears them. Nobody sees the scene either, so it leaves out
+// the animations that only show (GameScene::seen). Tables and clip files come from a SimData,
+// which several runs may share.
 //
 // Lifetime: the data folder must outlive the SimRun; everything else is owned here. Main thread
 // of its own only.
@@ -30,6 +32,7 @@
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
 #include "game/level/cell.h"
+#include "game/play/still_snapshot.h"
 
 namespace sweetfall {
 class MyData;
@@ -71,7 +74,10 @@ class SimRun {
   SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
          Offers offers = Offers::Decline, const MyData* files = nullptr);
   // The same over data shared with other runs (see sim_data.h); `shared` must outlive the run.
-  SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers = Offers::Decline);
+  // `leadInFrames` frames pass before the level starts, which moves every later frame of the run
+  // along the cycle of frame times (a snapshot is restored only in its own place of it).
+  SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers = Offers::Decline,
+         int leadInFrames = 0);
   ~SimRun();
   SimRun(const SimRun&) = delete;
   SimRun& operator=(const SimRun&) = delete;
@@ -93,6 +99,11 @@ class SimRun {
   // The board each time the controller came to take input again after a frame in which it did
   // not: the level's opening and the end of every move.
   const std::vector<StillBoard>& stills() const { return stills_; }
+
+  // The still board now, on the frame play opened (see still_snapshot.h), and putting one back
+  // into this run on the frame its own play opened, before any move.
+  StillSnapshot Snapshot();
+  void Restore(const StillSnapshot& snapshot);
 
   // The screen pixel of a cell's centre.
   sf::Vec2 ScreenOf(Cell cell);

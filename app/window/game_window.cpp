@@ -85,6 +85,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   sf::SystemWallClock clock;
   DesktopHost host(log);
   App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
+  app.pay().settings().inmap = options.inmap;
   RegisterGamePanels(app.ui());
   host.SetPriceList(DesktopPriceList(app.tables().Instance<DataShop>()));
   const RewardDisplayInstalled rewardDisplay(app);
@@ -151,6 +152,9 @@ int RunGameWindow(const GameWindowOptions& options) {
       const sf::Vec2 point = interfaceView.ScreenToWorld(touch.position);
       if (overlay.TakeTouch(touch, point) || app.ui().TakeTouch(touch, point)) continue;
       director.current().Touch(touch, frame.ToWorld(touch.position));
+    }
+    if (!host.advert()) {
+      for (const sf::TextEvent& typing : frame.typing()) app.ui().TakeText(typing);
     }
     if (frame.wheel() != 0.0f && !host.advert() && app.ui().GetUICount() == 0) {
       director.current().Wheel(frame.wheel());

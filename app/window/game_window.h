@@ -22,6 +22,8 @@ struct GameWindowOptions {
   std::optional<int> level;
   // Open the level map at once instead of the start screen.
   bool map = false;
+  // The store's `inmap` setting: every way out of a level above level 2 goes back to the map.
+  bool inmap = false;
   std::uint64_t seed = 1;
   // Stop after this many frames.
   std::optional<std::int64_t> frames;

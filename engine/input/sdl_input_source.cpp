@@ -63,11 +63,26 @@ void SdlInputSource::Handle(const SDL_Event& event, Input& input) {
                                                                       : event.wheel.preciseY);
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat != 0) break;
-      if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-          event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-        input.PressBack();
+      if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+        input.AddTyping({TextEvent::Kind::Backspace, {}});
+        break;
       }
+      if (event.key.repeat != 0) break;
+      switch (event.key.keysym.scancode) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+          input.PressBack();
+          break;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+          input.AddTyping({TextEvent::Kind::Enter, {}});
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_TEXTINPUT:
+      input.AddTyping({TextEvent::Kind::Typed, event.text.text});
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -1,7 +1,10 @@
 #pragma once
 // Turns SDL's events into the game's Input: the left mouse button and every finger become
 // touches (Began, Moved while down, Ended), Escape and the device back key (AC_BACK) become the
-// back key, and closing the window becomes a quit request. Key repeats are not presses again.
+// back key, and closing the window becomes a quit request. Key repeats are not presses again,
+// except for backspace, which deletes on while held, as on every keyboard. Typed text (SDL's
+// text input, already composed by the platform's keyboard layout or input method) becomes
+// typing, with backspace and enter (either enter key) beside it in the order they came.
 //
 // SDL mirrors touches as mouse events and, when asked to, the mouse as touches; those copies are
 // dropped so every touch is seen once. Finger positions arrive as fractions of the window and

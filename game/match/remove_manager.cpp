@@ -26,6 +26,7 @@
 #include "game/match/pool_manager.h"
 #include "game/match/skill_handoff.h"
 #include "game/match/ulti.h"
+#include "game/scene/cat_task_manager.h"
 #include "game/scene/game_scene.h"
 
 namespace sweetfall {
@@ -457,6 +458,8 @@ void RemoveManager::DesObjGame(Obj& obj) {
     return;
   } else if (key == kJamJarKey) {
     RemoveMFG(obj);
+  } else {
+    scene_.catTasks().RemoveObj(key);
   }
 
   if (!obj.data.can_Des) {

@@ -33,6 +33,20 @@ bool AnySpecial(const std::vector<Obj*>& pieces) {
   return std::any_of(pieces.begin(), pieces.end(), [](const Obj* p) { return HasSpecial(*p); });
 }
 
+// Whether a piece of `type` stands beside `cell` in a cell other than `leaving`. Every line
+// through `cell` starts with one of these neighbours, and the line scans never count the cell
+// the swapped piece leaves, so without one no line can form there.
+bool TypeBeside(const ObjGeneration& generation, Cell cell, int type, Cell leaving) {
+  static constexpr Cell kSteps[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  for (const Cell& step : kSteps) {
+    const Cell beside{cell.row + step.row, cell.column + step.column};
+    if (beside == leaving) continue;
+    const Obj* piece = generation.GetObj(beside.row, beside.column);
+    if (piece != nullptr && piece->data.type == type) return true;
+  }
+  return false;
+}
+
 std::vector<Obj*> Joined(std::vector<Obj*> first, const std::vector<Obj*>& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
@@ -72,13 +86,18 @@ bool ObjGeneration::PD_CanRemoveAndSkill(Obj& obj1, Obj& obj2, std::vector<Obj*>
     return true;
   }
   if (!obj1.data.b_Change || !obj2.data.b_Change) return false;
+  const bool specialPair = HasSpecial(obj1) && HasSpecial(obj2);
+  // Most swaps of a board fail here, before the line scans.
+  if (!specialPair && count > 0 && !TypeBeside(*this, to, obj1.data.type, obj1.data.cell())) {
+    return false;
+  }
 
   const std::vector<Obj*> c = obj1.GetCol(to, obj1.data.type, nullptr, true);
   const std::vector<Obj*> r = obj1.GetRow(to, obj1.data.type, nullptr, true);
   const std::size_t needed = static_cast<std::size_t>(count);
   const bool colLine = c.size() >= needed;
   const bool rowLine = r.size() >= needed;
-  if (!colLine && !rowLine && !(HasSpecial(obj1) && HasSpecial(obj2))) return false;
+  if (!colLine && !rowLine && !specialPair) return false;
 
   if (!pd_Skill) {
     warnObjs = Joined(r, c);

@@ -6,10 +6,10 @@
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
 #include "game/meta/level_scene_ui.h"
-#include "game/meta/map_top_bar.h"
 #include "game/meta/play_panel.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -91,6 +91,7 @@ void BoxPanelBase::Show(const UiArgs& args) {
     open_->SetActive(false);
     advert_ = app().pay().adverts().Register(route_, [this](std::string_view) { FreeReward(); });
   }
+  if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->ClearTop_defsortingOrder();
   MyUIBase::Show(args);
   ShowProgress();
 }
@@ -152,7 +153,6 @@ sf::Task BoxPanelBase::RevealIE(bool closeAfter) {
   }
   RewardControl list;
   for (const BoxReward& reward : drawn) list.Add(reward.reward, reward.number);
-  coinsBefore_ = app().user().DB_Coin();
   app().pay().Reward(list, false);
   boxFx_->SetActive(true);
   co_await waits.Seconds(kSettleSeconds);
@@ -213,12 +213,8 @@ void BoxPanelBase::Close() {
   ClearRewards();
   MyUIBase::Close();
   RunState& state = app().state();
-  if (LevelSceneUI* screen = state.levelSceneUI; screen != nullptr) {
-    screen->topBar().RefreshAnim(coinsBefore_ > 0 ? coinsBefore_ : app().user().DB_Coin(),
-                                 kCoinCountUpSeconds, {});
-    screen->RefreshBox();
-  }
-  coinsBefore_ = 0;
+  if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->RefreshAnim(kCoinCountUpSeconds);
+  if (LevelSceneUI* screen = state.levelSceneUI; screen != nullptr) screen->RefreshBox();
   AfterClose();
   if (state.isOpenPlayUI) {
     state.isOpenPlayUI = false;

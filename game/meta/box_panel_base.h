@@ -81,7 +81,6 @@ class BoxPanelBase : public MyUIBase {
   AdvertRoute route_;
   AdvertReceivers::Registration advert_;
   sf::TaskHandle reveal_;
-  int coinsBefore_ = 0;
   sf::NodeRef box_, boxFx_, progress_, bar_, progressText_, open_, openBt_, claimBt_, freeAdsBt_,
       closeBt_, rewards_;
   std::array<sf::NodeRef, 3> poss;

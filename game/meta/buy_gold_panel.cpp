@@ -7,6 +7,7 @@
 #include "game/data/data_shop.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -53,7 +54,13 @@ void BuyGoldPanel::Show(const UiArgs& args) {
       SetLabelText(priceTexts_[i], price.empty() ? std::string(kNoPriceText) : price);
     }
   }
+  TopUIPanel::OpenIfNone(manager()).ShowTop_H();
   MyUIBase::Show(args);
+}
+
+void BuyGoldPanel::Hide() {
+  MyUIBase::Hide();
+  if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->ShopClosed();
 }
 
 void BuyGoldPanel::Buy(int index) {

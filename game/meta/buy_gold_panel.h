@@ -25,8 +25,11 @@ class BuyGoldPanel final : public MyUIBase {
 
   explicit BuyGoldPanel(App& app);
 
-  // Throws sf::DataError when the shop table lacks a pack or its coins are not a number.
+  // Brings the top bar up over the panel. Throws sf::DataError when the shop table lacks a pack
+  // or its coins are not a number.
   void Show(const UiArgs& args) override;
+  // Hands the top bar back (TopUIPanel::ShopClosed): hidden again in a level.
+  void Hide() override;
 
   // The buy button of pack `index` (0 to 2): the click sound and the purchase.
   void Buy(int index);

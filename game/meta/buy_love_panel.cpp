@@ -4,12 +4,11 @@
 
 #include "engine/core/scheduler.h"
 #include "game/meta/buy_gold_panel.h"
-#include "game/meta/level_scene_ui.h"
-#include "game/meta/map_top_bar.h"
 #include "game/profile/bridge_ad_routes.h"
 #include "game/profile/top_bar_model.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -58,6 +57,7 @@ void BuyLovePanelUI::Show(const UiArgs& args) {
 void BuyLovePanelUI::Hide() {
   refreshTask_.Stop();
   MyUIBase::Hide();
+  if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->ShopClosed();
 }
 
 sf::Task BuyLovePanelUI::RefreshIE() {
@@ -93,7 +93,7 @@ void BuyLovePanelUI::ClickBuyLive1() {
   }
   user.DB_Coin(coins - kLifePrice);
   user.AddLoveCount(1);
-  if (LevelSceneUI* map = app().state().levelSceneUI) map->topBar().RefreshAnim(coins, 1.0, {});
+  if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->RefreshAnim(kCountUpSeconds);
   Close();
 }
 

@@ -28,12 +28,15 @@ class BuyLovePanelUI final : public MyUIBase {
   ~BuyLovePanelUI() override;
 
   void Show(const UiArgs& args) override;
+  // Also hands the top bar back as a closing shop does (TopUIPanel::ShopClosed), so that a
+  // coin-pack panel opened from this one leaves no bar behind in a level.
   void Hide() override;
 
   static constexpr int kLifePrice = 200;
+  static constexpr double kCountUpSeconds = 1.0;
 
-  // The buy button: the click sound; one life for kLifePrice coins, the map's top bar counting
-  // the coins down, and the panel closes.
+  // The buy button: the click sound; one life for kLifePrice coins, the top bar counting the
+  // coins down, and the panel closes.
   void ClickBuyLive1();
   // The "Watch" button: the click sound and the rewarded advert "FreeLive".
   void ClickBuyLive3();

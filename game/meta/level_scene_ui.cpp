@@ -5,21 +5,23 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
+#include "game/meta/crown_panel.h"
+#include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
-#include "game/meta/map_top_bar.h"
+#include "game/meta/phb_ui.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
 #include "game/meta/sign_day_panel.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
 
 // --- Layout (content pixels, origin at the centre, y up) ---
 constexpr float kPageWidth = 720.0f;
-constexpr sf::Vec2 kTopBarAt{0.0f, 580.0f};
 constexpr sf::Vec2 kLevelTextAt{0.0f, 490.0f};
 constexpr int kLevelTextFontSize = 50;
 constexpr sf::Vec2 kSettingAt{290.0f, 480.0f};
@@ -78,15 +80,14 @@ void LevelSceneUI::Build() {
   sf::Node& right = pages_->CreateChild("RightPage");
   right.SetPosition({kPageWidth, 0.0f, 0.0f});
   AddPicture(right, "Bg", "home_bg", {});
-  AddLabel(right, "Title", "Ranking", {0.0f, 300.0f}, 56);
+  phbUI_ = std::make_unique<PhbUI>(
+      app_, MapSceneParts{right, scene_.buttons, scene_.scheduler, scene_.tweens});
   left.SetActive(false);
   right.SetActive(false);
 
   UserData& user = app_.user();
   ui_ = &scene_.parent.CreateChild("UI");
   sf::Node& ui = *ui_;
-  topBar_ = std::make_unique<MapTopBar>(user, app_.ui(), scene_.scheduler, scene_.tweens,
-                                        scene_.buttons, ui, kTopBarAt);
   levelText = AddLabel(ui, "LevelText", {}, kLevelTextAt, kLevelTextFontSize).Ref();
   sf::Node& sign = AddButton(scene_.buttons, ui, "SignBt", "sign_button", kSignAt, kRoundButtonSize,
                              [this] { ClickSignUI(); });
@@ -100,6 +101,8 @@ void LevelSceneUI::Build() {
                                           [this] { ClickBox(*levelBox_, "LevelBoxPanel"); });
   keyBox_ = std::make_unique<BoxWidget>(BoxKind::Key, user, boxScene, kKeyBoxAt,
                                         [this] { ClickBox(*keyBox_, "KeyBoxPanel"); });
+  shopIcons_ = std::make_unique<MapShopIcons>(
+      app_, boxScene, MapShopIcons::Clicks{[this] { ClickFreeUI(); }, [this] { ClickCrownUI(); }});
   levelBtAnim = AddButton(
                     scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
                     [this] { ClcikOpenPlayUI(); }, "Play", 60)
@@ -136,9 +139,10 @@ void LevelSceneUI::Start(LevelMapManager& map) {
 
 sf::Task LevelSceneUI::StartIE() {
   app_.audio().BG_PlayLevel();
-  topBar_->Start();
+  TopUIPanel::OpenIfNone(app_.ui()).ShowTop();
   RefreshSignRedPoint();
   RefreshBox();
+  shopIcons_->Start();
   SetLabelText(levelText, "Level " + std::to_string(app_.user().DB_PassLevel()));
   RunState& state = app_.state();
   if (state.isLoadInThis) {
@@ -167,7 +171,7 @@ void LevelSceneUI::Payout() {
     return;
   }
   keyBox_->Refresh();
-  topBar_->Refresh();
+  topBar().Refresh();
   AnimEnd();
 }
 
@@ -176,13 +180,14 @@ sf::Task LevelSceneUI::PayoutFlightIE(LevelEndPayout paid, int starsBefore, int 
   sf::Scheduler& waits = scene_.scheduler;
   const int coinIcons = CoinIcons(paid.coin);
   int coinsLanded = 0, starsLanded = 0, keysLanded = 0;
-  topBar_->HoldCoins(paid.coinsBefore);
+  TopUIPanel& bar = topBar();
+  bar.HoldCoins(paid.coinsBefore);
   starBox_->Refresh(starsBefore);
   keyBox_->Refresh(keysBefore);
   for (int i = 0; i < coinIcons; ++i) {
-    FlyIcon("coin", topBar_->GetCoinTargetPos(), [&, this] {
+    FlyIcon("coin", bar.GetCoinTargetPos(), [&, this] {
       ++coinsLanded;
-      topBar_->HoldCoins(paid.coinsBefore + paid.coin * coinsLanded / coinIcons);
+      bar.HoldCoins(paid.coinsBefore + paid.coin * coinsLanded / coinIcons);
       app_.audio().PlayME("ui_coin_reward");
     });
     co_await waits.Seconds(kCoinEverySeconds);
@@ -209,7 +214,7 @@ sf::Task LevelSceneUI::PayoutFlightIE(LevelEndPayout paid, int starsBefore, int 
   }
   std::function<bool()> keysHaveLanded = [&] { return keysLanded == paid.key; };
   co_await waits.Until(keysHaveLanded);
-  topBar_->RefreshAnim(paid.coinsBefore + paid.coin, 0.0, {});
+  bar.RefreshAnim(0.0);
   RefreshBox();
   AnimEnd();
 }
@@ -230,9 +235,9 @@ void LevelSceneUI::AnimEnd() {
   MyUiManager& ui = app_.ui();
   if (ui.IsShown(PlayPanel::kName)) return;
   UserData& user = app_.user();
-  if (user.QmbIsCanOpenCrownState() && ui.HasTemplate("CrownPanel")) {
+  if (user.QmbIsCanOpenCrownState()) {
     app_.state().isOpenPlayUI = true;
-    ui.OpenUI("CrownPanel");
+    ui.OpenUI<CrownPanel>();
     return;
   }
   if (keyBox_->canOpen()) keyBox_->Shake();
@@ -265,7 +270,7 @@ void LevelSceneUI::ShowMask(BoxWidget& box) {
   fingerObj->SetPosition({at.x + kFingerOffset.x, at.y + kFingerOffset.y, 0.0f});
   fingerObj->SetActive(true);
   fingerObj->SetSiblingIndex(ui_->childCount());
-  topBar_->SetShown(false);
+  topBar().HideTop();
   isMaskIng = true;
   map_->SetScrollEnabled(false);
 }
@@ -276,7 +281,7 @@ void LevelSceneUI::CloseMask() {
   fingerObj->SetActive(false);
   starBox_->CloseLight();
   levelBox_->CloseLight();
-  topBar_->SetShown(true);
+  topBar().ShowTop();
   isMaskIng = false;
   map_->SetScrollEnabled(true);
 }
@@ -324,10 +329,28 @@ void LevelSceneUI::ClickSignUI() {
   app_.ui().OpenUI<SignDayPanel>();
 }
 
+void LevelSceneUI::ClickFreeUI() {
+  app_.audio().Bt();
+  if (isAnimIng || isMaskIng) return;
+  app_.ui().OpenUI<FreeRewardPanel>();
+}
+
+void LevelSceneUI::ClickCrownUI() {
+  app_.audio().Bt();
+  if (isAnimIng || isMaskIng) return;
+  app_.ui().OpenUI<CrownPanel>();
+}
+
 void LevelSceneUI::DownBtClick(int i) {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
   SelectBtn(i);
+  ShowMapWidgets(i == 1);
+  if (i == 2) {
+    phbUI_->ClickInPhb();
+  } else {
+    phbUI_->Close();
+  }
   // All three pages show while the view turns; then only the one turned to is drawn.
   for (const auto& page : pages_->children()) page->SetActive(true);
   scene_.tweens
@@ -337,6 +360,13 @@ void LevelSceneUI::DownBtClick(int i) {
           pages_->child(page).SetActive(static_cast<int>(page) == i);
         }
       });
+}
+
+void LevelSceneUI::ShowMapWidgets(bool shown) {
+  starBox_->node().SetActive(shown);
+  levelBox_->node().SetActive(shown);
+  keyBox_->node().SetActive(shown && app_.user().QmbIsInKeyBoxActiveIng());
+  levelBtAnim->SetActive(shown);
 }
 
 void LevelSceneUI::SelectBtn(int i) {
@@ -385,6 +415,7 @@ void LevelSceneUI::RefreshBox() {
   keyBox_->Refresh();
   starBox_->Refresh();
   levelBox_->Refresh();
+  shopIcons_->Refresh();
 }
 
 void LevelSceneUI::OpenKeyActive() {
@@ -393,6 +424,8 @@ void LevelSceneUI::OpenKeyActive() {
   user.DB_QmbKeyBoxLastTime(user.clock().GetCurrentSecond() + kKeyEventSeconds);
   user.DB_QmbKeyBoxCount(1);
 }
+
+TopUIPanel& LevelSceneUI::topBar() const { return TopUIPanel::OpenIfNone(app_.ui()); }
 
 void LevelSceneUI::RefreshSignRedPoint() { redPoint_SignObj->SetActive(!app_.user().DB_SignOk()); }
 

@@ -4,9 +4,10 @@
 #include "engine/core/game_time.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/level_scene_ui.h"
-#include "game/meta/map_top_bar.h"
+#include "game/meta/phb_ui.h"
 #include "game/shell/app.h"
 #include "game/shell/my_ui_manager.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 
@@ -22,20 +23,24 @@ void MapScene::Start() {
       MyUiManager::kContentSize.y);
   map_->Start(app().state().play.gameEndState == GameEndState::Win);
   screen_->Start(*map_);
-  frames().AddPerFrame([this] { screen_->topBar().Refresh(); });
-  frames().AddAdvance([this](sf::Ticks delta) { map_->Step(sf::TicksToSeconds(delta)); });
+  frames().AddAdvance([this](sf::Ticks delta) {
+    map_->Step(sf::TicksToSeconds(delta));
+    screen_->phbUI().Step(sf::TicksToSeconds(delta));
+  });
 }
 
 bool MapScene::Touch(const sf::TouchEvent& touch, sf::Vec2 point) {
   const bool held = InterfaceScene::Touch(touch, point);
   if (!screen_->isMaskIng && screen_->lastIndex == 1) map_->Touch(touch, point);
+  if (screen_->lastIndex == 2) screen_->phbUI().Touch(touch, point);
   return held;
 }
 
 void MapScene::Wheel(float notches) {
   if (screen_->lastIndex == 1) map_->Wheel(notches);
+  if (screen_->lastIndex == 2) screen_->phbUI().Wheel(notches);
 }
 
-MapTopBar& MapScene::topBar() { return screen_->topBar(); }
+TopUIPanel& MapScene::topBar() { return screen_->topBar(); }
 
 }  // namespace sweetfall

@@ -9,8 +9,7 @@
 //
 // Driving: see InterfaceScene; Touch() also scrolls the map and Wheel() takes the mouse wheel.
 // The panels it opens must be registered (RegisterMetaPanels).
-// Lifetime: one per visit of the map; the App must outlive it; destroy the previous map scene
-// before making the next, since its top bar is the profile's one top bar. Main thread only.
+// Lifetime: one per visit of the map; the App must outlive it. Main thread only.
 
 #include <memory>
 
@@ -21,7 +20,7 @@ namespace sweetfall {
 
 class LevelMapManager;
 class LevelSceneUI;
-class MapTopBar;
+class TopUIPanel;
 
 class MapScene : public InterfaceScene {
  public:
@@ -36,7 +35,7 @@ class MapScene : public InterfaceScene {
 
   LevelMapManager& map() { return *map_; }
   LevelSceneUI& screen() { return *screen_; }
-  MapTopBar& topBar();
+  TopUIPanel& topBar();
 
  private:
   std::unique_ptr<LevelSceneUI> screen_;

@@ -3,6 +3,7 @@
 #include "game/meta/level_scene_ui.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -55,6 +56,7 @@ void SignDayPanel::Build() {
 void SignDayPanel::Show(const UiArgs& args) {
   MyUIBase::Show(args);
   for (int i = 0; i < DayObjInit::kDays; ++i) SignList[static_cast<std::size_t>(i)]->InitSignDay(i);
+  TopUIPanel::OpenIfNone(manager()).ShowTop_H();
   const bool open = !app().user().DB_SignOk();
   SignButton->SetActive(open);
   SignButtonPanelAds->SetActive(open);
@@ -69,6 +71,7 @@ void SignDayPanel::Show(const UiArgs& args) {
 void SignDayPanel::Hide() {
   advert_ = {};
   MyUIBase::Hide();
+  if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->ClearTop_defsortingOrder();
 }
 
 void SignDayPanel::ClickSignBtn() {

@@ -6,7 +6,8 @@
 // shows it claimed, flies its icons into the map's play button, asks the map for the rating
 // prompt, stores the next slot, refreshes the map's red dot and closes the panel. Days without
 // a claim do not break the cycle; the first showing on a new day after a full cycle opens all
-// seven slots again.
+// seven slots again. While shown, the top bar is drawn over it, so the coins of a claim are seen
+// counting up.
 //
 // Nodes under the body: "Days" ("Day_0".."Day_6"), "SignButton", "SignButtonPanelAds",
 // "CloseBt".

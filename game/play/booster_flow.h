@@ -1,8 +1,7 @@
 #pragma once
 // What the in-level boosters hand over to the parts of the game around the level: the booster
-// purchase panel and the cat companion's task counter. Every operation has the headless answer
-// as its default: no panel opens (nothing is bought) and the use is counted nowhere. A window
-// build derives from this and overrides what it shows.
+// purchase panel. Its operation has the headless answer as its default: no panel opens (nothing
+// is bought). A window build derives from this and overrides what it shows.
 //
 // Lifetime: installed on the boosters (Boosters::SetFlow); it must outlive the scene's use of
 // it. Main thread only.
@@ -16,8 +15,6 @@ class BoosterFlow {
   virtual ~BoosterFlow() = default;
   // The booster purchase panel for `reward` (Reward01 .. Reward03 for the in-level boosters).
   virtual void ShowBuyPropsPanel(RewardType /*reward*/) {}
-  // An in-level booster was used (the cat's tasks of type "7").
-  virtual void CatUseProp() {}
 };
 
 }  // namespace sweetfall

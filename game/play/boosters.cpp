@@ -13,6 +13,7 @@
 #include "game/play/hud_nodes.h"
 #include "game/play/level_start_gifts.h"
 #include "game/profile/user_data.h"
+#include "game/scene/cat_task_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/my_resources.h"
 
@@ -213,7 +214,7 @@ void Boosters::AfterUse(PropsSkill& used) {
   if (!used.isUn) scene_.user().DB_PropsSkill(used.propsSkillType, true, -1);
   CloseLastPropsSkill();
   scene_.gameManager().ObjWait();
-  flow_->CatUseProp();
+  scene_.catTasks().UseProp();
 }
 
 }  // namespace sweetfall

@@ -1,7 +1,7 @@
 #pragma once
 // What a level hands over to the parts of the game around it once play decides something: the
-// end-of-level panels, the platform bridge (level reports, analytics events, adverts), the cat
-// companion's task counters and the scene changes. The goal display (GameUI) calls these; the
+// end-of-level panels, the platform bridge (level reports, analytics events, adverts) and the
+// scene changes. The goal display (GameUI) calls these; the
 // panels and services that answer them are not part of level play.
 //
 // Every operation has the headless answer as its default: no panel opens, the extra-moves offer
@@ -46,10 +46,6 @@ class EndOfLevelFlow {
   virtual void ShowRewardVideo(std::string_view /*placement*/) {}
   // An interstitial advert under `placement`.
   virtual void ShowInterstitialAd(std::string_view /*placement*/) {}
-
-  // --- Cat companion ---
-  // A level ended: won with `stars`, or left without a win (won false, stars 0).
-  virtual void CatLevelEnd(int /*stars*/, bool /*won*/) {}
 
   // --- Scenes ---
   // Leaves the level for the map.

@@ -105,7 +105,8 @@ class GameManager final : public LevelFlow {
   std::vector<Obj*> warnObjs;          // the pieces the hinted move lines up with
 
   // --- Scene start and set-up (game/play/level_start.cpp) ---
-  // The scene start entry: the level music, the per-frame entry, then the set-up task.
+  // The scene start entry: the level music, the run's top bar opened and hidden, the per-frame
+  // entry, then the set-up task.
   void Start();
   // The set-up task: builds the level (board, counters, removal manager, goal display), plays
   // the opening animation and calls StartGame 2.4 s after it began. It holds gamePaused from its
@@ -167,6 +168,8 @@ class GameManager final : public LevelFlow {
   sf::Task ENDiE();
   // True when at least one move exists.
   bool PD_DeadEnd();
+  // The scene frame in which play last opened (the level start or a move's end), -1 before.
+  std::int64_t playOpenedFrame() const { return playOpenedFrame_; }
 
   // --- Hint (game/play/move_hint.cpp) ---
   sf::Task WarnIE();
@@ -208,6 +211,7 @@ class GameManager final : public LevelFlow {
   bool touchDown_ = false;
   bool touchReleased_ = false;
   sf::Ticks lastFrameTime_ = 0;
+  std::int64_t playOpenedFrame_ = -1;
   // A piece picture the other hint style animates: its tween and its resting transform.
   struct HintAnimation {
     sf::NodeRef picture;

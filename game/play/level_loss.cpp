@@ -75,7 +75,6 @@ void GameUI::Exit() {
 }
 
 void GameUI::ReStart() {
-  flow().CatLevelEnd(0, false);
   LoseData();
   flow().ShowPlayPanel(SelectedLevel());
 }

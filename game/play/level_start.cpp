@@ -22,6 +22,8 @@
 #include "game/play/game_ui.h"
 #include "game/play/spine_row_anim.h"
 #include "game/scene/game_scene.h"
+#include "game/shell/app.h"
+#include "game/shell/top_ui_panel.h"
 #include "game/ui/audio_manage.h"
 #include "game/ui/my_resources.h"
 
@@ -52,6 +54,8 @@ constexpr int kOpeningGoalFontSize = 44;
 
 void GameManager::Start() {
   scene_.audio().BG_PlayGame();
+  // The shops a level opens bring the run's top bar up over themselves; until then it is hidden.
+  TopUIPanel::OpenIfNone(scene_.app().ui()).HideTop();
   lastFrameTime_ = scene_.scheduler().Now();
   scene_.frames().AddPerFrame([this] { Update(); });
   scene_.scheduler().Start(InitAllData().Named("InitAllData"));

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"
 #include "game/board/down_generation.h"
+#include "game/data/data_cat_task.h"
 #include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
 #include "game/level/level_manager.h"
@@ -18,6 +19,7 @@
 #include "game/play/fly_generation.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
+#include "game/scene/cat_task_manager.h"
 #include "game/shell/app.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/my_resources.h"
@@ -65,6 +67,8 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   flyGeneration_ = std::make_unique<FlyGeneration>(*this, *gameUI_);
   // The boosters place their row below the board when the level is laid out (Boosters::LayOut).
   boosters_ = std::make_unique<Boosters>(*this, root_->CreateChild("BoosterRow"));
+  catTasks_ = std::make_unique<CatTaskManager>(app.tables().Instance<DataCatTask>(), app.user(),
+                                               app.log());
 
   objGeneration_->SetSkillHandoff(skillManager_.get());
   gameManager_->SetGameUI(gameUI_.get());

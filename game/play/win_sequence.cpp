@@ -24,6 +24,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
 #include "game/profile/user_data.h"
+#include "game/scene/cat_task_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/audio_manage.h"
@@ -158,7 +159,9 @@ void GameUI::WinNextOpenPlay() {
 
   UserData& user = scene_.user();
   user.DB_SelectLevel(user.DB_SelectLevel() + 1);
-  flow().CatLevelEnd(scene_.state().dataManager.star, true);
+  CatTaskManager& catTasks = scene_.catTasks();
+  catTasks.GetStar(scene_.state().dataManager.star);
+  catTasks.WinLevel();
   if (user.DB_PassLevel() >= UserData::JingZhuOpenLevel()) {
     user.DB_JingZhuCoinCount(user.DB_JingZhuCoinCount() + kWinJingZhuCoin);
   }

@@ -1,5 +1,7 @@
 #include "game/profile/bridge.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -100,6 +102,22 @@ void norvikcandysdk::OpenURL(std::string_view url) {
     host_->OpenURL(url);
   } else {
     log_.Debug("OpenURL " + std::string(url));
+  }
+}
+
+void norvikcandysdk::UpDB(int level, std::string_view names, std::string_view names1) {
+  if (CanCallHost()) {
+    host_->UpDB(level, names, names1);
+  } else {
+    log_.Debug(fmt::format("UpDB {} \"{}\" \"{}\"", level, names, names1));
+  }
+}
+
+void norvikcandysdk::DDB(std::string_view citycode) {
+  if (CanCallHost()) {
+    host_->DDB(citycode);
+  } else {
+    log_.Debug(fmt::format("DDB \"{}\"", citycode));
   }
 }
 

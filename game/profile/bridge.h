@@ -134,9 +134,10 @@ class norvikcandysdk final : public HostCallbacks {
   void candylogs(int count, int over, sf::Ticks usetime);
   // An analytics event, for the hook only.
   void clog(std::string_view name, std::string_view value);
-  // The leaderboard has no server: its upload and download requests do nothing.
-  void UpDB(int /*level*/, std::string_view /*names*/, std::string_view /*names1*/) {}
-  void DDB(std::string_view /*citycode*/) {}
+  // The leaderboard's upload and download requests, handed to the host (Host::UpDB, DDB);
+  // without one they go to the debug log.
+  void UpDB(int level, std::string_view names, std::string_view names1);
+  void DDB(std::string_view citycode);
 
   // The app going to the background and coming back, in scene `scene` ("vqmap" or
   // "norvikgamein"): reports exit / exitads and start / startads.

@@ -66,6 +66,13 @@ class Host {
   virtual int vqgetdebug() = 0;
   // One analytics text.
   virtual void UpLog(std::string_view text) = 0;
+  // The leaderboard: uploads the player's entry (the highest unlocked level, the display name
+  // and a second name, always empty) and asks for the board of city `citycode` (always empty).
+  // The game reads the board only from the profile: a host answers a download by storing the
+  // leaderboard text under "PhbWorldData" and setting today's "PHB_GetDownData" flag, or by
+  // leaving both as they are.
+  virtual void UpDB(int level, std::string_view names, std::string_view names1) = 0;
+  virtual void DDB(std::string_view citycode) = 0;
 };
 
 }  // namespace sweetfall

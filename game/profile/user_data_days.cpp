@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "game/profile/phb_world_data.h"
 #include "game/profile/stored_encoding.h"
 #include "game/profile/user_data.h"
 
@@ -22,7 +23,7 @@ constexpr std::string_view kPhbWorldData = "PhbWorldData";
 constexpr std::string_view kPhbGetDownData = "PHB_GetDownData";
 
 // The leaderboard text separates its fields with these; a name must not contain them.
-bool IsLeaderboardSeparator(char c) { return c == ',' || c == '|'; }
+bool IsLeaderboardSeparator(char c) { return c == kPhbFieldSeparator || c == kPhbEntrySeparator; }
 
 }  // namespace
 

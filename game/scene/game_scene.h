@@ -37,6 +37,7 @@ class App;
 class AudioManage;
 class BoardPieces;
 class Boosters;
+class CatTaskManager;
 class GoalSink;
 class MyResources;
 class ConfigTables;
@@ -93,6 +94,12 @@ class GameScene {
   void SetGoalSink(GoalSink* sink) { goalSink_ = sink; }
   GoalSink& goals() { return *goalSink_; }
 
+  // Whether anyone sees the scene: true unless whoever runs it says otherwise before it starts
+  // (nobody sees the simulator's runs). A scene nobody sees leaves out the animations that only
+  // change how a piece looks and that no rule reads.
+  void SetSeen(bool seen) { seen_ = seen; }
+  bool seen() const { return seen_; }
+
   // The level's busy flags.
   PlayFlags& flags() { return flags_; }
   const PlayFlags& flags() const { return flags_; }
@@ -123,6 +130,8 @@ class GameScene {
   FlyGeneration& flyGeneration() { return *flyGeneration_; }
   // The in-level booster buttons below the board.
   Boosters& boosters() { return *boosters_; }
+  // The cat's daily tasks, counting the events of this level.
+  CatTaskManager& catTasks() { return *catTasks_; }
 
  private:
   App& app_;
@@ -136,6 +145,7 @@ class GameScene {
   BoardPieces* boardPieces_ = nullptr;
   SkillRemoval* skillRemoval_ = nullptr;
   PlayFlags flags_;
+  bool seen_ = true;
   sf::ButtonSet buttons_;
   std::unique_ptr<LevelManager> levelManager_;
   std::unique_ptr<GameManager> gameManager_;
@@ -149,6 +159,7 @@ class GameScene {
   std::unique_ptr<GameUI> gameUI_;
   std::unique_ptr<FlyGeneration> flyGeneration_;
   std::unique_ptr<Boosters> boosters_;
+  std::unique_ptr<CatTaskManager> catTasks_;
   // Declared last so they are destroyed first: no task or frame entry outlives a manager.
   std::unique_ptr<sf::Scheduler> scheduler_;
   std::unique_ptr<sf::FrameLoop> frames_;

@@ -13,8 +13,9 @@
 // order the window manager documents.
 //
 // Building: all interface nodes keep sortingOrder 0 so the drawing order is the tree order
-// (layers, then panels, then their children); the helpers below create pictures, labels and
-// buttons that way. Buttons are registered with the manager and die with their nodes.
+// (layers, then panels, then their children; only the top bar, TopUIPanel, sorts itself); the
+// helpers below create pictures, labels and buttons that way. Buttons are registered with the
+// manager and die with their nodes.
 //
 // Lifetime: owned by the MyUiManager of the run; its nodes live in the manager's tree and its
 // tasks on the run scheduler, which both outlive it only as long as the App does. Main thread.

@@ -7,6 +7,8 @@
 #include "engine/scene/draw_list.h"
 #include "game/shell/app.h"
 #include "game/shell/notice_panel.h"
+#include "game/shell/text_entry_field.h"
+#include "game/shell/top_ui_panel.h"
 
 namespace sweetfall {
 namespace {
@@ -24,6 +26,7 @@ MyUiManager::MyUiManager(App& app) : app_(app), root_(std::make_unique<sf::Node>
   uILayerDatas_._mul = root_->CreateChild("_mul").Ref();
   uILayerDatas_.overlay = root_->CreateChild("Overlay").Ref();
   Register<NoticePanel>(MyUILayer::_nor);
+  Register<TopUIPanel>(MyUILayer::_meun);
 }
 
 MyUiManager::~MyUiManager() = default;
@@ -226,6 +229,10 @@ void MyUiManager::AdvanceTweens(sf::Ticks delta) { tweens_.Advance(delta); }
 void MyUiManager::EndFrame() { tweens_.EndFrame(); }
 
 bool MyUiManager::TakeTouch(const sf::TouchEvent& touch, sf::Vec2 point) {
+  if (touch.phase == sf::TouchPhase::Began && textFocus_ != nullptr &&
+      buttons_.ButtonAt(*root_, point) != textFocus_->node()) {
+    textFocus_->Blur();
+  }
   if (buttons_.Touch(*root_, touch, point)) return true;
   // A touch that began on a panel stays the interface's until it lifts.
   const auto swallowed = std::ranges::find(swallowed_, touch.id);
@@ -242,6 +249,16 @@ bool MyUiManager::TakeTouch(const sf::TouchEvent& touch, sf::Vec2 point) {
       return true;
   }
   return false;
+}
+
+bool MyUiManager::TakeText(const sf::TextEvent& event) {
+  if (textFocus_ == nullptr) return false;
+  if (!textFocus_->shown()) {
+    textFocus_->Blur();
+    return false;
+  }
+  textFocus_->Take(event);
+  return true;
 }
 
 // --- Back key ---

@@ -8,11 +8,16 @@
 // Templates. A panel template is a C++ class registered under the resource path
 // "qmbPanel/qmb" + its name, with its layer: Register<T>(layer) for a class with a static
 // `kName` and a constructor taking the App. Opening a name without a template throws
-// std::out_of_range naming the path. The manager registers the shell's own NoticePanel.
+// std::out_of_range naming the path. The manager registers the shell's own NoticePanel and the
+// run's top bar (TopUIPanel, on _meun).
 //
 // Touches. TakeTouch gets each touch (in interface units) before the scene does: a button of a
 // shown panel takes it, and so does any panel node with a touch rectangle under it (a dimming
 // background covers the screen), so nothing behind a modal panel is touched.
+//
+// Typing. The window hands every step of typing to TakeText, which gives it to the text-entry
+// field that has the focus (the one last tapped) while that field is shown. A touch that begins
+// anywhere but on that field takes the focus away first.
 //
 // Back key. OnBackKey applies the rules: the first shown `_nor` panel in first-opening order,
 // other than the two quit panels, is closed (if it allows); else on the map the quit question is
@@ -35,6 +40,7 @@
 #include <vector>
 
 #include "engine/input/button_set.h"
+#include "engine/input/text_event.h"
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
 #include "engine/scene/node.h"
@@ -50,6 +56,7 @@ class Scheduler;
 namespace sweetfall {
 
 class App;
+class TextEntryField;
 
 // The resource path prefix of panel templates.
 inline constexpr std::string_view kPanelTemplatePrefix = "qmbPanel/qmb";
@@ -131,6 +138,13 @@ class MyUiManager {
   // a touch that began on a button or on any panel node with a touch rectangle.
   bool TakeTouch(const sf::TouchEvent& touch, sf::Vec2 point);
 
+  // --- Typing ---
+  // The field typing goes to; set by the fields themselves (TextEntryField::Focus and Blur).
+  void SetTextFocus(TextEntryField* field) { textFocus_ = field; }
+  TextEntryField* textFocus() const { return textFocus_; }
+  // Hands one step of typing to the field with the focus; false when no shown field has it.
+  bool TakeText(const sf::TextEvent& event);
+
   // --- Quitting ---
   // The quit question's confirm button asks the application to end; the window ends the run.
   void RequestQuit() { quitRequested_ = true; }
@@ -157,6 +171,7 @@ class MyUiManager {
   std::function<void()> pauseToggle_;
   bool quitRequested_ = false;
   std::vector<std::int64_t> swallowed_;  // touch ids that began on a panel
+  TextEntryField* textFocus_ = nullptr;
 
   std::map<std::string, PanelTemplate, std::less<>> templates_;
   std::map<std::string, PanelTemplate, std::less<>> gameUIPool;

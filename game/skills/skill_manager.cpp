@@ -14,6 +14,7 @@
 #include "game/match/obj_generation.h"
 #include "game/match/remove_manager.h"
 #include "game/match/ulti.h"
+#include "game/scene/cat_task_manager.h"
 #include "game/scene/game_scene.h"
 
 namespace sweetfall {
@@ -79,6 +80,7 @@ void SkillManager::TriggerSkillEnd(SkillPlayTask& task) {
 }
 
 void SkillManager::Skill_Trigger(Obj& piece) {
+  scene_.catTasks().TriggerSkill();
   const SkillType type = piece.data.skillType;
   if (type == SkillType::C_SKILL) {
     AddC_SkillQueue({&piece, -1, SkillType::None, nullptr});

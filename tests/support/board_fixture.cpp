@@ -43,9 +43,11 @@ void RecordingSkillHandoff::Skill_Trigger(Obj& piece) {
 }
 
 BoardFixture::BoardFixture(const LevelSource& level, std::uint64_t seed, int levelNumber,
-                           Specials specials)
+                           Specials specials,
+                           const std::function<void(UserData&)>& prepareProfile)
     : app_(seed) {
   app_.UseLevel(levelNumber, level);
+  if (prepareProfile) prepareProfile(app_.app().user());
   scene_ = std::make_unique<GameScene>(app_.app(), seed);
   scene_->SetGoalSink(&goals_);
   if (specials == Specials::Real) {

@@ -16,6 +16,7 @@
 // specials manager (Specials::Real). Frames are stepped back to back.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 namespace sweetfall {
 class Obj;
 class SkillManager;
+class UserData;
 }  // namespace sweetfall
 
 namespace sweetfall::testing {
@@ -72,9 +74,11 @@ class BoardFixture {
  public:
   using Rows = std::vector<std::string>;
 
-  // Builds the scene of `level` (played as level `levelNumber`) with `seed`.
+  // Builds the scene of `level` (played as level `levelNumber`) with `seed`, after
+  // `prepareProfile` (when given) has written what the scene reads as it starts.
   explicit BoardFixture(const LevelSource& level, std::uint64_t seed = 1, int levelNumber = 1,
-                        Specials specials = Specials::Recorded);
+                        Specials specials = Specials::Recorded,
+                        const std::function<void(UserData&)>& prepareProfile = {});
   ~BoardFixture();
 
   TestApp& app() { return app_; }

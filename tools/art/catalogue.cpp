@@ -23,6 +23,8 @@ SpriteList AllSprites() {
   AddMenuSprites(list);
   AddSceneSprites(list);
   AddMapSprites(list);
+  AddOfferSprites(list);
+  AddFieldSprites(list);
   std::unordered_set<std::string> names;
   for (const Sprite& sprite : list) {
     if (!names.insert(sprite.name).second) {

@@ -5,8 +5,7 @@
 // rewarded and interstitial adverts, and the change to the map.
 //
 // The colour-bomb advert ("AdFreeC_Skill") is rewarded only to the level that asked for it,
-// while it still runs. The cat companion's task counters are not kept yet: CatLevelEnd does
-// nothing.
+// while it still runs.
 //
 // Use: one flow for the run, after RegisterLevelPanels(app.ui()) (level_panels.h); each game scene
 // gets it with scene.gameUI().SetEndOfLevelFlow(&flow).
@@ -41,9 +40,6 @@ class PanelEndOfLevelFlow final : public EndOfLevelFlow {
   void clog(std::string_view name, std::string_view value) override;
   void ShowRewardVideo(std::string_view placement) override;
   void ShowInterstitialAd(std::string_view placement) override;
-
-  // --- Cat companion: not kept yet ---
-  void CatLevelEnd(int /*stars*/, bool /*won*/) override {}
 
   // --- Scenes ---
   void LoadMapScene() override;

@@ -1,8 +1,6 @@
 #include "game/play/panels/reward_manager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "engine/core/scheduler.h"
@@ -10,15 +8,15 @@
 #include "game/play/boosters.h"
 #include "game/scene/game_scene.h"
 #include "game/shell/app.h"
+#include "game/shell/top_ui_panel.h"
 #include "game/ui/sprite_naming.h"
 
 namespace sweetfall {
 namespace {
 
-// The coin counter the rewards fly to: on a pill of its own below any top bar (the map's or the
-// level's), so it never covers what the bar shows.
-constexpr sf::Vec2 kTopCoinAt{-200.0f, 400.0f};
 constexpr float kCoinScale = 0.6f;
+// Flying coins are drawn over the top bar, even while it is up over a shop.
+constexpr int kFlyingCoinOrder = TopUIPanel::kAboveOrder + 1;
 constexpr int kSlotsPerRow = 5;
 constexpr float kSlotStepX = 130.0f;
 constexpr float kSlotStepY = 160.0f;
@@ -55,10 +53,6 @@ void RewardManager::Build() {
     rewardItems[i].countText = AddLabel(item, "CountText", {}, {30.0f, -40.0f}, 32).Ref();
   }
   coins = body.CreateChild("Coins").Ref();
-  sf::Node& counter = AddPicture(body, "TopCoin", "hud_counter", kTopCoinAt);
-  topCoin = counter.Ref();
-  coinTarget = AddPicture(counter, "Coin", "coin", {-70.0f, 0.0f}, kCoinScale).Ref();
-  coinText = AddLabel(counter, "CoinText", {}, {30.0f, 0.0f}, 44).Ref();
   sf::Node& icon = AddPicture(body, "CoinTemplate", "coin", {}, kCoinScale);
   icon.SetActive(false);
   coinTemplate = icon.Ref();
@@ -69,24 +63,21 @@ void RewardManager::Des() {
   MyUIBase::Des();
 }
 
-void RewardManager::Restart(int coinsBefore) {
+void RewardManager::Restart() {
   StopTasks();
-  countUp_.Kill();
   coins->DestroyChildren();
   start_ = manager().scheduler().Now();
-  shownCoins_ = coinsBefore;
-  SetText(*coinText, std::to_string(shownCoins_));
-  topCoin->SetActive(false);
   mask->SetActive(false);
   for (const RewardItem& item : rewardItems) item.node->SetActive(false);
   MyUIBase::Show({});
 }
 
 void RewardManager::Play(const RewardShowPlan& plan, int coinsBefore) {
-  Restart(coinsBefore);
+  Restart();
   sf::Ticks end = 0;
   if (plan.coins) {
-    topCoin->SetActive(true);
+    // The bar shows the balance before the grant until the coins have landed.
+    if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->HoldCoins(coinsBefore);
     for (const CoinIconFlight& flight : plan.coins->icons) {
       Start(FlyCoin(flight));
       end = std::max(end, flight.arriveAt);
@@ -112,13 +103,6 @@ void RewardManager::Play(const RewardShowPlan& plan, int coinsBefore) {
   Start(HideAt(end));
 }
 
-void RewardManager::CountUp(int coinsBefore, sf::Ticks duration) {
-  Restart(coinsBefore);
-  topCoin->SetActive(true);
-  Start(CountCoinsAt(0, duration));
-  Start(HideAt(duration));
-}
-
 // --- Timed steps ---
 
 sf::Task RewardManager::WaitUntil(sf::Ticks at) {
@@ -132,6 +116,7 @@ sf::Task RewardManager::FlyCoin(CoinIconFlight flight) {
   app().audio().PlayME(kSoundCoinOut);
   sf::Node& icon = coins->AddChild(coinTemplate->Clone());
   icon.SetActive(true);
+  icon.SetSortingOrder(kFlyingCoinOrder);
   const sf::NodeRef coin = icon.Ref();
   const sf::Vec3 from = icon.position();
   sf::TweenRunner& tweens = manager().tweens();
@@ -139,9 +124,7 @@ sf::Task RewardManager::FlyCoin(CoinIconFlight flight) {
               Seconds(kCoinScatterTicks));
   co_await WaitUntil(flight.sendAt);
   if (coin) {
-    tweens
-        .Move(coin, coinTarget->worldPosition(), Seconds(flight.arriveAt - flight.sendAt),
-              sf::Space::World)
+    tweens.Move(coin, CoinTarget(), Seconds(flight.arriveAt - flight.sendAt), sf::Space::World)
         .SetEase(sf::Ease::InQuad);
   }
   co_await WaitUntil(flight.arriveAt);
@@ -149,20 +132,16 @@ sf::Task RewardManager::FlyCoin(CoinIconFlight flight) {
   app().audio().PlayME(kSoundCoinReward);
 }
 
+sf::Vec3 RewardManager::CoinTarget() const {
+  if (const TopUIPanel* bar = TopUIPanel::instance(manager())) return bar->GetCoinTargetPos();
+  // No bar has been opened yet: where its coin would be.
+  return {TopUIPanel::kBarAt.x + TopUIPanel::kCoinAt.x,
+          TopUIPanel::kBarAt.y + TopUIPanel::kCoinAt.y, 0.0f};
+}
+
 sf::Task RewardManager::CountCoinsAt(sf::Ticks at, sf::Ticks duration) {
   co_await WaitUntil(at);
-  // Counted in whole coins: a float would round large balances.
-  const std::int64_t from = shownCoins_;
-  const std::int64_t to = app().user().DB_Coin();
-  countUp_ = manager()
-                 .tweens()
-                 .Value(0.0f, 1.0f, Seconds(duration),
-                        [this, from, to](float done) {
-                          shownCoins_ = static_cast<int>(
-                              from + std::llround(static_cast<double>(to - from) * done));
-                          SetText(*coinText, std::to_string(shownCoins_));
-                        })
-                 .SetLink(coinText);
+  if (TopUIPanel* bar = TopUIPanel::instance(manager())) bar->RefreshAnim(Seconds(duration));
 }
 
 sf::Task RewardManager::ShowSlot(int index, RewardSlot slot) {
@@ -186,8 +165,6 @@ sf::Task RewardManager::FadeMask(sf::Ticks fadeOutAt) {
 
 sf::Task RewardManager::HideAt(sf::Ticks at) {
   co_await WaitUntil(at);
-  // Tweens that are still finishing their last frame end here too.
-  countUp_.Kill(true);
   manager().CloseUI(*this);
 }
 
@@ -223,7 +200,9 @@ void RewardShowPresenter::RewardShow(const RewardShowPlan& plan) {
 }
 
 void RewardShowPresenter::RefreshAnim(sf::Ticks duration) {
-  app_.ui().OpenUI<RewardManager>().CountUp(coinsBefore_, duration);
+  if (TopUIPanel* bar = TopUIPanel::instance(app_.ui())) {
+    bar->RefreshAnim(sf::TicksToSeconds(duration));
+  }
 }
 
 }  // namespace sweetfall

@@ -1,17 +1,18 @@
 #pragma once
 // The reward display: plays the show of a granted reward list (rewards_show.h) over whatever is
-// on screen. Coins fly from the middle of the screen to the coin counter at the top, which then
-// counts up to the balance; every other reward appears in a row of icon slots over a dimmed
-// screen, one slot every 0.3 s. The profile already holds what is shown. The display takes
-// touches only while the dimming mask is up.
+// on screen. Coins fly from the middle of the screen to the top bar's coin (TopUIPanel), which
+// shows the balance before the grant until they have landed and then counts up to the balance;
+// every other reward appears in a row of icon slots over a dimmed screen, one slot every 0.3 s.
+// The profile already holds what is shown. The display takes touches only while the dimming
+// mask is up. Before any top bar has been opened the coins fly to where its coin would be.
 //
 // RewardManager is the panel that draws a show; RewardShowPresenter is what the store manager
-// plays shows through (PayManager::SetRewardPresenter): it opens the panel for each show and
-// keeps track of the balance the coin counter counts up from.
+// plays shows through (PayManager::SetRewardPresenter): it opens the panel for each show, keeps
+// track of the balance the bar holds while coins fly, and has the bar count up when a grant
+// comes without a show.
 //
 // Nodes of the panel: "Bg" (the mask), under the body "Item_0".."Item_8" (each with "Image" and
-// "CountText"), "Coins" (the flying icons), "TopCoin" (its "Coin" target and "CoinText") and the
-// hidden "CoinTemplate".
+// "CountText"), "Coins" (the flying icons) and the hidden "CoinTemplate".
 //
 // Lifetime: the panel is one of the window manager (layer _Multiple, above the other panels); it
 // hides itself when a show is over, and a new show replaces one still playing. The presenter
@@ -26,7 +27,6 @@
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/node_ref.h"
-#include "engine/tween/tween_handle.h"
 #include "game/profile/rewards_show.h"
 #include "game/shell/my_ui_base.h"
 #include "game/ui/my_resources.h"
@@ -42,10 +42,8 @@ class RewardManager final : public MyUIBase {
   explicit RewardManager(App& app);
   ~RewardManager() override;
 
-  // Plays `plan` from now; the coin counter starts at `coinsBefore`.
+  // Plays `plan` from now; the top bar shows `coinsBefore` until its coins have landed.
   void Play(const RewardShowPlan& plan, int coinsBefore);
-  // Only the coin counter: from `coinsBefore` up to the balance over `duration`.
-  void CountUp(int coinsBefore, sf::Ticks duration);
 
   // The mask fades as the plan says, not as panels do.
   void BgAnim() override {}
@@ -58,14 +56,16 @@ class RewardManager final : public MyUIBase {
   };
   std::array<RewardItem, kRewardItemSlotCount> rewardItems;
   sf::NodeRef mask;
-  sf::NodeRef coins, coinTemplate, topCoin, coinTarget, coinText;
+  sf::NodeRef coins, coinTemplate;
 
  protected:
   void Build() override;
 
  private:
   // Stops what plays and clears the icons; the show starts at the current time.
-  void Restart(int coinsBefore);
+  void Restart();
+  // Where the coins land: the top bar's coin.
+  sf::Vec3 CoinTarget() const;
   // Waits until `at` after the show's start (not at all when that has passed).
   sf::Task WaitUntil(sf::Ticks at);
   sf::Task FlyCoin(CoinIconFlight flight);
@@ -78,9 +78,7 @@ class RewardManager final : public MyUIBase {
 
   MyResources resources_;
   std::vector<sf::TaskHandle> tasks_;
-  sf::TweenHandle countUp_;
   sf::Ticks start_ = 0;
-  int shownCoins_ = 0;
 };
 
 class RewardShowPresenter final : public RewardPresenter {

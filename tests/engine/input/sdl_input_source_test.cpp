@@ -204,6 +204,7 @@ TEST_F(SdlInputSourceTest, EscapeAndTheDeviceBackKeyAreTheBackKey) {
       {"device back", {Key(SDL_SCANCODE_AC_BACK)}, true},
       {"a held key repeating is not a new press", {Key(SDL_SCANCODE_ESCAPE, 1)}, false},
       {"other keys", {Key(SDL_SCANCODE_SPACE), Key(SDL_SCANCODE_BACKSPACE)}, false},
+      {"enter", {Key(SDL_SCANCODE_RETURN)}, false},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,6 +214,29 @@ TEST_F(SdlInputSourceTest, EscapeAndTheDeviceBackKeyAreTheBackKey) {
   Frame({Key(SDL_SCANCODE_ESCAPE)});
   Frame({});
   EXPECT_FALSE(input_.backPressed()) << "a press belongs to one frame";
+}
+
+SDL_Event TypedText(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+  return event;
+}
+
+TEST_F(SdlInputSourceTest, TypingKeepsItsOrderAndBackspaceRepeatsWhileHeld) {
+  using Kind = TextEvent::Kind;
+  Frame({TypedText("Jo"), Key(SDL_SCANCODE_BACKSPACE), TypedText("\xC3\xA9"),
+         Key(SDL_SCANCODE_BACKSPACE, 1), Key(SDL_SCANCODE_RETURN), Key(SDL_SCANCODE_KP_ENTER),
+         Key(SDL_SCANCODE_RETURN, 1), Key(SDL_SCANCODE_A)});
+  const std::vector<TextEvent> expected = {
+      {Kind::Typed, "Jo"},   {Kind::Backspace, {}}, {Kind::Typed, "\xC3\xA9"},
+      {Kind::Backspace, {}}, {Kind::Enter, {}},     {Kind::Enter, {}},
+  };
+  EXPECT_EQ(input_.typing(), expected)
+      << "a held enter is one press; a key's text arrives as text input, not as the key";
+  EXPECT_FALSE(input_.backPressed());
+  Frame({});
+  EXPECT_TRUE(input_.typing().empty()) << "typing belongs to one frame";
 }
 
 TEST_F(SdlInputSourceTest, AQuitRequestStaysUntilActedOn) {

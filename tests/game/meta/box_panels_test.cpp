@@ -15,7 +15,6 @@
 #include "game/data/data_star_box.h"
 #include "game/meta/level_scene_ui.h"
 #include "game/meta/map_scene.h"
-#include "game/meta/map_top_bar.h"
 #include "game/meta/play_panel.h"
 #include "tests/game/meta/meta_fixture.h"
 

@@ -14,7 +14,6 @@
 #include "engine/core/frame_loop.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/level_scene_ui.h"
-#include "game/meta/map_top_bar.h"
 #include "game/meta/play_panel.h"
 #include "tests/game/meta/meta_fixture.h"
 
@@ -249,8 +248,8 @@ TEST_F(MapSceneTest, PlayWithoutLivesOpensTheLivesPanelAndItsAdvertFillsThem) {
   EXPECT_EQ(user().GetUserLoveCount(), 5);
   map.frames().StepFrames(60);
   EXPECT_EQ(PanelText("BuyLovePanelUI", "Rect/StatusText"), "Lives: 5");
-  EXPECT_EQ(map.topBar().loveText(), "5");
-  EXPECT_EQ(map.topBar().timeText(), "Full");
+  EXPECT_EQ(BarLives(), "5");
+  EXPECT_EQ(BarTime(), "Full");
 }
 
 TEST_F(MapSceneTest, PlayWithLivesSpendsOneOnceAndLeavesForTheLevel) {
@@ -269,8 +268,8 @@ TEST_F(MapSceneTest, PlayWithLivesSpendsOneOnceAndLeavesForTheLevel) {
   EXPECT_EQ(app().state().level(), 2);
   EXPECT_FALSE(app().state().dataManager.adPlay);
   map.frames().Step();
-  EXPECT_EQ(map.topBar().loveText(), "4");
-  EXPECT_EQ(map.topBar().timeText(), "30:00");
+  EXPECT_EQ(BarLives(), "4");
+  EXPECT_EQ(BarTime(), "30:00");
   map.frames().StepFrames(30);
   EXPECT_FALSE(Shown(PlayPanel::kName));
   EXPECT_EQ(user().GetUserLoveCount(), 4);

@@ -11,7 +11,6 @@
 #include "engine/core/frame_loop.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/map_scene.h"
-#include "game/meta/map_top_bar.h"
 #include "game/meta/play_panel.h"
 #include "tests/game/meta/meta_fixture.h"
 
@@ -63,13 +62,13 @@ TEST_F(MapScreenTest, ThePayoutFliesCoinsAndStarsCountingUpThenOpensTheLevelStar
   EXPECT_EQ(app().state().play.gameEndState, GameEndState::No);
   EXPECT_TRUE(screen().isAnimIng);
   EXPECT_GT(FlyingIcons(), 0);
-  EXPECT_LT(std::stoi(map.topBar().coinText()), 1030) << "the coins count up as they land";
+  EXPECT_LT(std::stoi(BarCoins()), 1030) << "the coins count up as they land";
   EXPECT_EQ(screen().starBox().countText(), "0/20");
   Tap(map, "UI/SignBt");
   EXPECT_FALSE(Shown(PlayPanel::kName));
 
   map.frames().StepFrames(90);
-  EXPECT_EQ(map.topBar().coinText(), "1030");
+  EXPECT_EQ(BarCoins(), "1030");
   EXPECT_EQ(screen().starBox().countText(), "2/20");
   EXPECT_EQ(FlyingIcons(), 0);
   EXPECT_FALSE(screen().isAnimIng);
@@ -101,7 +100,7 @@ TEST_F(MapScreenTest, AFullStarBoxIsHighlightedOnceAndThenOnlyShakes) {
   EXPECT_TRUE(screen().isMaskIng);
   EXPECT_TRUE(map_->root().Find("UI/Mask")->active());
   EXPECT_TRUE(map_->root().Find("UI/Finger")->active());
-  EXPECT_FALSE(map_->root().Find("UI/TopBar")->active());
+  EXPECT_FALSE(BarShown());
   EXPECT_TRUE(screen().starBox().Guide);
   EXPECT_TRUE(user().DB_QmbStarBoxGuide());
   EXPECT_FALSE(Shown(PlayPanel::kName));
@@ -115,7 +114,7 @@ TEST_F(MapScreenTest, AFullStarBoxIsHighlightedOnceAndThenOnlyShakes) {
   EXPECT_EQ(screen().lastIndex, 1);
 
   screen().CloseMask();
-  EXPECT_TRUE(map_->root().Find("UI/TopBar")->active());
+  EXPECT_TRUE(BarShown());
   EXPECT_FALSE(screen().starBox().Guide);
 
   WinWith({});

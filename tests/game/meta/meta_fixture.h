@@ -12,6 +12,8 @@
 #include "game/meta/interface_scene.h"
 #include "game/meta/meta_panels.h"
 #include "game/shell/app.h"
+#include "game/shell/interface_nodes.h"
+#include "game/shell/top_ui_panel.h"
 #include "tests/support/test_app.h"
 
 namespace sweetfall::testing {
@@ -52,6 +54,18 @@ class MetaTest : public ::testing::Test {
   }
 
   bool Shown(std::string_view panel) { return app().ui().IsShown(panel); }
+
+  // What the run's top bar shows: the coins, the lives, and the countdown, "Full" or the
+  // infinite lives left.
+  TopUIPanel& Bar() { return TopUIPanel::OpenIfNone(app().ui()); }
+  std::string BarCoins() { return LabelText(Bar().coinText); }
+  std::string BarLives() { return LabelText(Bar().LoveText); }
+  std::string BarTime() {
+    TopUIPanel& bar = Bar();
+    if (bar.LoveInfiniteObj->active()) return LabelText(bar.liveInfiniteTime);
+    return bar.Full->active() ? LabelText(bar.Full) : LabelText(bar.LiveTime);
+  }
+  bool BarShown() { return Shown(TopUIPanel::kName); }
   // The text of the label at `path` below the panel's root.
   std::string PanelText(std::string_view panel, std::string_view path) {
     MyUIBase* shown = app().ui().GetUI(panel);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/core/frame_loop.h"
 #include "game/meta/buy_gold_panel.h"
 #include "game/meta/buy_love_panel.h"
 #include "game/meta/exit_game_panel.h"
 #include "game/meta/map_scene.h"
-#include "game/meta/map_top_bar.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace sweetfall::testing {
@@ -60,19 +60,22 @@ class LifePurchaseTest : public MetaTest {
 };
 
 TEST_F(LifePurchaseTest, TheTopBarsButtonsOpenTheShopsAndALifeCostsTwoHundredCoins) {
-  Tap(*map_, "UI/TopBar/AddCoin");
+  TapPanel(TopUIPanel::kName, "Ui/AddCoin");
   EXPECT_TRUE(Shown(BuyGoldPanel::kName));
   app().ui().CloseUI(BuyGoldPanel::kName);
   StepRunFrames(30);
 
   SetLives(3);
-  Tap(*map_, "UI/TopBar/AddLove");
+  TapPanel(TopUIPanel::kName, "Ui/AddLove");
   ASSERT_TRUE(Shown(BuyLovePanelUI::kName));
   TapPanel(BuyLovePanelUI::kName, "Rect/BuyBt");
   EXPECT_EQ(user().DB_Coin(), 800);
   EXPECT_EQ(user().GetUserLoveCount(), 4);
-  map_->frames().StepFrames(70);
-  EXPECT_EQ(map_->topBar().coinText(), "800");
+  map_->frames().StepFrames(30);
+  EXPECT_GT(std::stoi(BarCoins()), 800) << "the bar counts the coins down";
+  EXPECT_LT(std::stoi(BarCoins()), 1000);
+  map_->frames().StepFrames(40);
+  EXPECT_EQ(BarCoins(), "800");
   EXPECT_FALSE(Shown(BuyLovePanelUI::kName));
 
   user().DB_Coin(150);

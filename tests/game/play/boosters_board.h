@@ -30,10 +30,11 @@ namespace sweetfall::testing {
 class RecordingBoosterFlow final : public BoosterFlow {
  public:
   void ShowBuyPropsPanel(RewardType reward) override { panels.push_back(reward); }
-  void CatUseProp() override { ++catUses; }
   std::vector<RewardType> panels;
-  int catUses = 0;
 };
+
+// The cat task (of type "7") that counts booster uses, among today's tasks of every board.
+inline constexpr const char* kBoosterTask = "7";
 
 // The profile the buttons find when the scene starts.
 struct BoosterProfile {
@@ -47,7 +48,9 @@ class BoostersBoard : public BoardFixture {
  public:
   explicit BoostersBoard(const LevelSource& level, const BoosterProfile& profile = {},
                          std::uint64_t seed = 1)
-      : BoardFixture(level, seed, profile.selectLevel, Specials::Real) {
+      : BoardFixture(level, seed, profile.selectLevel, Specials::Real, [](UserData& user) {
+          user.DB_ToDayCatTask({kBoosterTask, "1", "2", "3", "4"});
+        }) {
     UserData& user = scene().user();
     user.DB_PassLevel(profile.passLevel);
     user.DB_SelectLevel(profile.selectLevel);
@@ -71,6 +74,8 @@ class BoostersBoard : public BoardFixture {
   GameManager& controller() { return scene().gameManager(); }
   PlayFlags& flags() { return scene().flags(); }
   int Count(PropsSkillType type) { return scene().user().DB_PropsSkill(type); }
+  // Progress of today's cat task that counts booster uses.
+  int CatBoosterUses() { return scene().user().DB_CatTaskValue(kBoosterTask); }
 
   // One frame of a finger held on the piece at `cell`, through the controller's touch step.
   void Hold(Cell cell) {

@@ -92,7 +92,7 @@ TEST(BoosterButtons, UnlockLevelShowsTheFreeMarkAndEveryUseIsFree) {
     }
     EXPECT_EQ(board.Count(c.type), c.held);
     EXPECT_EQ(board.scene().state().dataManager.moveStep(), 18);
-    EXPECT_EQ(board.flow().catUses, 2);
+    EXPECT_EQ(board.CatBoosterUses(), 2);
     EXPECT_TRUE(board.flow().panels.empty());
   }
 }
@@ -347,7 +347,7 @@ TEST(BoosterUse, GloveExchangesTwoDistantPiecesWithoutAMatchOrACombination) {
     EXPECT_EQ(board.At({4, 4}), &first);
     EXPECT_EQ(first.data.skillType, firstSkill);
     EXPECT_EQ(second.data.skillType, secondSkill);
-    EXPECT_EQ(board.flow().catUses, 1);
+    EXPECT_EQ(board.CatBoosterUses(), 1);
     EXPECT_TRUE(board.FinishMove());
   }
 }

@@ -43,6 +43,8 @@ constexpr int kFramesPerBonus = 6;
 
 TEST(LevelEndTest, EveryMoveLeftBecomesALineSpecialWorthOneHundredPointsMoreThanTheLast) {
   LevelPlay play(SwapLevel());
+  UserData& user = play.app().app().user();
+  user.DB_ToDayCatTask({"6", "9", "1", "7", "8"});
   WinWith(play, 3);
   const int before = Data(play).score;
   play.Step(kFramesToFirstBonus + 2 * kFramesPerBonus);  // the third is made in this frame
@@ -52,10 +54,10 @@ TEST(LevelEndTest, EveryMoveLeftBecomesALineSpecialWorthOneHundredPointsMoreThan
   ASSERT_TRUE(play.StepUntil([&] { return WinPanelShown(play); }));
   const int star = Data(play).star;
   EXPECT_EQ(play.flow().Count("WinPanel(" + std::to_string(star) + ")"), 1);
-  EXPECT_EQ(play.flow().Count("CatLevelEnd(" + std::to_string(star) + ",true)"), 1);
+  EXPECT_EQ(user.DB_CatTaskValue("6"), star);  // the cat's stars task
+  EXPECT_EQ(user.DB_CatTaskValue("9"), 1);     // and its wins task
   EXPECT_FALSE(play.scene().gridGeneration().boardNode().active());
 
-  UserData& user = play.scene().user();
   EXPECT_EQ(user.DB_PassLevel(), 2);
   EXPECT_EQ(user.DB_SelectLevel(), 2);
   EXPECT_EQ(user.DB_LevelStar(1), star);

@@ -43,9 +43,6 @@ void RecordingFlow::ShowRewardVideo(std::string_view placement) {
 void RecordingFlow::ShowInterstitialAd(std::string_view placement) {
   calls.push_back(fmt::format("Interstitial({})", placement));
 }
-void RecordingFlow::CatLevelEnd(int stars, bool won) {
-  calls.push_back(fmt::format("CatLevelEnd({},{})", stars, won));
-}
 void RecordingFlow::LoadMapScene() { calls.push_back("LoadMapScene"); }
 
 int RecordingFlow::Count(const std::string& call) const {

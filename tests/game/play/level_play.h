@@ -3,7 +3,7 @@
 // and the goal icons: the run over in-memory services (TestApp), the loss counts of the run, and
 // one attempt at a time, each a fresh game scene with the real specials manager, goal display and
 // goal icons, started the way the game starts a level. What the level hands over (panels,
-// bridge, cat) is recorded; the extra-moves offer is declined, as headless runs do.
+// bridge) is recorded; the extra-moves offer is declined, as headless runs do.
 //
 //   LevelPlay play(PieceLevel({"A B", "B A"}));
 //   play.StartAttempt();
@@ -55,7 +55,6 @@ class RecordingFlow final : public EndOfLevelFlow {
   void clog(std::string_view name, std::string_view value) override;
   void ShowRewardVideo(std::string_view placement) override;
   void ShowInterstitialAd(std::string_view placement) override;
-  void CatLevelEnd(int stars, bool won) override;
   void LoadMapScene() override;
 
   int Count(const std::string& call) const;

@@ -53,6 +53,11 @@ class RecordingHost final : public Host {
     return debugAnswer;
   }
   void UpLog(std::string_view text) override { calls.push_back("UpLog " + std::string(text)); }
+  void UpDB(int level, std::string_view names, std::string_view names1) override {
+    calls.push_back("UpDB " + std::to_string(level) + " " + std::string(names) + "," +
+                    std::string(names1));
+  }
+  void DDB(std::string_view citycode) override { calls.push_back("DDB " + std::string(citycode)); }
 
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 

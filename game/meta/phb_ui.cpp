@@ -1,0 +1,179 @@
+#include "game/meta/phb_ui.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/scheduler.h"
+#include "game/meta/phb_builtin.h"
+#include "game/meta/phb_name_panel.h"
+#include "game/profile/phb_world_data.h"
+#include "game/shell/app.h"
+#include "game/shell/interface_nodes.h"
+#include "game/shell/my_ui_manager.h"
+
+namespace sweetfall {
+namespace {
+
+constexpr sf::Vec2 kTitleAt{0.0f, 385.0f};
+// The list's window on the page: between the title and the tab bar.
+constexpr float kListTop = 335.0f;
+constexpr float kListBottom = -490.0f;
+constexpr float kListWidth = 680.0f;
+constexpr sf::Vec2 kWaitAt{0.0f, 0.0f};
+// The rank shown on the extra row of a player below the list.
+constexpr std::string_view kUnrankedText = "...";
+
+float ListHeight() { return kListTop - kListBottom; }
+
+}  // namespace
+
+PhbUI::PhbUI(App& app, MapSceneParts page) : app_(app), page_(page) {
+  AddLabel(page_.parent, "Title", "Ranking", kTitleAt, 56);
+  sf::Node& list = page_.parent.CreateChild("List");
+  list.SetPosition({0.0f, kListTop, 0.0f});
+  list.SetClip(sf::ClipRect{{0.0f, -ListHeight() / 2.0f}, {kListWidth, ListHeight()}});
+  content_ = list.CreateChild("Content").Ref();
+  sf::Node& wait = AddPicture(page_.parent, "Wait", "toast_bg", kWaitAt);
+  AddLabel(wait, "Text", "Fetching the ranking...", {0.0f, 2.0f}, 32);
+  wait.SetActive(false);
+  wait_ = wait.Ref();
+}
+
+PhbUI::~PhbUI() { refresh_.Stop(); }
+
+void PhbUI::ClickInPhb() {
+  UserData& user = app_.user();
+  const std::string name = user.DB_PhbName();
+  if (name.empty()) app_.ui().OpenUI<PhbNamePanel>();
+  app_.bridge().DDB("");
+  app_.bridge().UpDB(user.DB_PassLevel(), name.empty() ? kPhbDefaultName : name, "");
+  if (!user.DB_PhbWorldData().empty()) {
+    Start();
+    return;
+  }
+  ShowWait();
+  refresh_.Stop();
+  refresh_ = page_.scheduler.Start(RefreshIE().Named("PhbUI::RefreshIE"));
+}
+
+sf::Task PhbUI::RefreshIE() {
+  co_await page_.scheduler.Seconds(kRefreshSeconds);
+  UserData& user = app_.user();
+  if (!user.DB_PhbWorldData().empty()) {
+    CloseWait();
+    Start();
+    co_return;
+  }
+  W();
+  while (true) {
+    CloseWait();
+    Start();
+    if (user.DB_PHB_GetDownData()) co_return;
+    co_await page_.scheduler.Seconds(kRefreshSeconds);
+  }
+}
+
+void PhbUI::W() { app_.user().DB_PhbWorldData(kPhbSnapshot); }
+
+void PhbUI::CloseWait() { wait_->SetActive(false); }
+
+void PhbUI::ShowWait() { wait_->SetActive(true); }
+
+void PhbUI::Close() { refresh_.Stop(); }
+
+void PhbUI::Start() {
+  UserData& user = app_.user();
+  const std::string text = user.DB_PhbWorldData();
+  if (text.empty()) {
+    ShowWait();
+    return;
+  }
+  CloseWait();
+  // One entry more than the rows: the player's own entry may be left out.
+  const PhbWorldData data = ReadPhbWorldData(text, kRows + 1);
+  if (data.skipped > 0) {
+    app_.log().Debug(
+        "PhbUI: leaderboard entries left out for a missing field or a level that is no number: " +
+        std::to_string(data.skipped));
+  }
+  while (items_.size() < kRows) {
+    const auto row = static_cast<float>(items_.size());
+    items_.push_back(std::make_unique<PhbItem>(*content_, "Item_" + std::to_string(items_.size()),
+                                               sf::Vec2{0.0f, -(row + 0.5f) * kRowStep}));
+  }
+  if (!playItem_) playItem_ = std::make_unique<PhbItem>(*content_, "PlayItem", sf::Vec2{});
+
+  const std::string playerId = app_.bridge().useriddb();
+  const std::string name = user.DB_PhbName();
+  const int level = user.DB_PassLevel();
+  bool placed = false;
+  std::size_t row = 0;
+  for (std::size_t entry = 0; row < kRows && entry < data.entries.size(); ++entry) {
+    const PhbEntry& shown = data.entries[entry];
+    const bool own = !playerId.empty() && shown.id == playerId;
+    if (placed && own) continue;
+    const std::string rank = std::to_string(row + 1);
+    if (!placed && (shown.level < level || own)) {
+      items_[row]->Init(rank, name, std::to_string(level), true, row);
+      placed = true;
+      ++row;
+      if (own) continue;
+      if (row == kRows) break;
+    }
+    items_[row]->Init(std::to_string(row + 1), shown.name, std::to_string(shown.level), false, row);
+    ++row;
+  }
+  for (std::size_t hidden = 0; hidden < kRows; ++hidden) {
+    items_[hidden]->node().SetActive(hidden < row);
+  }
+  const float rowsHeight = static_cast<float>(row) * kRowStep;
+  playItem_->node().SetActive(!placed);
+  if (!placed) {
+    playItem_->Init(kUnrankedText, name, std::to_string(level), false, kRows);
+    playItem_->node().SetPosition({0.0f, -(rowsHeight + kPlayItemStep / 2.0f), 0.0f});
+  }
+  contentHeight_ = rowsHeight + (placed ? 0.0f : kPlayItemStep);
+  SetListRange(std::max(0.0, static_cast<double>(contentHeight_ - ListHeight())));
+}
+
+void PhbUI::SetListRange(double range) {
+  // The list keeps the row at the top of its window when it grows or shrinks; the first fill
+  // starts at the top.
+  if (range != scroller_.range()) {
+    const double fromTop = std::min(scroller_.range() - scroller_.offset(), range);
+    scroller_.SetRange(range);
+    scroller_.SetValue(range > 0.0 ? (range - fromTop) / range : 0.0);
+  }
+  PlaceContent();
+}
+
+void PhbUI::Touch(const sf::TouchEvent& touch, sf::Vec2 point) {
+  switch (touch.phase) {
+    case sf::TouchPhase::Began:
+      scroller_.Press(touch.id, point.y);
+      break;
+    case sf::TouchPhase::Moved:
+      if (scroller_.Move(touch.id, point.y)) page_.buttons.CancelTouch();
+      if (scroller_.dragging()) PlaceContent();
+      break;
+    case sf::TouchPhase::Ended:
+      scroller_.Release(touch.id);
+      break;
+  }
+}
+
+void PhbUI::Wheel(float notches) { scroller_.Wheel(notches); }
+
+void PhbUI::Step(double seconds) {
+  if (!scroller_.moving()) return;
+  scroller_.Step(seconds);
+  PlaceContent();
+}
+
+void PhbUI::PlaceContent() {
+  // The scroller counts from the list's bottom end; the list starts at its top.
+  const auto fromTop = static_cast<float>(scroller_.range() - scroller_.offset());
+  content_->SetPosition({0.0f, fromTop, 0.0f});
+}
+
+}  // namespace sweetfall

@@ -1,0 +1,58 @@
+#pragma once
+// The cat's daily tasks as a level counts them: events of play add progress to today's tasks of
+// the matching type. The groups of today's task ids by event type (`type_key_Dic`) are read once,
+// when the game scene is built; the progress itself is written to the profile at once.
+//
+// The event types are the task table's `TaskType` texts:
+//   "1" .. "4"  a candy of colour key "A" .. "D" was removed (RemoveObj)
+//   "5"         a special candy fired (TriggerSkill)
+//   "6"         stars earned by a win (GetStar)
+//   "7"         an in-level booster was used (UseProp)
+//   "9"         a level was won (WinLevel)
+// Petting ("8") happens on the map, in the cat panel, which counts it itself. Progress is not
+// capped at a task's target.
+//
+// Lifetime: one per game scene, owned by it; the profile and tables must outlive it. Main thread
+// only.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sf {
+class Log;
+}
+
+namespace sweetfall {
+
+class DataCatTask;
+class UserData;
+
+class CatTaskManager {
+ public:
+  // Groups today's tasks by their type. A stored task id without a table row (a damaged
+  // profile) is left out with a line in the log: it never stops a level from starting.
+  CatTaskManager(const DataCatTask& table, UserData& user, sf::Log& log);
+
+  // A piece of key `objKey` left the board.
+  void RemoveObj(std::string_view objKey);
+  // A special candy fired.
+  void TriggerSkill();
+  // A won level earned `count` stars.
+  void GetStar(int count);
+  // An in-level booster was used.
+  void UseProp();
+  // A level was won.
+  void WinLevel();
+  // Today's task ids of event type `type`, in today's order.
+  const std::vector<std::string>& TasksOfType(std::string_view type) const;
+
+ private:
+  void Add(std::string_view type, int amount);
+
+  UserData& user_;
+  std::map<std::string, std::vector<std::string>, std::less<>> type_key_Dic;
+};
+
+}  // namespace sweetfall
