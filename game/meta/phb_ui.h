@@ -72,12 +72,12 @@ class PhbUI {
   void Wheel(float notches);
   void Step(double seconds);
 
-  const std::vector<std::unique_ptr<PhbItem>>& items() const { return items_; }
-  const PhbItem& playItem() const { return *playItem_; }
-  bool waitShown() const { return wait_->active(); }
-  bool refreshing() const { return refresh_.IsRunning(); }
+  [[nodiscard]] const std::vector<std::unique_ptr<PhbItem>>& items() const { return items_; }
+  [[nodiscard]] const PhbItem& playItem() const { return *playItem_; }
+  [[nodiscard]] bool waitShown() const { return wait_->active(); }
+  [[nodiscard]] bool refreshing() const { return refresh_.IsRunning(); }
   // The list's height: every row shown, and the extra row when it shows.
-  float contentHeight() const { return contentHeight_; }
+  [[nodiscard]] float contentHeight() const { return contentHeight_; }
 
  private:
   sf::Task RefreshIE();
