@@ -148,18 +148,8 @@ void PhbUI::SetListRange(double range) {
 }
 
 void PhbUI::Touch(const sf::TouchEvent& touch, sf::Vec2 point) {
-  switch (touch.phase) {
-    case sf::TouchPhase::Began:
-      scroller_.Press(touch.id, point.y);
-      break;
-    case sf::TouchPhase::Moved:
-      if (scroller_.Move(touch.id, point.y)) page_.buttons.CancelTouch();
-      if (scroller_.dragging()) PlaceContent();
-      break;
-    case sf::TouchPhase::Ended:
-      scroller_.Release(touch.id);
-      break;
-  }
+  if (scroller_.Follow(touch, point.y)) page_.buttons.CancelTouch();
+  if (touch.phase == sf::TouchPhase::Moved && scroller_.dragging()) PlaceContent();
 }
 
 void PhbUI::Wheel(float notches) { scroller_.Wheel(notches); }
