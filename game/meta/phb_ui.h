@@ -40,6 +40,7 @@
 #include "game/meta/map_scene_parts.h"
 #include "game/meta/map_scroller.h"
 #include "game/meta/phb_item.h"
+#include "game/profile/phb_world_data.h"
 
 namespace sweetfall {
 
@@ -80,7 +81,13 @@ class PhbUI {
   [[nodiscard]] float contentHeight() const { return contentHeight_; }
 
  private:
+  struct Filled {
+    std::size_t rows = 0;  // rows filled from the top
+    bool placed = false;   // the player's row is among them
+  };
+
   sf::Task RefreshIE();
+  Filled FillRows(const std::vector<PhbEntry>& entries);
   void ShowWait();
   void SetListRange(double range);
   void PlaceContent();
