@@ -16,12 +16,12 @@ constexpr sf::Vec2 kIconSize{128.0f, 128.0f};
 
 HotIcon::HotIcon(App& app, int type, const MapSceneParts& scene, sf::Vec2 at)
     : app_(app), type_(type), scheduler_(scene.scheduler) {
-  sf::Node& icon = AddButton(scene.buttons, scene.parent, "HotIcon" + std::to_string(type),
-                             "hot_sale_icon", at, kIconSize, [this] {
-                               app_.audio().Bt();
-                               app_.ui().OpenUI(type_ == 1 ? BuyHotSale1Panel::kName
-                                                           : BuyHotSale2Panel::kName);
-                             });
+  sf::Node& icon =
+      AddButton(scene.buttons, scene.parent, "HotIcon" + std::to_string(type), "hot_sale_icon", at,
+                kIconSize, [this] {
+                  app_.audio().Bt();
+                  app_.ui().OpenUI(type_ == 1 ? BuyHotSale1Panel::kName : BuyHotSale2Panel::kName);
+                });
   icon_ = icon.Ref();
   timeText_ = AddMapIconCaption(icon).Ref();
   icon.SetActive(false);

@@ -31,8 +31,10 @@ void DrawPiggyBank(cairo_t* cr, Box area, bool full) {
   }
   const Point ear = at(0.62, 0.3);
   const PathFn farEar = [=](cairo_t* c) {
-    RoundedPolygonPath(c, {{ear.x - s * 0.02, ear.y + s * 0.06}, {ear.x + s * 0.04, ear.y - s * 0.1},
-                           {ear.x + s * 0.12, ear.y + s * 0.04}},
+    RoundedPolygonPath(c,
+                       {{ear.x - s * 0.02, ear.y + s * 0.06},
+                        {ear.x + s * 0.04, ear.y - s * 0.1},
+                        {ear.x + s * 0.12, ear.y + s * 0.04}},
                        s * 0.025);
   };
   PaintGlossy(cr, farEar, kSnout, Box::Centered(ear.x, ear.y, s * 0.16, s * 0.18), part);
@@ -45,13 +47,16 @@ void DrawPiggyBank(cairo_t* cr, Box area, bool full) {
   }
   const Point ear2 = at(0.5, 0.31);
   const PathFn nearEar = [=](cairo_t* c) {
-    RoundedPolygonPath(c, {{ear2.x - s * 0.05, ear2.y + s * 0.06}, {ear2.x + s * 0.02, ear2.y - s * 0.11},
-                           {ear2.x + s * 0.09, ear2.y + s * 0.05}},
+    RoundedPolygonPath(c,
+                       {{ear2.x - s * 0.05, ear2.y + s * 0.06},
+                        {ear2.x + s * 0.02, ear2.y - s * 0.11},
+                        {ear2.x + s * 0.09, ear2.y + s * 0.05}},
                        s * 0.03);
   };
   PaintGlossy(cr, nearEar, kPiggy, Box::Centered(ear2.x, ear2.y, s * 0.16, s * 0.18), part);
   const Box snout = Box::Centered(at(0.84, 0).x, at(0, 0.58).y, s * 0.16, s * 0.2);
-  PaintGlossy(cr, [=](cairo_t* c) { EllipsePath(c, snout); }, kSnout, snout, part);
+  PaintGlossy(
+      cr, [=](cairo_t* c) { EllipsePath(c, snout); }, kSnout, snout, part);
   for (const double dy : {-0.035, 0.035}) {
     CirclePath(cr, snout.cx() + s * 0.012, snout.cy() + s * dy, s * 0.022);
     SetSource(cr, kPiggy.outline);
@@ -139,8 +144,9 @@ void DrawCrown(cairo_t* cr, Box area) {
   const double s = area.size();
   const auto at = [&](double fx, double fy) { return area.At(fx, fy); };
   const PathFn crown = [=](cairo_t* c) {
-    RoundedPolygonPath(c, {at(0.14, 0.78), at(0.1, 0.32), at(0.32, 0.52), at(0.5, 0.2),
-                           at(0.68, 0.52), at(0.9, 0.32), at(0.86, 0.78)},
+    RoundedPolygonPath(c,
+                       {at(0.14, 0.78), at(0.1, 0.32), at(0.32, 0.52), at(0.5, 0.2), at(0.68, 0.52),
+                        at(0.9, 0.32), at(0.86, 0.78)},
                        s * 0.03);
   };
   PaintGlossy(cr, crown, materials::kGold, area.Scaled(0.84), {.outline = s * 0.03});

@@ -30,8 +30,8 @@ TEST_F(BoosterShopTest, OffersThreeSixAndNineAtTheTablesPrices) {
   EXPECT_EQ(PanelText(BuySkillPanel::kName, "Rect/Offers/Offer_0/BuyBt/Text"), "360");
   EXPECT_EQ(PanelText(BuySkillPanel::kName, "Rect/Offers/Offer_1/BuyBt/Text"), "660");
   EXPECT_EQ(PanelText(BuySkillPanel::kName, "Rect/Offers/Offer_2/BuyBt/Text"), "930");
-  const sf::Node* icon = app().ui().GetUI(BuySkillPanel::kName)->node().Find(
-      "Rect/Offers/Offer_1/Icon");
+  const sf::Node* icon =
+      app().ui().GetUI(BuySkillPanel::kName)->node().Find("Rect/Offers/Offer_1/Icon");
   ASSERT_NE(icon, nullptr);
   ASSERT_NE(icon->sprite(), nullptr);
   EXPECT_EQ(icon->sprite()->key, "reward_2");
@@ -74,14 +74,18 @@ TEST_F(BoosterShopTest, TooFewCoinsOpenTheCoinPacksAndChangeNothing) {
     int coins;
   };
   const Case cases[] = {
-      {"a life for 200", [this] {
+      {"a life for 200",
+       [this] {
          app().ui().OpenUI<BuyLovePanelUI>();
          TapPanel(BuyLovePanelUI::kName, "Rect/BuyBt");
-       }, 199},
-      {"three hammers for 300", [this] {
+       },
+       199},
+      {"three hammers for 300",
+       [this] {
          OpenShop(app(), RewardType::Reward01);
          TapPanel(BuySkillPanel::kName, "Rect/Offers/Offer_0/BuyBt");
-       }, 299},
+       },
+       299},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
