@@ -27,17 +27,6 @@ rm -f "$artifacts"/*.png "$artifacts"/*.log
 work=$(mktemp -d)
 log=$artifacts/game.log
 
-# Waits up to SECONDS for the COUNT-th log line matching PATTERN.
-wait_for_count() {
-  local pattern=$1 count=$2 seconds=$3
-  for _ in $(seq 1 $((seconds * 4))); do
-    (($(grep -cE "$pattern" "$log") >= count)) && return
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting for '$pattern'"
-    sleep 0.25
-  done
-  fail "no $count log lines '$pattern' within $seconds seconds"
-}
-
 # Opens a panel by tapping (X, Y) and waits for the window manager to log it.
 open_panel() {
   tap "$1" "$2"
