@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/sim/sim_data.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -12,7 +13,6 @@
 #include "engine/input/text_event.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/render/view.h"
-#include "engine/resources/resources.h"
 #include "game/board/grid_generation.h"
 #include "game/match/obj_board.h"
 #include "game/meta/level_map_manager.h"
@@ -75,12 +75,15 @@ sf::TextEvent TypingOf(const std::string& word, const std::string& rest, const s
 
 struct HeadlessGame::Context final : SceneLoader {
   explicit Context(const Options& options)
-      : prefs(options.profile, log),
+      : data(options.dataRoot),
+        prefs(options.profile, log),
         clock(ParseClock(options.clock)),
-        audioResources(options.dataRoot),
-        audio(audioResources),
-        app(options.dataRoot, App::Platform{log, prefs, audio, clock, nullptr}, options.seed),
+        audio(data.clips(), sf::AudioRecord::Dropped),
+        app(data.root(),
+            App::Platform{log, prefs, audio, clock, nullptr, nullptr, &data.tables()},
+            options.seed),
         seed(options.seed) {
+    app.pay().settings().inmap = options.inmap;
     RegisterLevelPanels(app.ui());
     RegisterMetaPanels(app.ui());
     app.transition().SetSceneLoader(this);
@@ -166,10 +169,10 @@ struct HeadlessGame::Context final : SceneLoader {
     ShopBoosterFlow boosterFlow;
   };
 
+  SimData data;
   sf::Log log;
   sf::SqlitePrefsStore prefs;
   sf::SettableWallClock clock;
-  sf::Resources audioResources;
   sf::RecordingAudio audio;
   App app;
   std::uint64_t seed;

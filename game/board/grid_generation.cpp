@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/data_error.h"
@@ -254,16 +255,48 @@ void GridGeneration::DesCollectObj(int row, int column) {
     scene_.goals().SendIcon(LevelsType::_2, picture,
                             scene_.resources().GetCollectImg(collectible->ice.imgIndex));
   }
-  for (const Cell cell : collectible->pos()) {
+  Forget(*collectible);
+}
+
+void GridGeneration::Forget(CollectObj& collectible) {
+  for (const Cell cell : collectible.pos()) {
     if (collectArray_.Contains(cell.row, cell.column) &&
-        collectArray_.at(cell.row, cell.column) == collectible) {
+        collectArray_.at(cell.row, cell.column) == &collectible) {
       collectArray_.at(cell.row, cell.column) = nullptr;
     }
   }
-  if (collectible->node) collectible->node->Destroy();
-  std::erase_if(collectibles_, [collectible](const std::unique_ptr<CollectObj>& owned) {
-    return owned.get() == collectible;
+  if (collectible.node) collectible.node->Destroy();
+  std::erase_if(collectibles_, [&collectible](const std::unique_ptr<CollectObj>& owned) {
+    return owned.get() == &collectible;
   });
+}
+
+std::vector<Cell> GridGeneration::CollectibleAnchors() const {
+  std::vector<Cell> anchors;
+  for (const std::unique_ptr<CollectObj>& collectible : collectibles_) {
+    anchors.push_back(collectible->ice.Position);
+  }
+  return anchors;
+}
+
+void GridGeneration::KeepCollectibles(const std::vector<Cell>& anchors) {
+  for (const Cell anchor : anchors) {
+    const bool present = std::any_of(collectibles_.begin(), collectibles_.end(),
+                                     [anchor](const std::unique_ptr<CollectObj>& owned) {
+                                       return owned->ice.Position == anchor;
+                                     });
+    if (!present) {
+      throw std::logic_error(
+          fmt::format("no collectible is left at ({}, {}) to keep", anchor.row, anchor.column));
+    }
+  }
+  std::vector<CollectObj*> gone;
+  for (const std::unique_ptr<CollectObj>& owned : collectibles_) {
+    if (std::find(anchors.begin(), anchors.end(), owned->ice.Position) == anchors.end()) {
+      gone.push_back(owned.get());
+    }
+  }
+  for (CollectObj* collectible : gone) Forget(*collectible);
 }
 
 void GridGeneration::ClaimCells(CollectObj& collectible) {

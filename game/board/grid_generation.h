@@ -88,6 +88,11 @@ class GridGeneration {
   // picture to the goal display (which counts it in levels of goal type 2 only) and removes it
   // from every cell it covered. The caller decides that it is clear (CollectObj::PD_IsClear).
   void DesCollectObj(int row, int column);
+  // The anchors of the collectibles still on the floor, in the order they were laid.
+  std::vector<Cell> CollectibleAnchors() const;
+  // Takes away, quietly, every collectible whose anchor is not listed (restoring a snapshot of a
+  // later board). A listed anchor with no collectible left is a std::logic_error.
+  void KeepCollectibles(const std::vector<Cell>& anchors);
   // Points every cell `collectible` covers at it (its set-up does this); the cells must be on
   // the board.
   void ClaimCells(CollectObj& collectible);
@@ -106,6 +111,8 @@ class GridGeneration {
   void BuildPortals();
   void EdgeInit();
   void PlaceGoalLine();
+  // Removes the collectible from every cell it covers and from the floor.
+  void Forget(CollectObj& collectible);
   void PlayPortalEffect(Cell entrance, Cell exit);
   // The first open exit of pair `pair`, if any.
   std::optional<Cell> OpenExit(int pair) const;

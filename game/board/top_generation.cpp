@@ -146,6 +146,24 @@ bool TopGeneration::RecordTag(const TopObj& top, const std::string& tag) {
 
 void TopGeneration::Clear() { removeStr_List_.clear(); }
 
+std::vector<Top> TopGeneration::SaveTops() const {
+  std::vector<Top> saved;
+  for (int row = 0; row < TopObjArray_.rows(); ++row) {
+    for (int column = 0; column < TopObjArray_.columns(); ++column) {
+      if (const TopObj* top = TopObjArray_.at(row, column)) saved.push_back(top->top);
+    }
+  }
+  return saved;
+}
+
+void TopGeneration::RestoreTops(const std::vector<Top>& tops) {
+  while (!tops_.empty()) Destroy(*tops_.back());
+  removeStr_List_.clear();
+  for (const Top& top : tops) Create(top.Position.row, top.Position.column, top.Key);
+  InitNext();
+  RefreshTopData();
+}
+
 void TopGeneration::DesTopObj(int row, int column, const std::string& removeStr) {
   TopObj* top = GetTop(row, column);
   if (top == nullptr) return;

@@ -62,6 +62,14 @@ class TopGeneration {
   // Forgets every recorded removal tag (when a move is accepted).
   void Clear();
 
+  // --- Snapshot of a still board ---
+  // Every blocker's key and cell, row 0 first, columns ascending.
+  std::vector<Top> SaveTops() const;
+  // Replaces the layer by blockers of the saved keys, with their looks for the pieces now under
+  // them (restore the pieces first) and their curtains as long as the curtain cells saved; the
+  // recorded removal tags are forgotten, as every accepted move forgets them.
+  void RestoreTops(const std::vector<Top>& tops);
+
   // --- Layer state (read-only outside this class) ---
   // The blocker of each cell, or null.
   const Grid<TopObj*>& TopObjArray() const { return TopObjArray_; }

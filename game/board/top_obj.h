@@ -18,6 +18,7 @@ class TopObj;
 struct Top {
   std::string Key;  // the current key, a row of DataGameTop
   Cell Position;
+  friend bool operator==(const Top&, const Top&) = default;
 };
 
 // The curtain of a curtain head ("CL1"): the "CL" blockers directly below the head belong to

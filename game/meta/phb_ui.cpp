@@ -92,8 +92,9 @@ void PhbUI::Start() {
   // One entry more than the rows: the player's own entry may be left out.
   const PhbWorldData data = ReadPhbWorldData(text, kRows + 1);
   if (data.skipped > 0) {
-    app_.log().Debug("PhbUI: " + std::to_string(data.skipped) +
-                     " leaderboard entries without an id, a name and a level were left out");
+    app_.log().Debug(
+        "PhbUI: leaderboard entries left out for a missing field or a level that is no number: " +
+        std::to_string(data.skipped));
   }
   while (items_.size() < kRows) {
     const auto row = static_cast<float>(items_.size());

@@ -57,6 +57,9 @@ void PlayPanel::Build() {
   sf::Node& play = AddButton(
       body, "PlayBt", "button_big_green", kPlayAt, kPlaySize, [this] { ClickPlay(); }, "Play", 56);
   AddPicture(play, "Life", "icon_life", {-115.0f, 0.0f}, 0.75f);
+  playHint_ = std::make_unique<HandBtClickGuide>(manager().scheduler(), manager().tweens(), play,
+                                                 std::string(HandBtClickGuide::kHandSprite),
+                                                 HandBtClickGuide::HandAtRightEnd(kPlaySize));
   sf::Node& advert = AddButton(
       body, "AdBt", "button_wide_blue", kAdAt, kAdSize, [this] { ClickPlay_Ads(); }, "Free", 40);
   AddButtonIcon(advert, "Advert", "icon_advert", kAdvertIconWidth);
@@ -108,6 +111,7 @@ bool PlayPanel::Leaving() const { return app().transition().canvasObject() != nu
 
 void PlayPanel::ClickPlay() {
   app().audio().Bt();
+  playHint_->OnPress();
   if (Leaving()) return;
   UserData& user = app().user();
   if (user.GetUserLoveCount() <= 0) {

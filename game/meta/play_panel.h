@@ -15,8 +15,10 @@
 // panel over it closes, the boosters show their counts again.
 //
 // The panel waits for the advert "PLay" only while it is shown (its receiver is dropped when it
-// hides). Nodes under the body: "Title" (its label "LevelText"), "Star_0".."Star_2" (each with a
-// "Full" mark), "Props" (the boosters "Prop_0".."Prop_2"), "PlayBt", "AdBt", "CloseBt".
+// hides). The play button carries the idle hint (a hand pulses over it after 5 s untouched).
+// Nodes under the body: "Title" (its label "LevelText"), "Star_0".."Star_2" (each with a "Full"
+// mark), "Props" (the boosters "Prop_0".."Prop_2"), "PlayBt" (with the hint's
+// "HandBtClickGuide"), "AdBt", "CloseBt".
 //
 // Lifetime: a panel of the window manager (layer _nor). Main thread only.
 
@@ -27,6 +29,7 @@
 #include "engine/scene/node_ref.h"
 #include "game/meta/play_props_item.h"
 #include "game/meta/shop_booster_flow.h"
+#include "game/play/idle_button_hint.h"
 #include "game/profile/bridge_ad_routes.h"
 #include "game/shell/my_ui_base.h"
 
@@ -76,6 +79,7 @@ class PlayPanel final : public MyUIBase {
   void ShowPlayProps();
 
   AdvertReceivers::Registration advert_;
+  std::unique_ptr<HandBtClickGuide> playHint_;
   ShopBoosterFlow shopFlow_;
   BoosterFlow* flow_ = &shopFlow_;
 };

@@ -361,9 +361,20 @@ void GameUI::ShowFiveStepsBanner() {
 
 // --- Goal count ---
 
+sf::Vec3 GameUI::GoalPanelPosition() const {
+  return target_ ? target_->worldPosition() : sf::Vec3{};
+}
+
 sf::Vec3 GameUI::GetTargetPos() {
   --currentCountLs;
-  return target_ ? target_->worldPosition() : sf::Vec3{};
+  return GoalPanelPosition();
+}
+
+void GameUI::RestoreGoal(int left, int countLs) {
+  currentTarget().value = left;
+  currentCountLs = countLs;
+  RefreshTargetNumber();
+  RefreshMoveStep();
 }
 
 void GameUI::RefreshTargetNumber_FlyEnd() {

@@ -52,8 +52,14 @@ sf::Task GameUI::V() {
   }
 }
 
-sf::Task GameUI::Clear() {
-  co_await scene_.scheduler().Seconds(kEndOfMoveSeconds);
+sf::Task GameUI::Clear() { return ClearAfter(sf::SecondsToTicks(kEndOfMoveSeconds)); }
+
+sf::Task GameUI::ClearAfter(sf::Ticks wait) {
+  sf::Scheduler& scheduler = scene_.scheduler();
+  const sf::Ticks due = scheduler.Now() + wait;
+  endOfMoveDue_.push_back(due);
+  co_await scheduler.WaitTicks(wait);
+  endOfMoveDue_.erase(std::find(endOfMoveDue_.begin(), endOfMoveDue_.end(), due));
   currentCountLs = currentTarget().value;
   if (IsGoalType(7)) YUBuild();
 }

@@ -50,6 +50,9 @@ class PayManager final : public BridgeListener {
   PayManager& operator=(const PayManager&) = delete;
 
   const PaySettings& settings() const { return settings_; }
+  // The executables set the settings a player or tester chooses (sweetfall --inmap) here, before
+  // the first scene starts.
+  PaySettings& settings() { return settings_; }
   // Panels waiting for a rewarded advert register here.
   AdvertReceivers& adverts() { return adverts_; }
   // What shows granted rewards; nullptr (the default) shows nothing.

@@ -33,8 +33,9 @@ class TextEntryField {
     std::size_t maxLength = 12;  // in characters
     std::string hint;            // shown while the field is empty and has no focus
   };
-  // The caret drawn after the text while the field has focus.
-  static constexpr std::string_view kCaret = "|";
+  // The caret drawn after the text while the field has focus: a thin bar (U+258F) that a typed
+  // "|" does not look like.
+  static constexpr std::string_view kCaret = "\u258F";
 
   TextEntryField(MyUiManager& ui, sf::Node& parent, std::string name, sf::Vec2 at, Look look);
   ~TextEntryField();

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/shell/interface_nodes.h"
 #include "game/shell/my_ui_manager.h"
@@ -63,12 +64,13 @@ TEST_F(TextEntryFieldTest, ATapGivesTheFieldTheTypingWithACaretAndEnterConfirms)
 
   Tap(kFieldAt);
   EXPECT_TRUE(panel.field->focused());
-  EXPECT_EQ(Shown(panel), "|");
+  const std::string caret(TextEntryField::kCaret);
+  EXPECT_EQ(Shown(panel), caret);
   EXPECT_TRUE(Type("Ann"));
   EXPECT_TRUE(Press(sf::TextEvent::Kind::Backspace));
   EXPECT_TRUE(Type("ya Lee"));
   EXPECT_EQ(panel.field->text(), "Anya L") << "six characters at most";
-  EXPECT_EQ(Shown(panel), "Anya L|");
+  EXPECT_EQ(Shown(panel), "Anya L" + caret);
 
   EXPECT_TRUE(Press(sf::TextEvent::Kind::Enter));
   EXPECT_EQ(panel.confirmed, 1);
