@@ -18,7 +18,8 @@ constexpr std::string_view kPettingTaskType = "8";
 
 // --- Layout (content pixels relative to the body; pages relative to their own place) ---
 constexpr sf::Vec2 kRibbonAt{0.0f, 365.0f};
-constexpr sf::Vec2 kRibbonSize{360.0f, 100.0f};
+// The name on the ribbon is a button; its touch rectangle keeps inside the panel's frame.
+constexpr sf::Vec2 kRibbonSize{360.0f, 70.0f};
 constexpr sf::Vec2 kCloseAt{262.0f, 350.0f};
 constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
 constexpr sf::Vec2 kCatAt{0.0f, 10.0f};

@@ -23,7 +23,8 @@ constexpr float kBarWidth = 256.0f * kBarScale;
 constexpr float kMarkerY = 150.0f;
 constexpr float kMarkerScale = 0.75f;
 constexpr float kMarkerOffOpacity = 0.35f;
-constexpr std::string_view kInfoText = "Win levels in a row for crowns:\nmore crowns, a bigger gift!";
+constexpr std::string_view kInfoText =
+    "Win levels in a row for crowns:\nmore crowns, a bigger gift!";
 
 }  // namespace
 

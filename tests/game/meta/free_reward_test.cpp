@@ -19,9 +19,7 @@ namespace {
 class FreeRewardTest : public MetaTest {
  protected:
   FreeRewardPanel& Panel() { return app().ui().OpenUI<FreeRewardPanel>(); }
-  bool SlotButton(int i) {
-    return Panel().slots.at(static_cast<std::size_t>(i)).button->active();
-  }
+  bool SlotButton(int i) { return Panel().slots.at(static_cast<std::size_t>(i)).button->active(); }
   std::string SlotText(int i) {
     return PanelText(FreeRewardPanel::kName, "Rect/Slot_" + std::to_string(i) + "/TimeText");
   }
