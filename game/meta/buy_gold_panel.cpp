@@ -16,6 +16,7 @@ namespace {
 constexpr float kFirstPackY = 170.0f;
 constexpr float kPackStep = 200.0f;
 constexpr sf::Vec2 kBuySize{256.0f, 112.0f};
+constexpr float kBuyX = 140.0f;  // the button's right end inside the frame's side
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void BuyGoldPanel::Build() {
     coinTexts_[i] = AddLabel(pack, "CoinText", {}, {-60.0f, 0.0f}, 48, kBodyTextColour).Ref();
     const int index = static_cast<int>(i);
     sf::Node& buy = AddButton(
-        pack, "BuyBt", "button_wide_green", {150.0f, 0.0f}, kBuySize, [this, index] { Buy(index); },
+        pack, "BuyBt", "button_wide_green", {kBuyX, 0.0f}, kBuySize, [this, index] { Buy(index); },
         std::string(kNoPriceText), 40);
     priceTexts_[i] = buy.FindChild("Text")->Ref();
   }

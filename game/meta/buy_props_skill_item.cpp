@@ -15,7 +15,7 @@ namespace {
 constexpr sf::Vec2 kIconAt{-195.0f, 0.0f};
 constexpr float kIconScale = 0.9f;
 constexpr sf::Vec2 kCountAt{-60.0f, 0.0f};
-constexpr sf::Vec2 kBuyAt{150.0f, 0.0f};
+constexpr sf::Vec2 kBuyAt{140.0f, 0.0f};  // the button's right end inside the frame's side
 constexpr sf::Vec2 kBuySize{256.0f, 112.0f};
 constexpr float kCoinIconWidth = 52.0f;
 constexpr double kCountDownSeconds = 1.0;

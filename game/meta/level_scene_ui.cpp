@@ -1,5 +1,7 @@
 #include "game/meta/level_scene_ui.h"
 
+#include <fmt/core.h>
+
 #include <string>
 #include <utility>
 
@@ -166,6 +168,8 @@ void LevelSceneUI::Payout() {
   const int keysBefore = user.DB_QmbKeyBoxCount();
   const std::optional<LevelEndPayout> paid = PayLevelEnd(play, user);
   if (paid && paid->paysAnything()) {
+    app_.log().Debug(fmt::format("map: payout flight of {} coins, {} stars, {} keys", paid->coin,
+                                 paid->star, paid->key));
     flight_ = scene_.scheduler.Start(
         PayoutFlightIE(*paid, starsBefore, keysBefore).Named("LevelSceneUI::PayoutFlightIE"));
     return;

@@ -106,7 +106,7 @@ class LevelSceneUI {
   BoxWidget& starBox() const { return *starBox_; }
   BoxWidget& levelBox() const { return *levelBox_; }
   BoxWidget& keyBox() const { return *keyBox_; }
-  PhbUI& phbUI() const { return *phbUI_; }
+  [[nodiscard]] PhbUI& phbUI() const { return *phbUI_; }
   int lastIndex = 1;
   bool isAnimIng = false;
   bool isMaskIng = false;

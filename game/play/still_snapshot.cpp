@@ -11,6 +11,7 @@
 #include "game/level/level_object.h"
 #include "game/level/run_state.h"
 #include "game/match/obj_generation.h"
+#include "game/match/remove_manager.h"
 #include "game/play/fly_generation.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
@@ -50,10 +51,13 @@ StillSnapshot TakeStillSnapshot(GameScene& scene) {
   snapshot.tops = scene.topGeneration().SaveTops();
   snapshot.downs = scene.downGeneration().SaveDowns();
   snapshot.collectibles = scene.gridGeneration().CollectibleAnchors();
+  snapshot.removeNumber = scene.removeManager().RemoveNumber;
+  snapshot.comboCount = scene.removeManager().comboCount;
   snapshot.goalLeft = ui.currentTarget().value;
   snapshot.goalCountLs = ui.currentCountLs;
   snapshot.goalIconsLandIn = scene.flyGeneration().LandingsIn();
   for (const sf::Ticks due : ui.endOfMoveDue()) snapshot.endOfMoveIn.push_back(due - now);
+  for (const sf::Ticks due : ui.supplyCheckDue()) snapshot.supplyCheckIn.push_back(due - now);
   snapshot.movesLeft = record.moveStep();
   snapshot.movesMade = record.alreadyMoveStep;
   snapshot.score = record.score;
@@ -77,15 +81,14 @@ void RestoreStillSnapshot(GameScene& scene, const StillSnapshot& snapshot) {
                     snapshot.framePhase, FramePhase(scene), kFrameCycle));
   }
   GameUI& ui = scene.gameUI();
-  if (!ui.endOfMoveDue().empty()) {
-    throw std::logic_error("a snapshot is restored into a scene that has played no move");
-  }
   // Pieces first: the blockers' looks depend on the pieces under them.
   scene.objGeneration().RestorePieces(snapshot.pieces);
   scene.topGeneration().RestoreTops(snapshot.tops);
   scene.downGeneration().RestoreDowns(snapshot.downs);
-  scene.gridGeneration().KeepCollectibles(snapshot.collectibles);
+  scene.gridGeneration().RestoreCollectibles(snapshot.collectibles);
 
+  scene.removeManager().RemoveNumber = snapshot.removeNumber;
+  scene.removeManager().comboCount = snapshot.comboCount;
   DataManager& record = scene.state().dataManager;
   record.SetMoveStep(snapshot.movesLeft);
   record.alreadyMoveStep = snapshot.movesMade;
@@ -103,7 +106,9 @@ void RestoreStillSnapshot(GameScene& scene, const StillSnapshot& snapshot) {
   scene.flyGeneration().CancelFlights();
   for (const sf::Ticks landsIn : snapshot.goalIconsLandIn)
     scene.flyGeneration().ResumeFlight(landsIn);
+  ui.CallOffPendingChecks();
   for (const sf::Ticks wait : snapshot.endOfMoveIn) scene.scheduler().Start(ui.ClearAfter(wait));
+  for (const sf::Ticks wait : snapshot.supplyCheckIn) scene.scheduler().Start(ui.VAfter(wait));
   scene.tweens().EndFrame();
 }
 

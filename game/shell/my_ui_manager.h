@@ -141,7 +141,7 @@ class MyUiManager {
   // --- Typing ---
   // The field typing goes to; set by the fields themselves (TextEntryField::Focus and Blur).
   void SetTextFocus(TextEntryField* field) { textFocus_ = field; }
-  TextEntryField* textFocus() const { return textFocus_; }
+  [[nodiscard]] TextEntryField* textFocus() const { return textFocus_; }
   // Hands one step of typing to the field with the focus; false when no shown field has it.
   bool TakeText(const sf::TextEvent& event);
 

@@ -42,18 +42,18 @@ class TextEntryField {
   TextEntryField(const TextEntryField&) = delete;
   TextEntryField& operator=(const TextEntryField&) = delete;
 
-  const std::string& text() const { return buffer_.text(); }
+  [[nodiscard]] const std::string& text() const { return buffer_.text(); }
   void SetText(std::string_view text);
   // Runs when enter is pressed while the field has focus, after the field let go of it.
   void SetConfirmAction(std::function<void()> confirm) { confirm_ = std::move(confirm); }
 
-  bool focused() const;
+  [[nodiscard]] bool focused() const;
   void Focus();
   void Blur();
   // Whether the field's nodes exist and are shown.
-  bool shown() const { return node_ && node_->activeInHierarchy(); }
+  [[nodiscard]] bool shown() const { return node_ && node_->activeInHierarchy(); }
   // The field's own node (its picture and touch rectangle); null once its nodes are gone.
-  const sf::Node* node() const { return node_.get(); }
+  [[nodiscard]] const sf::Node* node() const { return node_.get(); }
 
   // One step of typing; the window manager hands it only to the field with focus.
   void Take(const sf::TextEvent& event);

@@ -45,13 +45,6 @@ expect_player_row() {
     fail "no orange player's row at rank 5 in $1.png (the plate is $r $g $b)"
 }
 
-# Pixels of the player's name band that differ between screenshots FIRST and SECOND.
-name_difference() {
-  convert "$artifacts/$1.png" -crop "$ROW_NAME_REGION" +repage "$work/first.png"
-  convert "$artifacts/$2.png" -crop "$ROW_NAME_REGION" +repage "$work/second.png"
-  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 || true
-}
-
 "$sim" game --profile "$work/profile.db" --map --steps "set PassLevel 500" >/dev/null ||
   fail "sweetfall-sim could not prepare the profile"
 start_game "$binary" --profile "$work/profile.db" --map --seed 3
@@ -89,5 +82,5 @@ wait_for_log 'DesktopHost: leaderboard entry Zoe  mae i at level 500' 10
 sleep 1.5
 screenshot named
 expect_player_row named
-(($(name_difference board named) > 300)) || fail "the player's row does not show the new name"
+(($(shot_difference "$ROW_NAME_REGION" board named) > 300)) || fail "the player's row does not show the new name"
 quit_game
