@@ -104,7 +104,7 @@ class LevelSceneUI {
 
   // The run's top bar (opened when none exists).
   TopUIPanel& topBar() const;
-  MapShopIcons& shopIcons() const { return *shopIcons_; }
+  [[nodiscard]] MapShopIcons& shopIcons() const { return *shopIcons_; }
   BoxWidget& starBox() const { return *starBox_; }
   BoxWidget& levelBox() const { return *levelBox_; }
   BoxWidget& keyBox() const { return *keyBox_; }
