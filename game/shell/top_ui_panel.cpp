@@ -167,7 +167,8 @@ sf::Task TopUIPanel::FollowBalance() {
   sf::Scheduler& scheduler = manager().scheduler();
   while (true) {
     co_await scheduler.NextFrame();
-    if (!holding_ && shownCoins_ != app().user().DB_Coin()) Refresh();
+    // A hidden bar catches up when it is shown again (ShowTop and ShowTop_H refresh it).
+    if (isOpenIng && !holding_ && shownCoins_ != app().user().DB_Coin()) Refresh();
   }
 }
 

@@ -9,8 +9,9 @@
 // all of them (kAboveOrder, 1, while a shop is open over it). Every node of the bar carries the
 // order, so touches follow it too: a dimmed panel over the bar takes the bar's touches.
 //
-// Refreshing: the coin text follows the balance every frame, except while a count-up runs or
-// coins still fly in (HoldCoins); RefreshAnim counts from what the text shows to the balance.
+// Refreshing: the coin text follows the balance every frame while the bar is shown, except while
+// a count-up runs or coins still fly in (HoldCoins); RefreshAnim counts from what the text shows
+// to the balance.
 // Once per second the life display runs regeneration (the model's RefreshLive), and every life
 // operation of the profile refreshes it too through the model's hook. Both tasks run on the run
 // scheduler while the bar exists, shown or hidden.
