@@ -17,7 +17,7 @@
 //
 // Typing. The window hands every step of typing to TakeText, which gives it to the text-entry
 // field that has the focus (the one last tapped) while that field is shown. A touch that begins
-// anywhere but on that field takes the focus away first.
+// anywhere but on that field takes the focus away first, and so does closing its panel.
 //
 // Back key. OnBackKey applies the rules: the first shown `_nor` panel in first-opening order,
 // other than the two quit panels, is closed (if it allows); else on the map the quit question is
