@@ -16,10 +16,15 @@ Every figure is the median of --repeats runs (the machine is shared, single runs
   not have are left out;
 - a headless run's set-up (the run's context, the level loaded and its scene started), its peak
   memory, and the process start of sweetfall-sim;
+- the still-board snapshot (bench/snapshot_bench, where the build has it): taking one, restoring
+  it into a fresh run (with the run's opening), and the opening alone;
 - the window under Xvfb: process start to exit after the first drawn frame of the start screen,
   and the window's own start-up report where the build prints one; frame-time median and p99
-  of a level's first ten seconds (the drop-in and the idle board after it); the level scene's
-  set-up where the build reports it; peak memory.
+  of a level's first ten seconds (the drop-in and the idle board after it); the same while a
+  scripted finger flings the level map up across 100 levels (--fling-map), and while the window
+  plays the recorded run of level 8 (tests/replays: 20 swaps and their cascades, --replay), where
+  the build has those options; the level scene's set-up where the build reports it; peak memory
+  of each.
 
 --busy keeps every core busy with a spinning process while the window is measured (the
 "machine busy with a build" case).
@@ -42,6 +47,8 @@ SIM_RUNS = 4
 SETUP_RUNS = 10
 WINDOW_LEVEL = 12
 WINDOW_FRAMES = 600
+FLING_LEVELS = 100
+CASCADES_REPLAY = Path(__file__).resolve().parent.parent / "tests" / "replays" / "level_8.json"
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"]
 
 
@@ -76,7 +83,7 @@ DATA = []
 
 
 def bench_bot(sim, bot, repeats):
-    # The lookahead bot replays the run for every swap it tries: one seed per level is plenty.
+    # The lookahead bot plays a fresh run for every swap it tries: one seed per level is plenty.
     runs = 1 if bot == "lookahead" else SIM_RUNS
     command = [str(sim)] + DATA + ["play", "--levels", SIM_LEVELS, "--runs", str(runs), "--bot", bot,
                "--seed", "1", "--json", "--jobs", "1"]
@@ -117,6 +124,28 @@ def bench_sim(sim, repeats):
     return rows
 
 
+SNAPSHOT_ROWS = {
+    "BM_TakeSnapshot": "sim snapshot take (us)",
+    "BM_RestoreSnapshot": "sim snapshot restore into a fresh run (ms)",
+    "BM_OpenFreshRun": "sim fresh run to its opening (ms)",
+}
+
+
+def bench_snapshot(binaries, repeats):
+    bench = binaries / "snapshot_bench"
+    if not bench.exists():
+        return {}
+    shown = subprocess.run([str(bench), "--benchmark_format=json",
+                            f"--benchmark_repetitions={repeats}",
+                            "--benchmark_report_aggregates_only=true"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    rows = {}
+    for result in json.loads(shown)["benchmarks"]:
+        if result.get("aggregate_name") == "median" and result["run_name"] in SNAPSHOT_ROWS:
+            rows[SNAPSHOT_ROWS[result["run_name"]]] = f"{result['real_time']:.3g}"
+    return rows
+
+
 class Busy:
     """Every core spinning while it lives, when asked for."""
 
@@ -145,7 +174,30 @@ def window_run(game, arguments):
         for _ in range(PROFILE_OPENING_RUNS):
             subprocess.run(XVFB + [str(game), "--frames", "1"] + profile,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return timed(XVFB + [str(game), "--seed", "1"] + profile + arguments)
+        # A replay brings its own seed.
+        seed = [] if "--replay" in arguments else ["--seed", "1"]
+        return timed(XVFB + [str(game)] + seed + profile + arguments)
+
+
+def has_option(binary, option):
+    shown = subprocess.run([str(binary), "--help"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True).stdout
+    return option in shown
+
+
+FRAME_PATTERNS = (("median", r"whole frame median ([0-9.]+) ms"),
+                  ("p99", r"whole frame median [0-9.]+ ms, p99 ([0-9.]+) ms"))
+
+
+def frame_rows(runs, title):
+    """The median over `runs` of each run's frame median and p99, and of its peak memory."""
+    rows = {}
+    for name, pattern in FRAME_PATTERNS:
+        values = [report_figure(pattern, out) for _, _, out in runs]
+        if all(value is not None for value in values):
+            rows[f"{title} frame {name} (ms)"] = f"{statistics.median(values):.2f}"
+    rows[f"{title} peak memory (MB)"] = f"{statistics.median(kb for _, kb, _ in runs) / 1024:.0f}"
+    return rows
 
 
 def report_figure(pattern, text):
@@ -163,6 +215,10 @@ def bench_window(game, repeats, busy):
         starts = [window_run(game, ["--frames", "1", "--frame-times"]) for _ in range(repeats)]
         levels = [window_run(game, ["--level", str(WINDOW_LEVEL), "--frames", str(WINDOW_FRAMES),
                                     "--frame-times"]) for _ in range(repeats)]
+        flings = [window_run(game, ["--fling-map", str(FLING_LEVELS), "--frame-times"])
+                  for _ in range(repeats)] if has_option(game, "--fling-map") else []
+        cascades = [window_run(game, ["--replay", str(CASCADES_REPLAY), "--frame-times"])
+                    for _ in range(repeats)] if has_option(game, "--replay") else []
     suffix = " (busy)" if busy else ""
     rows[f"window start to exit after first frame (ms){suffix}"] = (
         f"{(statistics.median(wall for wall, _, _ in starts) - xvfb) * 1000:.0f}")
@@ -172,17 +228,14 @@ def bench_window(game, repeats, busy):
             f"{statistics.median(first_frames):.0f}")
     rows["window start screen peak memory (MB)"] = (
         f"{statistics.median(kb for _, kb, _ in starts) / 1024:.0f}")
-    for name, pattern in (("median", r"whole frame median ([0-9.]+) ms"),
-                          ("p99", r"whole frame median [0-9.]+ ms, p99 ([0-9.]+) ms")):
-        values = [report_figure(pattern, out) for _, _, out in levels]
-        if all(value is not None for value in values):
-            rows[f"window level {WINDOW_LEVEL} frame {name} (ms){suffix}"] = (
-                f"{statistics.median(values):.2f}")
+    rows.update(frame_rows(levels, f"window level {WINDOW_LEVEL}{suffix}"))
+    if flings:
+        rows.update(frame_rows(flings, f"window map fling across {FLING_LEVELS} levels{suffix}"))
+    if cascades:
+        rows.update(frame_rows(cascades, f"window cascades, level 8 replay{suffix}"))
     setups = [report_figure(r"level scene set up in ([0-9.]+) ms", out) for _, _, out in levels]
     if all(value is not None for value in setups):
         rows[f"window level scene set-up (ms){suffix}"] = f"{statistics.median(setups):.2f}"
-    rows[f"window level {WINDOW_LEVEL} peak memory (MB)"] = (
-        f"{statistics.median(kb for _, kb, _ in levels) / 1024:.0f}")
     return rows
 
 
@@ -211,6 +264,7 @@ def main():
     for build in builds:
         binaries = Path(build) / "bin"
         rows = bench_sim(binaries / "sweetfall-sim", options.repeats)
+        rows.update(bench_snapshot(binaries, options.repeats))
         rows.update(bench_window(binaries / "sweetfall", options.repeats, options.busy))
         columns.append(rows)
     names = list(dict.fromkeys(name for rows in columns for name in rows))

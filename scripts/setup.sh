@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libsqlite3-dev libcairo2-dev libcli11-dev libfmt-dev
-  libpng-dev libfontconfig-dev libgoogle-perftools-dev
+  libpng-dev libfontconfig-dev libmimalloc-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format clang-tidy

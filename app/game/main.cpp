@@ -15,6 +15,7 @@
 #include "app/common/command_line.h"
 #include "app/common/data_root.h"
 #include "app/game/board_printout.h"
+#include "app/sim/replay.h"
 #include "app/window/game_window.h"
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
@@ -35,11 +36,14 @@ struct Options {
   std::optional<std::filesystem::path> profile;
   std::optional<int> level;
   bool map = false;
+  bool inmap = false;
   std::uint64_t seed = 1;
   bool headlessDemo = false;
   std::optional<std::int64_t> frames;
   std::optional<std::filesystem::path> screenshot;
   bool frameTimes = false;
+  std::optional<int> flingMap;
+  std::optional<std::filesystem::path> replay;
 };
 
 std::filesystem::path ProfilePath(const Options& options) {
@@ -52,10 +56,18 @@ int RunWindow(const Options& options) {
   window.profilePath = ProfilePath(options);
   window.level = options.level;
   window.map = options.map;
+  window.inmap = options.inmap;
   window.seed = options.seed;
   window.frames = options.frames;
   window.screenshot = options.screenshot;
   window.reportFrameTimes = options.frameTimes;
+  window.flingMapLevels = options.flingMap;
+  if (options.replay) {
+    sweetfall::sim::Replay replay = sweetfall::sim::ReadReplay(*options.replay);
+    window.level = replay.level;
+    window.seed = replay.seed;
+    window.replay = {std::move(replay.touches), replay.frames};
+  }
   return sweetfall::app::RunGameWindow(window);
 }
 
@@ -97,9 +109,11 @@ int main(int argc, char** argv) {
   app.add_option("--profile", options.profile, "Profile file to use instead of the user's");
   auto* level =
       app.add_option("--level", options.level, "Level to load")->check(CLI::Range(1, 1'000'000));
-  app.add_flag("--map", options.map, "Open the level map at once")->excludes(level);
-  app.add_option("--seed", options.seed, "Seed of the random source")
-      ->check(sweetfall::app::SeedValue());
+  auto* map = app.add_flag("--map", options.map, "Open the level map at once")->excludes(level);
+  app.add_flag("--inmap", options.inmap,
+               "Send every way out of a level above level 2 back to the map, which pays the win");
+  auto* seed = app.add_option("--seed", options.seed, "Seed of the random source")
+                   ->check(sweetfall::app::SeedValue());
   auto* frames = app.add_option("--frames", options.frames, "Run this many frames, then exit")
                      ->check(sweetfall::app::FrameCount());
   auto* screenshot = app.add_option("--screenshot", options.screenshot,
@@ -108,9 +122,20 @@ int main(int argc, char** argv) {
   auto* frameTimes = app.add_flag(
       "--frame-times", options.frameTimes,
       "Print the median and p99 of the logic and draw times, and the start-up, on exit");
+  auto* flingMap =
+      app.add_option("--fling-map", options.flingMap,
+                     "Open the map, fling it up across this many levels with a scripted finger, "
+                     "then exit (with --frame-times: the frames while it scrolls)")
+          ->check(CLI::Range(1, 1'000'000))
+          ->excludes(level, map);
+  auto* replay =
+      app.add_option("--replay", options.replay,
+                     "Play a replay file of sweetfall-sim (its level, seed and touches), then exit")
+          ->check(CLI::ExistingFile)
+          ->excludes(level, map, seed, flingMap, frames);
   app.add_flag("--headless-demo", options.headlessDemo,
                "Print the level's board as text instead of opening the window")
-      ->excludes(frames, screenshot, frameTimes);
+      ->excludes(frames, screenshot, frameTimes, flingMap, replay);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -15,13 +15,55 @@
 namespace sweetfall::sim {
 namespace {
 
+// The move tests of one board, each made once: the candidates hold every pair both ways round,
+// and each way tries both directions, so the same test would otherwise be made up to four
+// times. Kept by the moving piece's cell, the direction it moves in and the kind of test; only
+// for swaps of neighbours.
+class MoveTests {
+ public:
+  explicit MoveTests(ObjGeneration& generation)
+      : generation_(generation),
+        columns_(generation.objArray().columns()),
+        tests_(static_cast<std::size_t>(generation.objArray().rows() * columns_) * kKinds) {}
+
+  // The pieces that moving `piece` into the cell of `other` lines up
+  // (ObjGeneration::PD_CanRemoveAndSkill), or nothing when it is no move.
+  const std::optional<std::vector<Obj*>>& Test(Obj& piece, Obj& other, bool strong) {
+    Result& test = tests_[Index(piece.data.cell(), other.data.cell(), strong)];
+    if (!test.made) {
+      test.made = true;
+      std::vector<Obj*> warn;
+      if (generation_.PD_CanRemoveAndSkill(piece, other, warn, strong, 2)) {
+        test.lined = std::move(warn);
+      }
+    }
+    return test.lined;
+  }
+
+ private:
+  static constexpr std::size_t kKinds = 8;  // four directions, plain and strong
+
+  struct Result {
+    bool made = false;
+    std::optional<std::vector<Obj*>> lined;
+  };
+
+  std::size_t Index(Cell from, Cell to, bool strong) const {
+    const int direction = to.row != from.row ? (to.row < from.row ? 0 : 1)
+                                             : (to.column < from.column ? 2 : 3);
+    const auto cell = static_cast<std::size_t>(from.row * columns_ + from.column);
+    return (cell * 4 + static_cast<std::size_t>(direction)) * 2 + (strong ? 1 : 0);
+  }
+
+  ObjGeneration& generation_;
+  int columns_;
+  std::vector<Result> tests_;
+};
+
 // The pieces the swap of a and b lines up (either way round), or nothing when it is no move.
-std::optional<std::vector<Obj*>> LinedUp(ObjGeneration& generation, Obj& a, Obj& b, bool strong) {
-  std::vector<Obj*> warn;
-  if (generation.PD_CanRemoveAndSkill(a, b, warn, strong, 2)) return warn;
-  warn.clear();
-  if (generation.PD_CanRemoveAndSkill(b, a, warn, strong, 2)) return warn;
-  return std::nullopt;
+std::optional<std::vector<Obj*>> LinedUp(MoveTests& tests, Obj& a, Obj& b, bool strong) {
+  if (const auto& lined = tests.Test(a, b, strong)) return lined;
+  return tests.Test(b, a, strong);
 }
 
 // Special pairs first, then moves that use or make a special, then the most goal pieces, then
@@ -58,11 +100,11 @@ class GreedyBot final : public Bot {
 }  // namespace
 
 std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
-  ObjGeneration& generation = scene.objGeneration();
+  MoveTests tests(scene.objGeneration());
   const std::string& goalKey = scene.gameManager().ui().currentTarget().key;
   std::vector<Swap> swaps;
   for (const auto& [a, b] : SwappablePairs(scene)) {
-    const auto lined = LinedUp(generation, *a, *b, false);
+    const auto lined = LinedUp(tests, *a, *b, false);
     if (!lined) continue;
     Swap swap;
     swap.from = a->data.cell();
@@ -72,7 +114,7 @@ std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
       continue;
     }
     swap.specialPair = a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
-    swap.strong = LinedUp(generation, *a, *b, true).has_value();
+    swap.strong = LinedUp(tests, *a, *b, true).has_value();
     swap.lined = static_cast<int>(lined->size());
     for (const Obj* piece : *lined) swap.linedCells.push_back(piece->data.cell());
     swap.goalPieces =

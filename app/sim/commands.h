@@ -62,6 +62,7 @@ struct GameOptions {
   std::string clock;
   std::uint64_t seed = 1;
   bool map = false;
+  bool inmap = false;  // the store's `inmap` setting
   std::string steps;
   std::vector<std::string> show;  // stored integers printed after each step
 };

@@ -6,7 +6,8 @@
 namespace sweetfall::sim {
 
 int RunGame(const GameOptions& options) {
-  HeadlessGame game({options.dataRoot, options.profile, options.clock, options.seed, options.map});
+  HeadlessGame game(
+      {options.dataRoot, options.profile, options.clock, options.seed, options.map, options.inmap});
   fmt::print("start -> {}\n", game.Describe(options.show));
   for (const std::string& step : SplitSteps(options.steps)) {
     game.Run(step);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/sim/sim_data.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -12,14 +13,15 @@
 #include "engine/input/text_event.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/render/view.h"
-#include "engine/resources/resources.h"
 #include "game/board/grid_generation.h"
 #include "game/match/obj_board.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/level_scene_ui.h"
 #include "game/meta/map_scene.h"
 #include "game/meta/meta_panels.h"
+#include "game/meta/shop_booster_flow.h"
 #include "game/meta/start_screen.h"
+#include "game/play/boosters.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
 #include "game/play/panels/level_panels.h"
@@ -73,12 +75,15 @@ sf::TextEvent TypingOf(const std::string& word, const std::string& rest, const s
 
 struct HeadlessGame::Context final : SceneLoader {
   explicit Context(const Options& options)
-      : prefs(options.profile, log),
+      : data(options.dataRoot),
+        prefs(options.profile, log),
         clock(ParseClock(options.clock)),
-        audioResources(options.dataRoot),
-        audio(audioResources),
-        app(options.dataRoot, App::Platform{log, prefs, audio, clock, nullptr}, options.seed),
+        audio(data.clips(), sf::AudioRecord::Dropped),
+        app(data.root(),
+            App::Platform{log, prefs, audio, clock, nullptr, nullptr, &data.tables()},
+            options.seed),
         seed(options.seed) {
+    app.pay().settings().inmap = options.inmap;
     RegisterLevelPanels(app.ui());
     RegisterMetaPanels(app.ui());
     app.transition().SetSceneLoader(this);
@@ -146,24 +151,28 @@ struct HeadlessGame::Context final : SceneLoader {
   }
 
   struct Level {
-    Level(App& run, std::uint64_t levelSeed) : app(run), scene(run, levelSeed), flow(run) {
+    Level(App& run, std::uint64_t levelSeed)
+        : app(run), scene(run, levelSeed), flow(run), boosterFlow(run) {
       scene.gameUI().SetEndOfLevelFlow(&flow);
+      scene.boosters().SetFlow(&boosterFlow);
       app.ui().SetPauseMenuToggle([this] { scene.gameUI().ClickPaused(); });
       scene.gameManager().Start();
     }
     ~Level() {
       app.ui().SetPauseMenuToggle({});
       scene.gameUI().SetEndOfLevelFlow(nullptr);
+      scene.boosters().SetFlow(nullptr);
     }
     App& app;
     GameScene scene;
     PanelEndOfLevelFlow flow;
+    ShopBoosterFlow boosterFlow;
   };
 
+  SimData data;
   sf::Log log;
   sf::SqlitePrefsStore prefs;
   sf::SettableWallClock clock;
-  sf::Resources audioResources;
   sf::RecordingAudio audio;
   App app;
   std::uint64_t seed;

@@ -13,6 +13,9 @@
 // frames; "wait Ns" moves the wall clock on by N seconds and runs up to ten seconds of frames;
 // "still" runs frames until a level's board takes input again, or the map's flights have landed.
 //
+// The tables and the sound clips' files are read once, into a SimData of its own (sim_data.h),
+// the way play and balance read them for all their runs.
+//
 // Lifetime: everything is owned here; the data folder must outlive it. Main thread only.
 
 #include <cstdint>
@@ -33,6 +36,8 @@ class HeadlessGame {
     std::uint64_t seed = 1;
     // Opens the map at once instead of the start screen.
     bool map = false;
+    // The store's `inmap` setting: every way out of a level above level 2 goes back to the map.
+    bool inmap = false;
   };
   explicit HeadlessGame(const Options& options);
   ~HeadlessGame();

@@ -8,36 +8,26 @@
 
 namespace sweetfall::sim {
 
-LookaheadBot::LookaheadBot(SimData& data, const SimRun& run, int level, std::uint64_t seed,
-                           Offers offers, Settings settings)
-    : data_(data), run_(run), level_(level), seed_(seed), offers_(offers), settings_(settings) {}
+LookaheadBot::LookaheadBot(SimData& data, SimRun& run, int level, std::uint64_t seed, Offers offers,
+                           Settings settings)
+    : run_(run), settings_(settings), restored_(data, level, seed, offers, settings.maxFrames) {}
 
-std::optional<Swap> LookaheadBot::Choose(GameScene& scene, sf::Random&) {
-  const auto best = Best(run_, scene, settings_.depth);
+std::optional<Swap> LookaheadBot::Choose(GameScene&, sf::Random&) {
+  const auto best = Best(run_, settings_.depth);
   if (!best) return std::nullopt;
   return best->first;
 }
 
-void LookaheadBot::Replay(const SimRun& played, SimRun& fresh) const {
-  const std::vector<TimedTouch>& touches = played.touches();
-  std::size_t next = 0;
-  while (fresh.frame() < played.frame()) {
-    while (next < touches.size() && touches[next].frame <= fresh.frame()) {
-      fresh.Touch(touches[next].touch);
-      ++next;
-    }
-    fresh.Step();
-  }
-}
-
-std::optional<std::pair<Swap, LookaheadBot::Standing>> LookaheadBot::Best(const SimRun& run,
-                                                                          GameScene& scene,
+std::optional<std::pair<Swap, LookaheadBot::Standing>> LookaheadBot::Best(SimRun& run,
                                                                           int depthLeft) {
+  GameScene& scene = run.scene();
   std::vector<Swap> swaps = CandidateSwaps(scene);
   std::vector<std::pair<int, Swap>> valued;
   for (const Swap& swap : swaps) valued.emplace_back(GoalValue(scene, swap), swap);
   std::stable_sort(valued.begin(), valued.end(),
                    [](const auto& a, const auto& b) { return b.first < a.first; });
+  if (valued.empty()) return std::nullopt;
+  if (!AtPlayOpening(scene)) return std::pair{valued.front().second, Standing{}};
   swaps.clear();
   for (const auto& [value, swap] : valued) swaps.push_back(swap);
   if (swaps.size() > static_cast<std::size_t>(settings_.width)) {
@@ -51,16 +41,14 @@ std::optional<std::pair<Swap, LookaheadBot::Standing>> LookaheadBot::Best(const 
   return best;
 }
 
-LookaheadBot::Standing LookaheadBot::Evaluate(const SimRun& before, const Swap& swap,
-                                              int depthLeft) {
-  SimRun trial(data_, level_, seed_, offers_);
-  Replay(before, trial);
-  Drag(trial, swap.from, swap.to);
-  StepUntilInput(trial, settings_.maxFrames);
-  if (depthLeft > 1 && !trial.Decided() && trial.AcceptsInput()) {
-    if (const auto deeper = Best(trial, trial.scene(), depthLeft - 1)) return deeper->second;
+LookaheadBot::Standing LookaheadBot::Evaluate(SimRun& before, const Swap& swap, int depthLeft) {
+  const std::unique_ptr<SimRun> trial = restored_.Restore(before.Snapshot());
+  Drag(*trial, swap.from, swap.to);
+  StepUntilInput(*trial, settings_.maxFrames);
+  if (depthLeft > 1 && !trial->Decided() && trial->AcceptsInput()) {
+    if (const auto deeper = Best(*trial, depthLeft - 1)) return deeper->second;
   }
-  const RunOutcome outcome = trial.Outcome();
+  const RunOutcome outcome = trial->Outcome();
   return {outcome.result == RunResult::Win, outcome.result != RunResult::Lose, -outcome.goalLeft,
           outcome.movesLeft, outcome.score};
 }

@@ -6,17 +6,22 @@
 // moves left and the highest score; ties go to the higher-ranked swap, so it draws nothing at
 // random.
 //
-// A continuation is a fresh run of the same level and seed that is given every touch of the
-// played run so far, frame for frame, and so reaches the same still board (runs are exactly
-// reproducible); each choice thus costs about width^depth replays of the game up to now.
+// A continuation is a fresh run of the same level with the still board's snapshot restored into
+// it (still_snapshot.h, restored_run.h), which plays on exactly as the played run would; each
+// choice thus costs about width^depth level openings and single moves, however long the game has
+// gone on. A still board a snapshot cannot be taken of (play did not open in this frame: a swap
+// was refused and input stayed open) is played forward from a replay of the run's touches
+// instead, which reaches the same board.
 //
 // Lifetime: the SimData and the played run must outlive the bot. Main thread of the run only.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "app/sim/bots.h"
+#include "app/sim/restored_run.h"
 #include "app/sim/sim_run.h"
 
 namespace sweetfall::sim {
@@ -26,13 +31,14 @@ class SimData;
 class LookaheadBot final : public Bot {
  public:
   struct Settings {
-    int depth = 1;               // swaps played forward in a line, at least 1
-    int width = 4;               // swaps tried at each step, at least 1
-    std::int64_t maxFrames = 0;  // a continuation stops here, like the played run
+    int depth = 1;  // swaps played forward in a line, at least 1
+    int width = 4;  // swaps tried at each step, at least 1
+    std::int64_t maxFrames =
+        0;  // a continuation stops at this frame of its own, like the played run
   };
 
   // Plays for `run`, a run of `level` with `seed` whose offers are answered as `offers`.
-  LookaheadBot(SimData& data, const SimRun& run, int level, std::uint64_t seed, Offers offers,
+  LookaheadBot(SimData& data, SimRun& run, int level, std::uint64_t seed, Offers offers,
                Settings settings);
 
   std::optional<Swap> Choose(GameScene& scene, sf::Random& random) override;
@@ -48,20 +54,15 @@ class LookaheadBot final : public Bot {
     auto operator<=>(const Standing&) const = default;
   };
 
-  // The standing after `swap` is played from the still board `before` reached, and the best of
+  // The standing after `swap` is played from the still board of `before`, and the best of
   // `depthLeft - 1` further swaps after it.
-  Standing Evaluate(const SimRun& before, const Swap& swap, int depthLeft);
-  // A fresh run brought to the frame `played` is at, with the same touches.
-  void Replay(const SimRun& played, SimRun& fresh) const;
-  // The best of the top swaps from the still board of `run`, whose scene is `scene`.
-  std::optional<std::pair<Swap, Standing>> Best(const SimRun& run, GameScene& scene, int depthLeft);
+  Standing Evaluate(SimRun& before, const Swap& swap, int depthLeft);
+  // The best of the top swaps from the still board of `run`.
+  std::optional<std::pair<Swap, Standing>> Best(SimRun& run, int depthLeft);
 
-  SimData& data_;
-  const SimRun& run_;
-  int level_;
-  std::uint64_t seed_;
-  Offers offers_;
+  SimRun& run_;
   Settings settings_;
+  RestoredRuns restored_;
 };
 
 }  // namespace sweetfall::sim

@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
   gameCommand->add_option("--seed", game.seed, "Seed of the run")
       ->check(sweetfall::app::SeedValue());
   gameCommand->add_flag("--map", game.map, "Start on the map instead of the start screen");
+  gameCommand->add_flag("--inmap", game.inmap,
+                        "Send every way out of a level above level 2 back to the map");
   gameCommand
       ->add_option("--steps", game.steps,
                    "Steps \"tap PATH; level N; swap r,c>r,c; set KEY N; type TEXT; "

@@ -120,11 +120,14 @@ double RunOutcome::GameSeconds() const {
 
 // The services first; the scene, whose tasks use the rest, is destroyed first.
 struct SimRun::Context {
-  Context(SimData& shared, int level, std::uint64_t seed, Offers offers, const MyData* files)
+  Context(SimData& shared, int level, std::uint64_t seed, Offers offers, const MyData* files,
+          int leadInFrames)
       : clock(kRunMoment),
         audio(shared.clips(), sf::AudioRecord::Dropped),
         app(shared.root(),
-            App::Platform{log, prefs, audio, clock, nullptr, files, &shared.tables()}, seed),
+            App::Platform{log, prefs, audio, clock, nullptr, files, &shared.tables(),
+                          &shared.levels()},
+            seed),
         flow(app, offers) {
     // Nobody hears a run either: with the profile's sound effects off, the audio manager plays
     // no one-shot sounds and keeps no players or timers for them.
@@ -136,6 +139,7 @@ struct SimRun::Context {
     boosters = std::make_unique<OpeningWatch>(*scene);
     scene->gameUI().SetEndOfLevelFlow(&flow);
     scene->gameManager().SetBoosters(boosters.get());
+    for (int frame = 0; frame < leadInFrames; ++frame) scene->frames().Step();
     scene->gameManager().Start();
   }
   ~Context() { scene.reset(); }
@@ -153,10 +157,10 @@ struct SimRun::Context {
 SimRun::SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed, Offers offers,
                const MyData* files)
     : ownData_(std::make_unique<SimData>(dataRoot)),
-      context_(std::make_unique<Context>(*ownData_, level, seed, offers, files)) {}
+      context_(std::make_unique<Context>(*ownData_, level, seed, offers, files, 0)) {}
 
-SimRun::SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers)
-    : context_(std::make_unique<Context>(shared, level, seed, offers, nullptr)) {}
+SimRun::SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers, int leadInFrames)
+    : context_(std::make_unique<Context>(shared, level, seed, offers, nullptr, leadInFrames)) {}
 
 SimRun::~SimRun() = default;
 
@@ -189,6 +193,10 @@ void SimRun::Touch(sf::TouchEvent touch) {
   touches_.push_back({frame_, touch});
   scene().gameManager().Touch(touch, BoardView(scene()).ScreenToWorld(touch.position));
 }
+
+StillSnapshot SimRun::Snapshot() { return TakeStillSnapshot(scene()); }
+
+void SimRun::Restore(const StillSnapshot& snapshot) { RestoreStillSnapshot(scene(), snapshot); }
 
 sf::Vec2 SimRun::ScreenOf(Cell cell) {
   const sf::Vec3 world = CellPosition(scene(), cell.row, cell.column);

@@ -32,6 +32,7 @@
 #include "engine/input/touch_event.h"
 #include "engine/render/view.h"
 #include "game/level/cell.h"
+#include "game/play/still_snapshot.h"
 
 namespace sweetfall {
 class MyData;
@@ -73,7 +74,10 @@ class SimRun {
   SimRun(const std::filesystem::path& dataRoot, int level, std::uint64_t seed,
          Offers offers = Offers::Decline, const MyData* files = nullptr);
   // The same over data shared with other runs (see sim_data.h); `shared` must outlive the run.
-  SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers = Offers::Decline);
+  // `leadInFrames` frames pass before the level starts, which moves every later frame of the run
+  // along the cycle of frame times (a snapshot is restored only in its own place of it).
+  SimRun(SimData& shared, int level, std::uint64_t seed, Offers offers = Offers::Decline,
+         int leadInFrames = 0);
   ~SimRun();
   SimRun(const SimRun&) = delete;
   SimRun& operator=(const SimRun&) = delete;
@@ -95,6 +99,11 @@ class SimRun {
   // The board each time the controller came to take input again after a frame in which it did
   // not: the level's opening and the end of every move.
   const std::vector<StillBoard>& stills() const { return stills_; }
+
+  // The still board now, on the frame play opened (see still_snapshot.h), and putting one back
+  // into this run on the frame its own play opened, before any move.
+  StillSnapshot Snapshot();
+  void Restore(const StillSnapshot& snapshot);
 
   // The screen pixel of a cell's centre.
   sf::Vec2 ScreenOf(Cell cell);

@@ -7,6 +7,8 @@
 #include "app/host/desktop_prices.h"
 #include "app/window/game_panels.h"
 #include "app/window/host_overlay.h"
+#include "app/window/map_fling.h"
+#include "app/window/replay_finger.h"
 #include "app/window/scene_director.h"
 #include "app/window/window_loop.h"
 #include "engine/audio/sdl_mixer_audio.h"
@@ -83,6 +85,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   sf::SystemWallClock clock;
   DesktopHost host(log);
   App app(options.dataRoot, App::Platform{log, prefs, audio, clock, &host}, options.seed);
+  app.pay().settings().inmap = options.inmap;
   RegisterGamePanels(app.ui());
   host.SetPriceList(DesktopPriceList(app.tables().Instance<DataShop>()));
   const RewardDisplayInstalled rewardDisplay(app);
@@ -92,7 +95,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   SceneDirector director(app, options.seed, atlas.pixelsPerCell());
   // The first runs of the app open the newest level at once; --level chooses one.
   const std::optional<int> startLevel = app.bridge().Start();
-  if (options.map) {
+  if (options.map || options.flingMapLevels) {
     director.ShowMap();
   } else if (options.level || startLevel) {
     app.state().SetLevel(options.level ? *options.level : *startLevel);
@@ -122,7 +125,18 @@ int RunGameWindow(const GameWindowOptions& options) {
   shown.viewOfInput = [&] { return window.ViewOf(director.current().camera()); };
   // The bridge hears of each trip to the background once, however many window events tell it.
   bool inBackground = false;
-  shown.takeInput = [&](const sf::Input& frame) {
+  std::optional<MapFling> fling;
+  if (options.flingMapLevels) fling.emplace(*options.flingMapLevels, window.outputSize());
+  std::optional<ReplayFinger> replay;
+  if (options.replay) replay.emplace(options.replay->touches, options.replay->frames);
+  shown.takeInput = [&](const sf::Input& polled) {
+    sf::Input scripted = polled;
+    if (const std::optional<double> offset = director.current().mapScrollOffset();
+        fling && offset) {
+      fling->Step(scripted, *offset);
+    }
+    if (replay) replay->Step(scripted);
+    const sf::Input& frame = scripted;
     if (const sf::Input::Focus focus = frame.focus();
         focus != sf::Input::Focus::Unchanged && (focus == sf::Input::Focus::Lost) != inBackground) {
       inBackground = focus == sf::Input::Focus::Lost;
@@ -147,12 +161,20 @@ int RunGameWindow(const GameWindowOptions& options) {
     }
     if (frame.backPressed() && !host.advert()) app.ui().OnBackKey();
   };
-  shown.finished = [&app] { return app.ui().quitRequested(); };
+  shown.finished = [&] {
+    return app.ui().quitRequested() || (fling && fling->finished()) ||
+           (replay && replay->finished());
+  };
   WindowLoop loop(window, input, std::move(shown), {options.frames, options.screenshot});
   const std::int64_t steps = loop.Run();
 
   if (options.screenshot)
     log.Debug(fmt::format("screenshot saved as {}", options.screenshot->string()));
+  if (fling) {
+    fmt::print("map fling: {} levels scrolled past in {} frames\n", fling->levelsCrossed(),
+               fling->flingFrames());
+  }
+  if (replay) fmt::print("replay: {} touches played\n", replay->touchesPlayed());
   if (options.reportFrameTimes) {
     fmt::print("{} ({} steps)\n", loop.times().Report(), steps);
     PrintStartUp(loop, director);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/board/board_geometry.h"
 #include "game/board/grid_generation.h"
+#include "game/play/boosters.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
 #include "game/shell/app.h"
@@ -12,8 +13,9 @@
 namespace sweetfall::app {
 
 LevelView::LevelView(App& app, std::uint64_t seed, int pixelsPerCell)
-    : app_(app), scene_(app, seed), flow_(app), pixelsPerCell_(pixelsPerCell) {
+    : app_(app), scene_(app, seed), flow_(app), boosterFlow_(app), pixelsPerCell_(pixelsPerCell) {
   scene_.gameUI().SetEndOfLevelFlow(&flow_);
+  scene_.boosters().SetFlow(&boosterFlow_);
   app_.ui().SetPauseMenuToggle([this] { scene_.gameUI().ClickPaused(); });
   scene_.frames().AddPerFrame([this] { ReportProgress(); });
   scene_.gameManager().Start();
@@ -39,6 +41,7 @@ void LevelView::ReportProgress() {
 LevelView::~LevelView() {
   app_.ui().SetPauseMenuToggle({});
   scene_.gameUI().SetEndOfLevelFlow(nullptr);
+  scene_.boosters().SetFlow(nullptr);
 }
 
 sf::FrameLoop& LevelView::frames() { return scene_.frames(); }

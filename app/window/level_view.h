@@ -1,8 +1,8 @@
 #pragma once
 // The level being played, as the window shows it: the game scene with the end-of-level panels
-// installed, drawn through the board's camera. Touches go to the level's own buttons (pause,
-// boosters, offers) and then to the board. While it lives the back key's pause toggle is the
-// level's pause menu.
+// and the booster shop installed, drawn through the board's camera. Touches go to the level's own
+// buttons (pause, boosters, offers) and then to the board. While it lives the back key's pause
+// toggle is the level's pause menu.
 //
 // Progress goes to the debug log whenever the board has come to rest with a new count of moves
 // or a new score ("level 1: 19 moves left, score 560"), and when the level is won; the window
@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/window/shown_scene.h"
+#include "game/meta/shop_booster_flow.h"
 #include "game/play/panels/panel_end_of_level_flow.h"
 #include "game/scene/game_scene.h"
 
@@ -43,6 +44,7 @@ class LevelView final : public ShownScene {
   App& app_;
   GameScene scene_;
   PanelEndOfLevelFlow flow_;
+  ShopBoosterFlow boosterFlow_;
   int pixelsPerCell_;
   int reportedMoves_ = -1;
   int reportedScore_ = -1;

@@ -2,7 +2,10 @@
 // A scene laid out in content pixels (the start screen, the map), as the window shows it: drawn
 // with the interface camera, touches handed to the scene's own buttons.
 
+#include <optional>
+
 #include "app/window/shown_scene.h"
+#include "game/meta/level_map_manager.h"
 #include "game/shell/my_ui_manager.h"
 
 namespace sweetfall {
@@ -24,6 +27,13 @@ class PixelSceneView final : public ShownScene {
   void Touch(const sf::TouchEvent& touch, sf::Vec2 world) override { scene_.Touch(touch, world); }
   void Wheel(float notches) override {
     if constexpr (requires { scene_.Wheel(notches); }) scene_.Wheel(notches);
+  }
+  std::optional<double> mapScrollOffset() override {
+    if constexpr (requires { scene_.map().scroller().offset(); }) {
+      return scene_.map().scroller().offset();
+    } else {
+      return std::nullopt;
+    }
   }
 
  private:

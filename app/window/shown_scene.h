@@ -2,6 +2,8 @@
 // What the window needs of the scene on screen: its frame loop, the camera its own layer is drawn
 // and touched through, and where the touches and wheel turns the interface did not take go.
 
+#include <optional>
+
 #include "engine/core/frame_loop.h"
 #include "engine/input/button_set.h"
 #include "engine/input/touch_event.h"
@@ -25,6 +27,8 @@ class ShownScene {
   virtual void Touch(const sf::TouchEvent& touch, sf::Vec2 world) = 0;
   // Mouse wheel notches (positive away from the player); most scenes ignore them.
   virtual void Wheel(float /*notches*/) {}
+  // The level map's scroll position in content pixels, on the map; none elsewhere.
+  virtual std::optional<double> mapScrollOffset() { return std::nullopt; }
 };
 
 }  // namespace sweetfall::app

@@ -22,6 +22,9 @@ class Random {
   // Uniform float in [min, max).
   float Range(float min, float max);
 
+  // Two sources are equal when they will draw the same numbers.
+  friend bool operator==(const Random&, const Random&) = default;
+
  private:
   std::array<std::uint64_t, 4> state_{};
 };

@@ -117,6 +117,32 @@ void DownGeneration::ChangeKey(DownObj& down, const std::string& key) {
   down.ShowImage();
 }
 
+std::vector<Down> DownGeneration::SaveDowns() const {
+  std::vector<Down> saved;
+  for (int row = 0; row < downArray_.rows(); ++row) {
+    for (int column = 0; column < downArray_.columns(); ++column) {
+      if (const DownObj* down = downArray_.at(row, column).get()) saved.push_back(down->down);
+    }
+  }
+  return saved;
+}
+
+void DownGeneration::RestoreDowns(const std::vector<Down>& downs) {
+  for (int row = 0; row < downArray_.rows(); ++row) {
+    for (int column = 0; column < downArray_.columns(); ++column) {
+      std::shared_ptr<DownObj>& slot = downArray_.at(row, column);
+      if (!slot) continue;
+      if (sf::Node* node = slot->node.get()) node->Destroy();
+      slot.reset();
+    }
+  }
+  for (const Down& saved : downs) {
+    DownObj& down =
+        Create(saved.Position.row, saved.Position.column, saved.Key, saved.isAffectShow);
+    if (saved.Key != kJamKey || saved.isAffectShow) down.ShowImage();
+  }
+}
+
 void DownGeneration::Affect(int row, int column, const std::string& key, bool isShowAffect) {
   // Cells without a floor tile are not playable: the goal of goal type 1 does not count them,
   // so no layer spreads there.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/node_ref.h"
 #include "game/level/cell.h"
@@ -29,6 +30,7 @@ struct Down {
   Cell Position;
   int Type = 0;               // the key's type
   bool isAffectShow = false;  // a spread "D" has been revealed in this cell
+  friend bool operator==(const Down&, const Down&) = default;
 };
 
 class DownObj {
@@ -64,6 +66,13 @@ class DownGeneration {
   // Spreads `key` into the cell: a blocker of another key there is replaced by a hidden one of
   // `key`; with `isShowAffect` the cell's blocker is then revealed.
   void Affect(int row, int column, const std::string& key, bool isShowAffect);
+
+  // --- Snapshot of a still board ---
+  // Every blocker's record, row 0 first, columns ascending.
+  [[nodiscard]] std::vector<Down> SaveDowns() const;
+  // Replaces the layer by blockers of the saved records; a spread "D" not yet revealed stays
+  // hidden.
+  void RestoreDowns(const std::vector<Down>& downs);
 
   // The blocker of each cell, or null (read-only outside this class; the grid is the blockers'
   // only owner).

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/data_error.h"
@@ -68,7 +69,7 @@ void GridGeneration::BuildFloorsAndCollectibles() {
   const DataGameFloor& floors = scene_.tables().Instance<DataGameFloor>();
   const MyResources& resources = scene_.resources();
   sf::Node& floorLayer = board_->CreateChild("Floors");
-  sf::Node& collectLayer = board_->CreateChild("Collects");
+  collectLayer_ = &board_->CreateChild("Collects");
   ForEachCell(level, [&](int row, int column) {
     const std::string key = level.GetfloorKey_0(row, column);
     moveDown_.at(row, column) = floors.GetKeyAndType(key, DataGameFloorType::ismovedown) == kYes;
@@ -78,14 +79,20 @@ void GridGeneration::BuildFloorsAndCollectibles() {
                                   GetPositionByRowCol(row, column), board_look::kFloorOrder);
       floorObjArray_.at(row, column) = FloorObj{{key, {row, column}}, tile.Ref()};
     }
-    const std::string& collect = level.collect.at(row, column);
-    if (CellKey(collect) != kEmptyCellKey && CellPart(collect, 1) == kCollectibleAnchorMark) {
-      auto collectible = std::make_unique<CollectObj>();
-      collectible->InitCollectCream(scene_, collectLayer, row, column,
-                                    std::string(CellKey(collect)));
-      collectibles_.push_back(std::move(collectible));
-    }
+    LayCollectible({row, column});
   });
+}
+
+bool GridGeneration::LayCollectible(Cell anchor) {
+  const std::string& collect = scene_.levelManager().collect.at(anchor.row, anchor.column);
+  if (CellKey(collect) == kEmptyCellKey || CellPart(collect, 1) != kCollectibleAnchorMark) {
+    return false;
+  }
+  auto collectible = std::make_unique<CollectObj>();
+  collectible->InitCollectCream(scene_, *collectLayer_, anchor.row, anchor.column,
+                                std::string(CellKey(collect)));
+  collectibles_.push_back(std::move(collectible));
+  return true;
 }
 
 void GridGeneration::BuildPortals() {
@@ -254,16 +261,49 @@ void GridGeneration::DesCollectObj(int row, int column) {
     scene_.goals().SendIcon(LevelsType::_2, picture,
                             scene_.resources().GetCollectImg(collectible->ice.imgIndex));
   }
-  for (const Cell cell : collectible->pos()) {
+  Forget(*collectible);
+}
+
+void GridGeneration::Forget(CollectObj& collectible) {
+  for (const Cell cell : collectible.pos()) {
     if (collectArray_.Contains(cell.row, cell.column) &&
-        collectArray_.at(cell.row, cell.column) == collectible) {
+        collectArray_.at(cell.row, cell.column) == &collectible) {
       collectArray_.at(cell.row, cell.column) = nullptr;
     }
   }
-  if (collectible->node) collectible->node->Destroy();
-  std::erase_if(collectibles_, [collectible](const std::unique_ptr<CollectObj>& owned) {
-    return owned.get() == collectible;
+  if (collectible.node) collectible.node->Destroy();
+  std::erase_if(collectibles_, [&collectible](const std::unique_ptr<CollectObj>& owned) {
+    return owned.get() == &collectible;
   });
+}
+
+std::vector<Cell> GridGeneration::CollectibleAnchors() const {
+  std::vector<Cell> anchors;
+  for (const std::unique_ptr<CollectObj>& collectible : collectibles_) {
+    anchors.push_back(collectible->ice.Position);
+  }
+  std::sort(anchors.begin(), anchors.end());
+  return anchors;
+}
+
+void GridGeneration::RestoreCollectibles(const std::vector<Cell>& anchors) {
+  for (const Cell anchor : anchors) {
+    const bool present = std::any_of(collectibles_.begin(), collectibles_.end(),
+                                     [anchor](const std::unique_ptr<CollectObj>& owned) {
+                                       return owned->ice.Position == anchor;
+                                     });
+    if (!present && !LayCollectible(anchor)) {
+      throw std::logic_error(
+          fmt::format("the level lays no collectible at ({}, {})", anchor.row, anchor.column));
+    }
+  }
+  std::vector<CollectObj*> gone;
+  for (const std::unique_ptr<CollectObj>& owned : collectibles_) {
+    if (std::find(anchors.begin(), anchors.end(), owned->ice.Position) == anchors.end()) {
+      gone.push_back(owned.get());
+    }
+  }
+  for (CollectObj* collectible : gone) Forget(*collectible);
 }
 
 void GridGeneration::ClaimCells(CollectObj& collectible) {

@@ -62,6 +62,14 @@ class TopGeneration {
   // Forgets every recorded removal tag (when a move is accepted).
   void Clear();
 
+  // --- Snapshot of a still board ---
+  // Every blocker, row 0 first, columns ascending.
+  [[nodiscard]] std::vector<SavedTop> SaveTops() const;
+  // Replaces the layer by the saved blockers and curtains, with their looks for the pieces now
+  // under them (restore the pieces first); the recorded removal tags are forgotten, as every
+  // accepted move forgets them.
+  void RestoreTops(const std::vector<SavedTop>& tops);
+
   // --- Layer state (read-only outside this class) ---
   // The blocker of each cell, or null.
   const Grid<TopObj*>& TopObjArray() const { return TopObjArray_; }

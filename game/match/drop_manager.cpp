@@ -23,11 +23,13 @@ constexpr double kDropTimeFactor = 0.76;
 
 // Whether the piece at (row, col) can have a way down now: the cell below it is free with a
 // floor or a hole pieces fall through, or a cell diagonally below is free with a floor. A piece
-// without one finds no path (its search has no effect then), so the pass skips the search. Only
-// without portals, whose entrances move a piece as the search reaches it.
+// without one finds no path (its search has no effect then), so the pass skips the search;
+// portals only ever stop a fall or a slide sooner. Not for a piece on a portal entrance, which
+// the search sends through the portal.
 bool MayFall(GameScene& scene, int row, int col) {
   const GridGeneration& grid = scene.gridGeneration();
   const ObjGeneration& pieces = scene.objGeneration();
+  if (scene.state()._portal && grid.portal_Data_B().at(row, col) > 0) return true;
   const auto free = [&](int column) {
     return pieces.OnBoard(row - 1, column) && pieces.GetObj(row - 1, column) == nullptr &&
            !HasTop(scene, row - 1, column);
@@ -54,11 +56,10 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
 
   std::vector<Obj*> moved;
   ObjGeneration& generation = scene_.objGeneration();
-  const bool portals = scene_.state()._portal;
   for (int row = 0; row < generation.objArray().rows(); ++row) {
     for (int col = 0; col < generation.objArray().columns(); ++col) {
       Obj* piece = generation.GetObj(row, col);
-      if (piece == nullptr || (!portals && !MayFall(scene_, row, col))) continue;
+      if (piece == nullptr || !MayFall(scene_, row, col)) continue;
       if (piece->FindAllDropPath()) moved.push_back(piece);
     }
   }

@@ -72,6 +72,8 @@ class Obj {
     bool enterGame = true;            // false while a refill piece falls in from above
     std::vector<Cell> portalEnds;     // portal exits already come out of since the last swap
 
+    friend bool operator==(const Data&, const Data&) = default;
+
    private:
     ObjState objState_ = ObjState::None;
   };

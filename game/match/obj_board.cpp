@@ -1,11 +1,14 @@
 #include "game/match/obj_board.h"
 
+#include <cstdint>
+
 #include "game/board/board_effects.h"
 #include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_top.h"
 #include "game/level/cell.h"
+#include "game/level/grid.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"
@@ -60,21 +63,31 @@ bool Movable(GameScene& scene, const Obj& piece) {
          !HasTop(scene, piece.data.row(), piece.data.col());
 }
 
-bool Selectable(GameScene& scene, const Obj& piece) {
-  return Movable(scene, piece) && piece.data.b_Change && piece.data.objState() == ObjState::None;
-}
-
 std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene) {
   static constexpr Cell kSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   const ObjGeneration& generation = scene.objGeneration();
+  const int rows = generation.objArray().rows();
+  const int columns = generation.objArray().columns();
+  // Whether each cell holds a piece that may be swapped, asked once per cell rather than once
+  // per pair it is in (the piece table is read by key).
+  Grid<std::uint8_t> swappable(rows, columns, 0);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const Obj* piece = generation.GetObj(row, column);
+      swappable.at(row, column) =
+          piece != nullptr && Movable(scene, *piece) && piece->data.b_Change ? 1 : 0;
+    }
+  }
   std::vector<std::pair<Obj*, Obj*>> pairs;
-  for (int row = 0; row < generation.objArray().rows(); ++row) {
-    for (int column = 0; column < generation.objArray().columns(); ++column) {
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
       Obj* a = generation.GetObj(row, column);
-      if (a == nullptr || !Selectable(scene, *a)) continue;
+      if (swappable.at(row, column) == 0 || a->data.objState() != ObjState::None) continue;
       for (const Cell& step : kSteps) {
-        Obj* b = generation.GetObj(row + step.row, column + step.column);
-        if (b != nullptr && Movable(scene, *b) && b->data.b_Change) pairs.emplace_back(a, b);
+        const Cell cell{row + step.row, column + step.column};
+        if (swappable.Contains(cell.row, cell.column) && swappable.at(cell.row, cell.column) != 0) {
+          pairs.emplace_back(a, generation.GetObj(cell.row, cell.column));
+        }
       }
     }
   }

@@ -37,11 +37,10 @@ std::int32_t ObjType(GameScene& scene, std::string_view key);
 
 // A drag may take the piece: its key may be swapped and no top blocker covers it.
 bool Movable(GameScene& scene, const Obj& piece);
-// A drag may start from the piece: movable, swappable now (b_Change) and at rest.
-bool Selectable(GameScene& scene, const Obj& piece);
-// Every pair a player's drag could swap, whether or not it makes a line: a selectable piece and
-// a movable, swappable neighbour, in board order (row 0 first) and for each piece its neighbours
-// below, above, left and right.
+// Every pair a player's drag could swap, whether or not it makes a line: a piece a drag may
+// start from (movable, swappable now: b_Change, and at rest) and a movable, swappable
+// neighbour, in board order (row 0 first) and for each piece its neighbours below, above, left
+// and right.
 std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene);
 
 // Plays a sound effect of the board by its sound key.

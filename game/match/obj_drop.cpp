@@ -140,11 +140,12 @@ std::optional<Cell> FindDownSideObj(const Obj& piece, int side) {
   Cell target{piece.data.row() - 1, piece.data.col() + side};
   while (true) {
     if (!board.OnBoard(target.row, target.column)) break;
-    if (board.ExitFeedsColumn(target)) break;
     if (board.Top(target.row, target.column) || board.Piece(target.row, target.column) != nullptr ||
         !board.Floor(target.row, target.column)) {
       break;
     }
+    // After the cell's own tests: this one reads the whole column above.
+    if (board.ExitFeedsColumn(target)) break;
     if (OpenToTop(board, target)) break;
     if (FedFromAbove(board, target)) return std::nullopt;
     taken = target;

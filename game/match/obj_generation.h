@@ -36,6 +36,7 @@ class GameScene;
 class Obj;
 class PoolManager;
 class SkillHandoff;
+struct PiecesSnapshot;
 
 // A planned shuffle: three candies of one colour go to targetPos (the first is the cell the
 // guaranteed move starts from) and one of another colour to changePos.
@@ -164,6 +165,14 @@ class ObjGeneration : public BoardPieces {
   bool DesObjObj(Obj& obj, const std::string& removeStr);
   // The linked family of an "SJ5" or "SJ10" piece, starting with it.
   std::vector<Obj*> GetGroundObjs_SJ(Obj& obj) const;
+
+  // --- Snapshot of a still board (game/match/obj_generation_snapshot.cpp) ---
+  PiecesSnapshot SavePieces() const;
+  // Replaces every piece of the board by the saved ones, each made anew by the pool and placed
+  // through PlaceObj, then given its saved record, its strawberries and its ball's charge; the
+  // pending keys and the columns' last spawned pieces become the saved ones. The board must be
+  // still, and the level the one the snapshot was taken of.
+  void RestorePieces(const PiecesSnapshot& snapshot);
 
   // --- Move test and shuffle (game/match/shuffle.cpp) ---
   // Whether swapping obj1 into obj2's cell is a move; warnObjs receives the pieces that would

@@ -58,6 +58,12 @@ void Obj_MQ::Init(Cell cell) {
   currentAnim.Play("st1", true);
 }
 
+void Obj_MQ::Restore(int charge, Cell cell) {
+  Init(cell);
+  number = charge;
+  if (number > 0) currentAnim.Play(fmt::format("st{}", number), true);
+}
+
 bool Obj_MQ::Add() {
   if (skillIng) return false;
   const int before = number;

@@ -46,6 +46,9 @@ class Obj_MQ {
   // A fresh ball at `cell`: count 0, idle, showing "st1".
   void Init(Cell cell);
 
+  // An idle ball made at `cell` that has counted `charge` hits, looping "st" followed by it.
+  void Restore(int charge, Cell cell);
+
   // One hit. Ignored (false) while the ball fires. Otherwise the count rises by one; a hit on a
   // count of 3 or more sets it back to 1 and starts the firing (true). The ball then shows "up"
   // followed by the new count, and loops "st" followed by it.

@@ -57,6 +57,13 @@ void Obj_Strawberry::Remove() {
   if (sf::Node* node = berry.get()) node->Destroy();
 }
 
+void Obj_Strawberry::KeepOnly(std::size_t count) {
+  while (strawberryObjs.size() > count) {
+    if (sf::Node* node = strawberryObjs.back().get()) node->Destroy();
+    strawberryObjs.pop_back();
+  }
+}
+
 void Obj_Strawberry::SetSortingOrder(int order) {
   if (overlay_) overlay_->SetSortingOrder(order);
   for (const sf::NodeRef& berry : strawberryObjs) {

@@ -43,6 +43,9 @@ class Obj_Strawberry {
   // its picture. Nothing when the box is empty.
   void Remove();
 
+  // Takes strawberries out quietly (no goal icon) until at most `count` are left.
+  void KeepOnly(std::size_t count);
+
   // Draws the box at `order` and the strawberries just above it.
   void SetSortingOrder(int order);
 

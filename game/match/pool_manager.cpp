@@ -57,6 +57,34 @@ Obj* PoolManager::MakeObj() {
   return obj;
 }
 
+std::vector<bool> PoolManager::PooledAlive() const {
+  std::vector<bool> alive;
+  for (const Obj* obj : objPool_) alive.push_back(obj->exists());
+  return alive;
+}
+
+void PoolManager::RestorePooled(const std::vector<bool>& alive) {
+  std::vector<Obj*> spare;
+  for (Obj* obj : objPool_) {
+    if (obj->exists()) spare.push_back(obj);
+  }
+  objPool_.clear();
+  for (const bool live : alive) {
+    Obj* obj = nullptr;
+    if (live && !spare.empty()) {
+      obj = spare.back();
+      spare.pop_back();
+    } else {
+      obj = MakeObj();
+      obj->SetActive(false);
+      if (!live) obj->DestroyObject();
+    }
+    objPool_.push_back(obj);
+  }
+  // A live piece neither on the board nor in the pool would be a stray.
+  for (Obj* obj : spare) obj->DestroyObject();
+}
+
 void PoolManager::AddObjKey(std::string key) { objPoolKeyStr_.push_back(std::move(key)); }
 
 bool PoolManager::PDCon(std::string_view text) const {

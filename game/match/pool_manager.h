@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sf {
@@ -48,6 +49,14 @@ class PoolManager {
   ObjOutData OutObjStack();
   // Queues a key for a future new piece.
   void AddObjKey(std::string key);
+  // Whether each pooled entry's object still exists, bottom of the stack first: how many there
+  // are decides whether a new piece is taken from the pool or made.
+  std::vector<bool> PooledAlive() const;
+  // Makes the stack hold entries of the same pattern, reusing the pooled pieces and making or
+  // destroying pieces as needed.
+  void RestorePooled(const std::vector<bool>& alive);
+  // Replaces the pending keys.
+  void SetPendingKeys(std::deque<std::string> keys) { objPoolKeyStr_ = std::move(keys); }
   // Whether any pending key contains `text`.
   bool PDCon(std::string_view text) const;
   // After every move: drops pieces whose object is gone, and destroys and drops strays (active

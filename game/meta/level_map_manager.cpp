@@ -101,21 +101,6 @@ void LevelMapManager::RefreshMap(int c, bool all) {
     if (all || SlotRefilledOnScroll(slot.offset)) FillPage(page, globalPage);
     page.SetActive(SlotShown(slot.offset) && globalPage >= 0 && globalPage < totalGapPanelCount);
   }
-  CullTiles();
-}
-
-void LevelMapManager::CullTiles() {
-  const double bottom = scroller_.offset();
-  const double top = bottom + viewportHeight_;
-  for (sf::Node* page : pages_) {
-    if (!page->active()) continue;
-    const double pageBottom = page->position().y;
-    for (int tile = 0; tile < kPageTiles; ++tile) {
-      const double from = pageBottom + tile * static_cast<double>(kTileHeight);
-      page->child(static_cast<std::size_t>(tile))
-          .SetActive(from < top && from + kTileHeight > bottom);
-    }
-  }
 }
 
 void LevelMapManager::FillPage(sf::Node& page, int globalPage) {
@@ -201,10 +186,7 @@ void LevelMapManager::MoveLevelBtPos(int level, bool click) {
 void LevelMapManager::RefreshMapPos() {
   ApplyScroll();
   const int c = PageUnderScroll(scroller_.value(), totalGapPanelCount);
-  if (c == currentMapValue) {
-    CullTiles();
-    return;
-  }
+  if (c == currentMapValue) return;
   // A change of more than one page at once is a jump: every page is refilled.
   RefreshMap(c, currentMapValue < 0 || std::abs(c - currentMapValue) > 1);
 }

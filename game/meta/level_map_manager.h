@@ -100,8 +100,6 @@ class LevelMapManager {
   void FillPage(sf::Node& page, int globalPage);
   void FillButton(sf::Node& button, int level);
   void ApplyScroll();
-  // Only the page pictures on screen are drawn: each is a screen's width of fill.
-  void CullTiles();
   sf::Task MarkerIE();
 
   App& app_;

@@ -1,10 +1,14 @@
 #include "game/meta/level_scene_ui.h"
 
+#include <fmt/core.h>
+
 #include <string>
 #include <utility>
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
+#include "game/meta/crown_panel.h"
+#include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
 #include "game/meta/phb_ui.h"
@@ -99,6 +103,8 @@ void LevelSceneUI::Build() {
                                           [this] { ClickBox(*levelBox_, "LevelBoxPanel"); });
   keyBox_ = std::make_unique<BoxWidget>(BoxKind::Key, user, boxScene, kKeyBoxAt,
                                         [this] { ClickBox(*keyBox_, "KeyBoxPanel"); });
+  shopIcons_ = std::make_unique<MapShopIcons>(
+      app_, boxScene, MapShopIcons::Clicks{[this] { ClickFreeUI(); }, [this] { ClickCrownUI(); }});
   levelBtAnim = AddButton(
                     scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
                     [this] { ClcikOpenPlayUI(); }, "Play", 60)
@@ -138,6 +144,7 @@ sf::Task LevelSceneUI::StartIE() {
   TopUIPanel::OpenIfNone(app_.ui()).ShowTop();
   RefreshSignRedPoint();
   RefreshBox();
+  shopIcons_->Start();
   SetLabelText(levelText, "Level " + std::to_string(app_.user().DB_PassLevel()));
   RunState& state = app_.state();
   if (state.isLoadInThis) {
@@ -161,6 +168,8 @@ void LevelSceneUI::Payout() {
   const int keysBefore = user.DB_QmbKeyBoxCount();
   const std::optional<LevelEndPayout> paid = PayLevelEnd(play, user);
   if (paid && paid->paysAnything()) {
+    app_.log().Debug(fmt::format("map: payout flight of {} coins, {} stars, {} keys", paid->coin,
+                                 paid->star, paid->key));
     flight_ = scene_.scheduler.Start(
         PayoutFlightIE(*paid, starsBefore, keysBefore).Named("LevelSceneUI::PayoutFlightIE"));
     return;
@@ -230,9 +239,9 @@ void LevelSceneUI::AnimEnd() {
   MyUiManager& ui = app_.ui();
   if (ui.IsShown(PlayPanel::kName)) return;
   UserData& user = app_.user();
-  if (user.QmbIsCanOpenCrownState() && ui.HasTemplate("CrownPanel")) {
+  if (user.QmbIsCanOpenCrownState()) {
     app_.state().isOpenPlayUI = true;
-    ui.OpenUI("CrownPanel");
+    ui.OpenUI<CrownPanel>();
     return;
   }
   if (keyBox_->canOpen()) keyBox_->Shake();
@@ -324,6 +333,18 @@ void LevelSceneUI::ClickSignUI() {
   app_.ui().OpenUI<SignDayPanel>();
 }
 
+void LevelSceneUI::ClickFreeUI() {
+  app_.audio().Bt();
+  if (isAnimIng || isMaskIng) return;
+  app_.ui().OpenUI<FreeRewardPanel>();
+}
+
+void LevelSceneUI::ClickCrownUI() {
+  app_.audio().Bt();
+  if (isAnimIng || isMaskIng) return;
+  app_.ui().OpenUI<CrownPanel>();
+}
+
 void LevelSceneUI::DownBtClick(int i) {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
@@ -398,6 +419,7 @@ void LevelSceneUI::RefreshBox() {
   keyBox_->Refresh();
   starBox_->Refresh();
   levelBox_->Refresh();
+  shopIcons_->Refresh();
 }
 
 void LevelSceneUI::OpenKeyActive() {

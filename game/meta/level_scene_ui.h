@@ -1,9 +1,10 @@
 #pragma once
 // The map screen around the scrolling map: the level text and the animated play button, the
 // sign-in button with its red dot, the settings button, the star, level and key box widgets, the
-// bottom tabs turning a paged view (the map in the middle, the leaderboard on the right), the
-// first-time box highlight (a cover and a pointing finger), and the payout flight after a won
-// level. The top bar above it is the run's window (TopUIPanel), which the start task shows.
+// offers' icons, the bottom tabs turning a paged view (the map in the middle, the leaderboard on
+// the right), the first-time box highlight (a cover and a pointing finger), and the payout flight
+// after a won level. The top bar above it is the run's window (TopUIPanel), which the start task
+// shows.
 //
 // Start() runs the start task: the map's music, the top bar, the red dot, the boxes (with the
 // key event's start check), the level text; from the start screen, the sign-in panel while
@@ -15,7 +16,8 @@
 // Nodes under the parent: "Pages" (the paged view: "LeftPage", the map, "RightPage" with the
 // leaderboard, PhbUI) and "UI":
 // "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "StarBox",
-// "LevelBox", "KeyBox", "DownBts" ("Tab_0".."Tab_2", each with "Icon" and "Label"), and while the
+// "LevelBox", "KeyBox", the offers' icons (map_shop_icons.h), "DownBts" ("Tab_0".."Tab_2", each
+// with "Icon" and "Label"), and while the
 // highlight is up "Mask" and "Finger". Flying icons are "FlyIcon" children of "UI".
 //
 // Lifetime: one per map scene; the App, the nodes, the buttons, the scheduler and the tweens
@@ -32,6 +34,7 @@
 #include "game/meta/box_widget.h"
 #include "game/meta/level_end_payout.h"
 #include "game/meta/map_scene_parts.h"
+#include "game/meta/map_shop_icons.h"
 #include "game/profile/rewards.h"
 
 namespace sweetfall {
@@ -76,6 +79,10 @@ class LevelSceneUI {
   // answered.
   void HaoPing(int SignCount);
   void ClickSignUI();
+  // The free-reward and the crown buttons: the button sound, then their panels; ignored while
+  // icons fly or the highlight is up.
+  void ClickFreeUI();
+  void ClickCrownUI();
   // Bottom tab i: ignored while icons fly or the highlight is up. Tab 2 opens the leaderboard;
   // the others close it.
   void DownBtClick(int i);
@@ -95,6 +102,7 @@ class LevelSceneUI {
 
   // The run's top bar (opened when none exists).
   TopUIPanel& topBar() const;
+  MapShopIcons& shopIcons() const { return *shopIcons_; }
   BoxWidget& starBox() const { return *starBox_; }
   BoxWidget& levelBox() const { return *levelBox_; }
   BoxWidget& keyBox() const { return *keyBox_; }
@@ -125,6 +133,7 @@ class LevelSceneUI {
   sf::Node* pages_ = nullptr;
   sf::Node* ui_ = nullptr;
   std::unique_ptr<BoxWidget> starBox_, levelBox_, keyBox_;
+  std::unique_ptr<MapShopIcons> shopIcons_;
   std::unique_ptr<PhbUI> phbUI_;
   sf::NodeRef levelText, levelBtAnim, redPoint_SignObj, mask, fingerObj;
   std::array<sf::NodeRef, kTabs> tabIcons_, tabLabels_;

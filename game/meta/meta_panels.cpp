@@ -2,8 +2,13 @@
 
 #include "game/meta/box_panels.h"
 #include "game/meta/buy_gold_panel.h"
+#include "game/meta/buy_hot_sale_panel.h"
+#include "game/meta/buy_jing_zhu_panel.h"
 #include "game/meta/buy_love_panel.h"
+#include "game/meta/buy_skill_panel.h"
+#include "game/meta/crown_panel.h"
 #include "game/meta/exit_game_panel.h"
+#include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/phb_name_panel.h"
 #include "game/meta/play_panel.h"
@@ -18,6 +23,12 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<BuyLovePanelUI>(MyUILayer::_nor);
   ui.Register<ExitGamePanel>(MyUILayer::_nor);
   ui.Register<BuyGoldPanel>(MyUILayer::_nor);
+  ui.Register<BuySkillPanel>(MyUILayer::_nor);
+  ui.Register<BuyHotSale1Panel>(MyUILayer::_nor);
+  ui.Register<BuyHotSale2Panel>(MyUILayer::_nor);
+  ui.Register<BuyJingZhuPanel>(MyUILayer::_nor);
+  ui.Register<FreeRewardPanel>(MyUILayer::_nor);
+  ui.Register<CrownPanel>(MyUILayer::_nor);
   ui.Register<SettingPanel>(MyUILayer::_nor);
   ui.Register<HaoPing1Pane>(MyUILayer::_nor);
   ui.Register<StarBoxPanel>(MyUILayer::_nor);

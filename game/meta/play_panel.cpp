@@ -25,7 +25,7 @@ constexpr sf::Vec2 kAdSize{256.0f, 112.0f};
 
 }  // namespace
 
-PlayPanel::PlayPanel(App& app) : MyUIBase(app) {}
+PlayPanel::PlayPanel(App& app) : MyUIBase(app), shopFlow_(app) {}
 
 PlayPanel::~PlayPanel() = default;
 
@@ -57,6 +57,9 @@ void PlayPanel::Build() {
   sf::Node& play = AddButton(
       body, "PlayBt", "button_big_green", kPlayAt, kPlaySize, [this] { ClickPlay(); }, "Play", 56);
   AddPicture(play, "Life", "icon_life", {-115.0f, 0.0f}, 0.75f);
+  playHint_ = std::make_unique<HandBtClickGuide>(manager().scheduler(), manager().tweens(), play,
+                                                 std::string(HandBtClickGuide::kHandSprite),
+                                                 HandBtClickGuide::HandAtRightEnd(kPlaySize));
   sf::Node& advert = AddButton(
       body, "AdBt", "button_wide_blue", kAdAt, kAdSize, [this] { ClickPlay_Ads(); }, "Free", 40);
   AddButtonIcon(advert, "Advert", "icon_advert", kAdvertIconWidth);
@@ -94,6 +97,11 @@ void PlayPanel::ShowPlayProps() {
   }
 }
 
+// A booster bought in the shop over the panel shows its new count; the choices stay.
+void PlayPanel::ResetUI() {
+  for (const auto& item : playPropsItems) item->Init(false);
+}
+
 void PlayPanel::Hide() {
   advert_ = {};
   MyUIBase::Hide();
@@ -103,6 +111,7 @@ bool PlayPanel::Leaving() const { return app().transition().canvasObject() != nu
 
 void PlayPanel::ClickPlay() {
   app().audio().Bt();
+  playHint_->OnPress();
   if (Leaving()) return;
   UserData& user = app().user();
   if (user.GetUserLoveCount() <= 0) {

@@ -11,11 +11,14 @@
 // item order) and starts the transition to the game scene; with no life left, play opens the
 // lives panel (BuyLovePanelUI) instead. While a transition is running the play buttons do
 // nothing, so a second tap cannot spend a second life. A booster the player has none of goes to
-// the booster purchase through the installed BoosterFlow (the headless one buys nothing).
+// the booster purchase through the installed BoosterFlow (by default the booster shop); when a
+// panel over it closes, the boosters show their counts again.
 //
 // The panel waits for the advert "PLay" only while it is shown (its receiver is dropped when it
-// hides). Nodes under the body: "Title" (its label "LevelText"), "Star_0".."Star_2" (each with a
-// "Full" mark), "Props" (the boosters "Prop_0".."Prop_2"), "PlayBt", "AdBt", "CloseBt".
+// hides). The play button carries the idle hint (a hand pulses over it after 5 s untouched).
+// Nodes under the body: "Title" (its label "LevelText"), "Star_0".."Star_2" (each with a "Full"
+// mark), "Props" (the boosters "Prop_0".."Prop_2"), "PlayBt" (with the hint's
+// "HandBtClickGuide"), "AdBt", "CloseBt".
 //
 // Lifetime: a panel of the window manager (layer _nor). Main thread only.
 
@@ -25,7 +28,8 @@
 
 #include "engine/scene/node_ref.h"
 #include "game/meta/play_props_item.h"
-#include "game/play/booster_flow.h"
+#include "game/meta/shop_booster_flow.h"
+#include "game/play/idle_button_hint.h"
 #include "game/profile/bridge_ad_routes.h"
 #include "game/shell/my_ui_base.h"
 
@@ -40,11 +44,12 @@ class PlayPanel final : public MyUIBase {
   explicit PlayPanel(App& app);
   ~PlayPanel();
 
-  // Where a booster the player has none of is bought; null: the headless flow.
-  void SetBoosterFlow(BoosterFlow* flow) { flow_ = flow != nullptr ? flow : &headlessFlow_; }
+  // Where a booster the player has none of is bought; null: the booster shop.
+  void SetBoosterFlow(BoosterFlow* flow) { flow_ = flow != nullptr ? flow : &shopFlow_; }
 
   void Show(const UiArgs& args) override;
   void Hide() override;
+  void ResetUI() override;
 
   // The play button: the click sound; with no life, the lives panel; otherwise one life is
   // spent and the level starts (with the win-streak gift when the streak runs).
@@ -74,8 +79,9 @@ class PlayPanel final : public MyUIBase {
   void ShowPlayProps();
 
   AdvertReceivers::Registration advert_;
-  BoosterFlow headlessFlow_;
-  BoosterFlow* flow_ = &headlessFlow_;
+  std::unique_ptr<HandBtClickGuide> playHint_;
+  ShopBoosterFlow shopFlow_;
+  BoosterFlow* flow_ = &shopFlow_;
 };
 
 }  // namespace sweetfall

@@ -15,10 +15,13 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/game_time.h"
 #include "engine/core/task.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/vec.h"
+#include "engine/tween/sequence_handle.h"
 #include "game/board/goal_sink.h"
 #include "game/level/levels_type.h"
 
@@ -56,12 +59,26 @@ class FlyGeneration final : public GoalSink {
 
   // Icons in the air.
   std::size_t flyingCount() const;
+  // How long each icon in the air still flies before it is counted, in the order they started.
+  std::vector<sf::Ticks> LandingsIn() const;
+  // Every icon in the air goes without being counted (a restored snapshot brings its own).
+  void CancelFlights();
+  // An icon, shown at the goal panel, that is counted `landsIn` from now (a restored snapshot
+  // re-arms the flights it had).
+  void ResumeFlight(sf::Ticks landsIn);
 
  private:
   GameScene& scene_;
   GameUI& ui_;
+  // Makes an icon showing `sprite` at `position` under the icon layer.
+  sf::Node& NewIcon(sf::Vec3 position, std::string sprite);
+  // Ends the flight whose icon is `icon`: the goal counts it and the icon goes.
+  void Land(const sf::NodeRef& icon);
+
   std::unique_ptr<sf::Node> template_;
   sf::NodeRef layer_;
+  // The timelines of the icons in the air, in the order they started.
+  std::vector<sf::SequenceHandle> flights_;
 };
 
 }  // namespace sweetfall

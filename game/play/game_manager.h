@@ -168,6 +168,8 @@ class GameManager final : public LevelFlow {
   sf::Task ENDiE();
   // True when at least one move exists.
   bool PD_DeadEnd();
+  // The scene frame in which play last opened (the level start or a move's end), -1 before.
+  std::int64_t playOpenedFrame() const { return playOpenedFrame_; }
 
   // --- Hint (game/play/move_hint.cpp) ---
   sf::Task WarnIE();
@@ -209,6 +211,7 @@ class GameManager final : public LevelFlow {
   bool touchDown_ = false;
   bool touchReleased_ = false;
   sf::Ticks lastFrameTime_ = 0;
+  std::int64_t playOpenedFrame_ = -1;
   // A piece picture the other hint style animates: its tween and its resting transform.
   struct HintAnimation {
     sf::NodeRef picture;

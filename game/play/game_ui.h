@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/game_time.h"
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
 #include "engine/scene/node_ref.h"
@@ -116,10 +117,15 @@ class GameUI {
   // --- Goal count ---
   // Reserves one goal piece and returns where its icon lands (the goal panel, in world units).
   sf::Vec3 GetTargetPos();
+  // Where goal icons land (the goal panel, in world units).
+  sf::Vec3 GoalPanelPosition() const;
   // One goal piece has landed: the count goes down; reaching 0 wins.
   void RefreshTargetNumber_FlyEnd();
   // Declares the win directly.
   void TargetEnd();
+  // Sets the goal count to `left` still to reach and `countLs` still to collect, and shows it
+  // with the moves left (restoring a snapshot).
+  void RestoreGoal(int left, int countLs);
 
   // --- Win (game/play/win_sequence.cpp) ---
   void Win();
@@ -160,8 +166,19 @@ class GameUI {
   // Goal type 4, 0.1 s after a goal piece landed: one more "H" while the board holds fewer than
   // the goal still needs.
   sf::Task V();
+  // The same check due `wait` from now (a restored snapshot re-arms the ones it had).
+  sf::Task VAfter(sf::Ticks wait);
+  // When the supply checks still waiting are due, in game time.
+  [[nodiscard]] const std::vector<sf::Ticks>& supplyCheckDue() const { return supplyCheckDue_; }
+  // The end-of-move and supply checks still waiting do nothing when due (a restored snapshot
+  // brings its own).
+  void CallOffPendingChecks();
   // The end-of-move task, started by the controller at every move's end.
   sf::Task Clear();
+  // The end-of-move task due `wait` from now (a restored snapshot re-arms the ones it had).
+  sf::Task ClearAfter(sf::Ticks wait);
+  // When the end-of-move tasks still waiting are due, in game time.
+  [[nodiscard]] const std::vector<sf::Ticks>& endOfMoveDue() const { return endOfMoveDue_; }
   // Goal type 7: queues "YU" keys until the refill will bring the fish still missing.
   void YUBuild();
 
@@ -227,6 +244,9 @@ class GameUI {
   bool perFrameAdded_ = false;
   bool skipShown_ = false;
   bool adShown_ = false;
+  std::vector<sf::Ticks> endOfMoveDue_;
+  std::vector<sf::Ticks> supplyCheckDue_;
+  int pendingChecksCalls_ = 0;  // times the pending checks were called off
 };
 
 }  // namespace sweetfall

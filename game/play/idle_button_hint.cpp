@@ -2,27 +2,29 @@
 
 #include <utility>
 
-#include "engine/core/frame_loop.h"
+#include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/tween/sequence_handle.h"
 #include "engine/tween/tween_runner.h"
 
 namespace sweetfall {
 
-HandBtClickGuide::HandBtClickGuide(sf::FrameLoop& frames, sf::TweenRunner& tweens, sf::Node& button,
-                                   std::string handSprite)
-    : frames_(frames), tweens_(tweens), button_(button.Ref()) {
+HandBtClickGuide::HandBtClickGuide(sf::Scheduler& scheduler, sf::TweenRunner& tweens,
+                                   sf::Node& button, std::string handSprite, sf::Vec2 handAt)
+    : scheduler_(scheduler), tweens_(tweens), button_(button.Ref()) {
   sf::Node& group = button.CreateChild("HandBtClickGuide");
   canvasGroup_ = group.Ref();
   sf::Node& hand = group.CreateChild("hand");
   hand.SetSprite(std::move(handSprite));
+  hand.SetPosition({handAt.x, handAt.y, 0.0f});
   hand_ = hand.Ref();
-  frameEntry_ = frames_.AddPerFrame([this] { Update(); });
   OnEnable();
+  wasActive_ = button.activeInHierarchy();
+  counting_ = scheduler_.Start(Count().Named("HandBtClickGuide::Count"));
 }
 
 HandBtClickGuide::~HandBtClickGuide() {
-  frames_.RemovePerFrame(frameEntry_);
+  counting_.Stop();
   fade_.Kill();
   if (sf::Node* group = canvasGroup_.get()) group->Destroy();
 }
@@ -36,15 +38,26 @@ void HandBtClickGuide::Reset() {
   if (sf::Node* group = canvasGroup_.get()) group->SetOpacity(0.0f);
   f_ = 0;
   o_ = false;
-  lastFrameTime_ = frames_.scheduler().Now();
+  lastFrameTime_ = scheduler_.Now();
+}
+
+sf::Task HandBtClickGuide::Count() {
+  while (true) {
+    co_await scheduler_.NextFrame();
+    Update();
+  }
 }
 
 void HandBtClickGuide::Update() {
-  const sf::Ticks now = frames_.scheduler().Now();
-  const sf::Ticks frameTime = now - lastFrameTime_;
-  lastFrameTime_ = now;
   const sf::Node* button = button_.get();
-  if (o_ || button == nullptr || !button->activeInHierarchy()) return;
+  const bool active = button != nullptr && button->activeInHierarchy();
+  const sf::Ticks now = scheduler_.Now();
+  const sf::Ticks frameTime = now - lastFrameTime_;
+  // The button became active during the frame that just ended: that frame counts.
+  if (active && !wasActive_) OnEnable();
+  wasActive_ = active;
+  lastFrameTime_ = now;
+  if (o_ || !active) return;
   f_ += frameTime;
   if (f_ >= sf::SecondsToTicks(kIdleSeconds)) {
     o_ = true;

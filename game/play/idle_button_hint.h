@@ -3,24 +3,29 @@
 // being pressed, and disappears the moment it is pressed.
 //
 // The hint is a component of its button. It adds a group node (the hint's opacity, 0 while the
-// hint rests) holding the hand picture under the button, and a per-frame entry on the frame
-// loop that counts the idle time while the button is active. Pulsing is a fade to full opacity
-// over 0.5 s and back to none over 0.5 s (quartic ease-in), repeated until the button is pressed.
+// hint rests) holding the hand picture under the button, and a task that counts the idle time
+// every frame while the button is active. Whenever the button becomes active again (its panel is
+// shown again, say) the hint starts from rest. Pulsing is a fade to full opacity over 0.5 s and
+// back to none over 0.5 s (quartic ease-in), repeated until the button is pressed; the button's
+// owner calls OnPress from the button's action.
 //
-// Lifetime. The frame loop and the tween runner must outlive the hint; the button node may go
-// first (the hint then stops counting and pulsing). Destroying the hint removes its frame entry,
-// stops its fade and removes its nodes. Main thread only.
+// Lifetime. The scheduler and the tween runner must outlive the hint; the button node may go
+// first (the hint then stops counting and pulsing). Destroying the hint stops its task and its
+// fade and removes its nodes. Main thread only.
 
 #include <string>
+#include <string_view>
 
-#include "engine/core/callback_list.h"
 #include "engine/core/game_time.h"
+#include "engine/core/task.h"
+#include "engine/core/task_handle.h"
 #include "engine/scene/node_ref.h"
+#include "engine/scene/vec.h"
 #include "engine/tween/tween_handle.h"
 
 namespace sf {
-class FrameLoop;
 class Node;
+class Scheduler;
 class TweenRunner;
 }  // namespace sf
 
@@ -32,10 +37,19 @@ class HandBtClickGuide {
   static constexpr double kIdleSeconds = 5.0;
   // One half of a pulse: the fade in, and the fade out.
   static constexpr double kFadeSeconds = 0.5;
+  // The hand picture the game's buttons use.
+  static constexpr std::string_view kHandSprite = "hand_pointer";
 
-  // Puts the hint on `button`, showing `handSprite`, and starts counting at once (as OnEnable).
-  HandBtClickGuide(sf::FrameLoop& frames, sf::TweenRunner& tweens, sf::Node& button,
-                   std::string handSprite);
+  // Where the hand sits on a button of `size` so that its finger points at the button's right
+  // end, clear of a centred word.
+  static constexpr sf::Vec2 HandAtRightEnd(sf::Vec2 size) {
+    return {size.x * 0.5f - 14.0f, -size.y * 0.5f + 9.0f};
+  }
+
+  // Puts the hint on `button`, showing `handSprite` at `handAt` (in the button's units), and
+  // starts counting at once (as OnEnable). The frames of `scheduler` are the frames it counts.
+  HandBtClickGuide(sf::Scheduler& scheduler, sf::TweenRunner& tweens, sf::Node& button,
+                   std::string handSprite, sf::Vec2 handAt = {});
   ~HandBtClickGuide();
   HandBtClickGuide(const HandBtClickGuide&) = delete;
   HandBtClickGuide& operator=(const HandBtClickGuide&) = delete;
@@ -52,20 +66,22 @@ class HandBtClickGuide {
   sf::Node* hand() const { return hand_.get(); }
 
  private:
-  // The per-frame entry: counts the frame's time while the hint rests and the button is active.
+  // Every frame: counts the frame's time while the hint rests and the button is active.
+  sf::Task Count();
   void Update();
   void StartPulse();
   void Reset();
 
-  sf::FrameLoop& frames_;
+  sf::Scheduler& scheduler_;
   sf::TweenRunner& tweens_;
   sf::NodeRef button_;
   sf::NodeRef canvasGroup_;
   sf::NodeRef hand_;
-  sf::CallbackId frameEntry_;
+  sf::TaskHandle counting_;
   sf::TweenHandle fade_;
   sf::Ticks f_ = 0;
   bool o_ = false;
+  bool wasActive_ = false;
   sf::Ticks lastFrameTime_ = 0;
 };
 

@@ -79,6 +79,7 @@ sf::Task GameManager::WaitMoveEndIE(bool levelStart, BusyFlag resolving) {
       }
       endCor.Stop();
       endCor = scheduler.Start(ENDiE().Named("ENDiE"));
+      playOpenedFrame_ = scheduler.Frame();
       co_return;
     }
     scene_.objGeneration().Shuffle();

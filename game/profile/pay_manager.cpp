@@ -33,6 +33,8 @@ void PayManager::ResultPay(std::string_view ID) {
   user_.DB_QmbPayIsSuccess(true);
   log_.Debug(ID);
   SendReward_ShopKey(ID, true);
+  // A copy, so that a listener replacing itself is not destroyed while it runs.
+  if (PaidListener paid = paid_) paid(ID);
 }
 
 bool PayManager::PD_CanShowVideoAd() {

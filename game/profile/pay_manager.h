@@ -11,8 +11,10 @@
 // must outlive it; a reward presenter must stay alive while it is set. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
@@ -48,10 +50,17 @@ class PayManager final : public BridgeListener {
   PayManager& operator=(const PayManager&) = delete;
 
   const PaySettings& settings() const { return settings_; }
+  // The executables set the settings a player or tester chooses (sweetfall --inmap) here, before
+  // the first scene starts.
+  PaySettings& settings() { return settings_; }
   // Panels waiting for a rewarded advert register here.
   AdvertReceivers& adverts() { return adverts_; }
   // What shows granted rewards; nullptr (the default) shows nothing.
   void SetRewardPresenter(RewardPresenter* presenter) { presenter_ = presenter; }
+  // Told the shop row of every purchase that went through, once the row has been granted; one
+  // listener at a time, an empty function for none. It may replace itself while it runs.
+  using PaidListener = std::function<void(std::string_view id)>;
+  void SetPaidListener(PaidListener listener) { paid_ = std::move(listener); }
 
   // --- Purchases ---
 
@@ -61,8 +70,8 @@ class PayManager final : public BridgeListener {
   // The price text of store product `payKey` (norvikcandysdk::GetPrice).
   std::string GetPrice(std::string_view payKey) const { return bridge_.GetPrice(payKey); }
   // A purchase of shop row ID went through: "PayIsSuccess" is stored (no interstitial advert
-  // ever again), the id logged, and the row granted with its show. Throws sf::DataError for a
-  // row the shop table does not have.
+  // ever again), the id logged, the row granted with its show and the paid listener told. Throws
+  // sf::DataError for a row the shop table does not have.
   void ResultPay(std::string_view ID) override;
 
   // --- Adverts ---
@@ -106,6 +115,7 @@ class PayManager final : public BridgeListener {
   PaySettings settings_;
   AdvertReceivers adverts_;
   RewardPresenter* presenter_ = nullptr;
+  PaidListener paid_;
 };
 
 }  // namespace sweetfall

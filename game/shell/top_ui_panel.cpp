@@ -194,7 +194,7 @@ void TopUIPanel::HideTop() {
 void TopUIPanel::ClearTop_defsortingOrder() { SetSortingOrder(kBelowOrder); }
 
 void TopUIPanel::ShopClosed() {
-  if (app().transition().currentSceneType == SceneType::norvikgamein) {
+  if (app().gameScene() != nullptr) {
     HideTop();
   } else if (!AShopIsShown()) {
     ClearTop_defsortingOrder();

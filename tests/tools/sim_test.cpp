@@ -228,6 +228,35 @@ TEST_F(SimTool, TheGameCommandPlaysTheMapAndItsPanelsOnAProfileAcrossDays) {
   EXPECT_EQ(Run({"game", "--profile", profile, "--map", "--steps", "jump"}).exit_code, 2);
 }
 
+TEST_F(SimTool, WithInMapAWonLevelLeadsBackToTheMapWhichPaysIt) {
+  const std::string profile = Path("profile.db").string();
+  ASSERT_EQ(Run({"game", "--profile", profile, "--map", "--steps", "set PassLevel 2"}).exit_code,
+            0);
+  // Level 2 won with the swaps of its recorded run (tests/replays/level_2.json, seed 7).
+  const std::string win =
+      "level 2; tap PlayPanel/Rect/PlayBt; frames 300; swap 3,1>3,2; still; swap 4,2>4,1; still; "
+      "swap 4,0>4,1; still; swap 2,1>3,1; frames 900; tap qmbWinPanel/Rect/Bt; frames 300";
+  const std::filesystem::path saved = Path("saved.db");
+  std::filesystem::copy_file(profile, saved);
+  for (const bool inmap : {true, false}) {
+    SCOPED_TRACE(inmap ? "with --inmap" : "without it");
+    std::filesystem::copy_file(saved, profile, std::filesystem::copy_options::overwrite_existing);
+    std::vector<std::string> command = {"game", "--profile", profile,        "--map",   "--seed",
+                                        "7",    "--show",    "StarBoxCount", "--steps", win};
+    if (inmap) command.push_back("--inmap");
+    const RunResult played = Run(command);
+    ASSERT_EQ(played.exit_code, 0) << played.err;
+    const std::vector<std::string> lines = Lines(played.out);
+    ASSERT_GE(lines.size(), 2u) << played.out;
+    const std::string& won = lines[lines.size() - 2];
+    EXPECT_NE(won.find("panels qmbWinPanel"), std::string::npos) << won;
+    const std::string& after = lines.back();
+    EXPECT_NE(after.find(inmap ? "scene vqmap" : "level 3:"), std::string::npos) << after;
+    EXPECT_NE(after.find("coins 1050"), std::string::npos) << after;
+    EXPECT_NE(after.find("StarBoxCount 3"), std::string::npos) << after;
+  }
+}
+
 TEST_F(SimTool, TheGameCommandTypesIntoTheTextFieldLastTapped) {
   const std::string profile = Path("profile.db").string();
   const RunResult named =

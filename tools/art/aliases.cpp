@@ -55,6 +55,11 @@ AliasList AllAliases() {
       {"adsskill/animation", "fx_offer_halo"},
       {"adsskill/adsloop", "fx_offer_halo"},
       {"ui_5bu", "fx_banner_glow"},
+      // The piggy bank appears and stands, empty or full of coins.
+      {"jinzhu/jinzhu_appear", "piggy_bank"},
+      {"jinzhu/jinzhu_stand", "piggy_bank"},
+      {"jinzhu/jinzhu_appear_full", "piggy_bank_full"},
+      {"jinzhu/jinzhu_stand_full", "piggy_bank_full"},
   };
   // The biscuit goal's icon is skinned with the collectible type the level collects.
   for (int type = 0; type < kCollectibleTypes; ++type) {

@@ -23,6 +23,7 @@ SpriteList AllSprites() {
   AddMenuSprites(list);
   AddSceneSprites(list);
   AddMapSprites(list);
+  AddOfferSprites(list);
   AddFieldSprites(list);
   std::unordered_set<std::string> names;
   for (const Sprite& sprite : list) {

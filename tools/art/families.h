@@ -19,6 +19,7 @@ void AddPanelSprites(SpriteList& list);        // panels.cpp: pop-up panels, dim
 void AddMenuSprites(SpriteList& list);   // menus.cpp: big buttons, marks, icons, level buttons
 void AddSceneSprites(SpriteList& list);  // scenes.cpp: logo and full-screen backgrounds
 void AddMapSprites(SpriteList& list);    // map_pages.cpp: the level map's pages and marker
+void AddOfferSprites(SpriteList& list);  // offers.cpp: piggy bank, hot sale, gift, crown
 void AddFieldSprites(SpriteList& list);  // fields.cpp: text-entry field, list row
 
 }  // namespace sweetfall::art

@@ -83,6 +83,9 @@ void qmbWinPanel::Build() {
   btObj = continueButton.Ref();
   addCoinText = continueButton.FindChild("Text")->Ref();
   AddPicture(continueButton, "Coin", "coin", kButtonCoinAt, kCoinIconScale);
+  continueHint_ = std::make_unique<HandBtClickGuide>(
+      manager().scheduler(), manager().tweens(), continueButton,
+      std::string(HandBtClickGuide::kHandSprite), HandBtClickGuide::HandAtRightEnd(kContinueSize));
 
   sf::Node& advert = AddButton(
       body, "AdBt", "button_wide_blue", kAdvertAt, kAdvertSize, [this] { ClickAds(); }, "+0", 40);
@@ -140,6 +143,7 @@ void qmbWinPanel::Des() {
 
 void qmbWinPanel::Click() {
   app().audio().Bt();
+  continueHint_->OnPress();
   Continue(app().pay().settings().wingoldcount);
 }
 

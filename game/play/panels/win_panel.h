@@ -17,13 +17,15 @@
 //
 // Nodes under the body: "Title", "Star_0".."Star_2" (each with its "Full" mark), "ScoreText",
 // "TopCoin" (its "Coin" icon and "CoinText"), "StarBox" (with "CountText"), "Hand", "CloseBt",
-// "FlyStar_0".."FlyStar_2", "Bt" (its "Text"), "AdBt" (its "Text") and the hidden coin icon
+// "FlyStar_0".."FlyStar_2", "Bt" (its "Text", and the idle hint "HandBtClickGuide": a hand
+// pulses over it after 5 s untouched), "AdBt" (its "Text") and the hidden coin icon
 // "CoinTemplate" that each flying coin copies.
 //
 // Lifetime: a panel of the window manager (layer _nor), destroyed when the game scene it was
 // shown in ends or when the star box is opened. Its timed steps run on the run scheduler and stop
 // when it goes. Main thread only.
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "engine/core/task_handle.h"
 #include "engine/scene/node_ref.h"
 #include "engine/tween/tween_handle.h"
+#include "game/play/idle_button_hint.h"
 #include "game/profile/bridge_ad_routes.h"
 #include "game/shell/my_ui_base.h"
 
@@ -116,6 +119,7 @@ class qmbWinPanel final : public MyUIBase {
 
   std::vector<sf::TaskHandle> tasks_;
   AdvertReceivers::Registration advert_;
+  std::unique_ptr<HandBtClickGuide> continueHint_;
   bool paid_ = false;
   int shownCoins_ = 0;  // what the coin counter shows
   sf::TweenHandle countUp_;

@@ -1,5 +1,6 @@
 // The level-start panel on its own: the advert start, which spends no life and only counts while
-// the panel is open, when the advert button shows, and its close button in the two scenes.
+// the panel is open, when the advert button shows, its close button in the two scenes, and the
+// idle hand over its play button.
 
 #include "game/meta/play_panel.h"
 
@@ -7,6 +8,7 @@
 
 #include <string>
 
+#include "game/meta/buy_skill_panel.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace sweetfall::testing {
@@ -34,6 +36,28 @@ TEST_F(PlayPanelTest, TheAdvertStartSpendsNoLifeAndMarksTheLevel) {
   EXPECT_EQ(app().state().level(), 11);
   EXPECT_TRUE(app().state().dataManager.adPlay);
   EXPECT_TRUE(app().state().dataManager.playUsePropsList.empty());
+}
+
+TEST_F(PlayPanelTest, AHandPulsesOverPlayAfterFiveIdleSecondsAndRestsAgainOnTheNextShowing) {
+  OpenFor(1);
+  const auto handOpacity = [this] {
+    return app()
+        .ui()
+        .GetUI(PlayPanel::kName)
+        ->node()
+        .Find("Rect/PlayBt/HandBtClickGuide")
+        ->opacity();
+  };
+  StepRunFrames(290);
+  EXPECT_EQ(handOpacity(), 0.0f);
+  StepRunFrames(40);
+  EXPECT_GT(handOpacity(), 0.5f);
+
+  app().ui().CloseUI(PlayPanel::kName);
+  StepRunFrames(60);
+  OpenFor(1);
+  StepRunFrames(290);
+  EXPECT_EQ(handOpacity(), 0.0f) << "the idle time starts again when the panel is shown";
 }
 
 TEST_F(PlayPanelTest, AnAdvertWatchedAfterThePanelClosedStartsNothing) {
@@ -149,7 +173,9 @@ TEST_F(PlayPropsTest, ChosenBoostersAreTakenInItemOrderAndReported) {
   Open();
   TapProp(2);
   TapProp(0);
-  TapProp(1);  // none held: the purchase, nothing chosen
+  TapProp(1);  // none held: the booster shop opens over the panel and is closed again
+  ASSERT_TRUE(Shown(BuySkillPanel::kName));
+  app().ui().CloseUI(BuySkillPanel::kName);
   EXPECT_TRUE(Mark(0, "InUse"));
   EXPECT_FALSE(Mark(1, "InUse"));
   TapProp(0);

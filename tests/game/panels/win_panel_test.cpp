@@ -282,6 +282,64 @@ TEST(WinPanelTest, TheStarBoxOpensItsPanelOrClosesUntilThereIsOne) {
   }
 }
 
+struct InMapCase {
+  const char* name;
+  bool inmap;
+  int level;  // the level won, with every booster announced
+  bool toMap;
+};
+
+TEST(WinPanelTest, TheStoresInMapSettingSendsLaterWinsToTheMapWithTheirPayLeftToIt) {
+  const std::vector<InMapCase> cases = {
+      {"without the setting level 5 goes on to level 6", false, 5, false},
+      {"with it level 5 goes back to the map", true, 5, true},
+      {"with it level 2 goes back to the map: the next one is level 3", true, 2, true},
+      {"with it level 1 still goes on to level 2", true, 1, false},
+  };
+  for (const InMapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelPlay run;
+    run.app().pay().settings().inmap = c.inmap;
+    run.AtLevel(c.level, c.level);
+    run.BoostersAnnounced();
+    run.StartAttempt();
+    run.Win(2);
+    const int coins = run.user().DB_Coin();
+    run.Tap(kWin, "Rect/Bt");
+    if (!c.toMap) run.StepSeconds(kFiveCoinsSeconds);
+    EXPECT_EQ(TransitionTo(run, SceneType::vqmap), c.toMap);
+    EXPECT_EQ(TransitionTo(run, SceneType::norvikgamein), !c.toMap);
+    const GameEndData& record = run.app().state().play.gameEndData;
+    if (c.toMap) {
+      // Nothing is paid here: the map pays the coins and flies the stars.
+      EXPECT_EQ(run.user().DB_Coin(), coins);
+      EXPECT_EQ(run.user().DB_QmbStarBoxCount(), 0);
+      EXPECT_EQ(record.coin, 50);
+      EXPECT_EQ(record.star, 2);
+    } else {
+      EXPECT_EQ(run.user().DB_Coin(), coins + 50);
+      EXPECT_EQ(run.user().DB_QmbStarBoxCount(), 2);
+      EXPECT_EQ(record.coin, 0);
+      EXPECT_EQ(run.app().state().level(), c.level + 1);
+    }
+  }
+}
+
+TEST(WinPanelTest, WithTheInMapSettingTheBoosterAnnouncementLeadsToTheMap) {
+  PanelPlay run;
+  run.app().pay().settings().inmap = true;
+  run.AtLevel(7, 7);
+  run.StartAttempt();
+  run.Win(1);
+  run.Tap(kWin, "Rect/Bt");
+  run.StepSeconds(0.25);
+  ASSERT_TRUE(run.Shown("UnlockPanel"));
+  run.Tap("UnlockPanel", "Rect/OkBt");
+  run.StepSeconds(0.25);
+  EXPECT_TRUE(TransitionTo(run, SceneType::vqmap));
+  EXPECT_TRUE(run.opened().empty()) << "no level-start panel";
+}
+
 TEST(WinPanelTest, ThePanelGoesWithItsGameScene) {
   PanelPlay run;
   run.StartAttempt();

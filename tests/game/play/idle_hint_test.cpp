@@ -29,7 +29,7 @@ class IdleHintTest : public ::testing::Test {
   sf::FrameLoop frames{scheduler};
   sf::TweenRunner tweens;
   sf::Node button{"PlayButton"};
-  HandBtClickGuide hint{frames, tweens, button, "hand"};
+  HandBtClickGuide hint{scheduler, tweens, button, "hand"};
 };
 
 TEST_F(IdleHintTest, HandAppearsAfterFiveIdleSecondsAndPulsesOncePerSecond) {
@@ -77,7 +77,6 @@ TEST_F(IdleHintTest, IdleTimeCountsOnlyWhileTheButtonIsActive) {
   EXPECT_FALSE(hint.o());
 
   button.SetActive(true);
-  hint.OnEnable();
   StepSeconds(4.9);
   EXPECT_FALSE(hint.o()) << "becoming active starts the idle time from 0";
   StepSeconds(0.1);
