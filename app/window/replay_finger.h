@@ -24,8 +24,8 @@ class ReplayFinger {
   // One frame of the level scene: adds the touches recorded for it to `input`, whose view is
   // the window's view of the scene.
   void Step(sf::Input& input);
-  bool finished() const { return frame_ >= frames_; }
-  std::size_t touchesPlayed() const { return next_; }
+  [[nodiscard]] bool finished() const { return frame_ >= frames_; }
+  [[nodiscard]] std::size_t touchesPlayed() const { return next_; }
 
  private:
   std::vector<sim::TimedTouch> touches_;

@@ -34,9 +34,9 @@ class HotIcon {
   // One update.
   void Refresh();
 
-  int type() const { return type_; }
-  sf::Node& node() const { return *icon_; }
-  std::string timeText() const;
+  [[nodiscard]] int type() const { return type_; }
+  [[nodiscard]] sf::Node& node() const { return *icon_; }
+  [[nodiscard]] std::string timeText() const;
 
  private:
   bool OfferOpen();

@@ -100,10 +100,10 @@ void LevelSceneUI::Build() {
   redPoint_SignObj = AddPicture(sign, "RedPoint", "red_dot", kRedPointAt).Ref();
   AddButton(scene_.buttons, ui, "SettingBt", "button_settings", kSettingAt, kRoundButtonSize,
             [this] { SettingClick(); });
-  catBt_ = AddButton(scene_.buttons, ui, "CatBt", "cat_button", kCatAt, kCatButtonSize, [this] {
-             ClickCat();
-           }).Ref();
   const MapSceneParts boxScene{ui, scene_.buttons, scene_.scheduler, scene_.tweens};
+  mapWidgetsAt_ = ui.childCount();
+  AddButton(scene_.buttons, ui, "CatBt", "cat_button", kCatAt, kCatButtonSize,
+            [this] { ClickCat(); });
   starBox_ = std::make_unique<BoxWidget>(BoxKind::Star, user, boxScene, kStarBoxAt,
                                          [this] { ClickBox(*starBox_, "StarBoxPanel"); });
   levelBox_ = std::make_unique<BoxWidget>(BoxKind::Level, user, boxScene, kLevelBoxAt,
@@ -116,11 +116,15 @@ void LevelSceneUI::Build() {
                     scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
                     [this] { ClcikOpenPlayUI(); }, "Play", 60)
                     .Ref();
+  for (std::size_t i = mapWidgetsAt_; i < ui.childCount(); ++i)
+    mapWidgets_.push_back(ui.child(i).Ref());
   BuildTabs(ui);
   mask = AddScreenDim(ui, "Mask", 0.6f).Ref();
   mask->SetActive(false);
   fingerObj = AddPicture(ui, "Finger", "hand_pointer", {}).Ref();
   fingerObj->SetActive(false);
+  offMapPage_ = ui.CreateChild("OffMapPage").Ref();
+  offMapPage_->SetActive(false);
 }
 
 void LevelSceneUI::BuildTabs(sf::Node& ui) {
@@ -383,11 +387,18 @@ void LevelSceneUI::DownBtClick(int i) {
 }
 
 void LevelSceneUI::ShowMapWidgets(bool shown) {
-  starBox_->node().SetActive(shown);
-  levelBox_->node().SetActive(shown);
-  keyBox_->node().SetActive(shown && app_.user().QmbIsInKeyBoxActiveIng());
-  levelBtAnim->SetActive(shown);
-  catBt_->SetActive(shown);
+  // The widgets wait in an inactive holder rather than being hidden, so each keeps its own shown
+  // or hidden state (and what updates it meanwhile) for when the map comes back.
+  for (std::size_t i = 0; i < mapWidgets_.size(); ++i) {
+    sf::Node* widget = mapWidgets_[i].get();
+    if (widget == nullptr) continue;
+    if (shown && widget->parent() == offMapPage_.get()) {
+      widget->SetParent(*ui_);
+      widget->SetSiblingIndex(mapWidgetsAt_ + i);
+    } else if (!shown && widget->parent() == ui_) {
+      widget->SetParent(*offMapPage_);
+    }
+  }
 }
 
 void LevelSceneUI::SelectBtn(int i) {

@@ -37,10 +37,10 @@ class MapShopIcons {
   // Shows the icons again as the profile stands (after a purchase or a box).
   void Refresh();
 
-  HotIcon& hotIcon(int type) const { return type == 1 ? *hot1_ : *hot2_; }
-  sf::Node& piggyIcon() const { return *piggy_; }
-  sf::Node& freeButton() const { return *free_; }
-  std::string piggyText() const;
+  [[nodiscard]] HotIcon& hotIcon(int type) const { return type == 1 ? *hot1_ : *hot2_; }
+  [[nodiscard]] sf::Node& piggyIcon() const { return *piggy_; }
+  [[nodiscard]] sf::Node& freeButton() const { return *free_; }
+  [[nodiscard]] std::string piggyText() const;
 
  private:
   App& app_;

@@ -142,6 +142,7 @@ void MyUiManager::CloseUI(std::string_view name) {
 }
 
 void MyUiManager::CloseUI(MyUIBase& panel) {
+  if (textFocus_ != nullptr && textFocus_->IsBelow(panel.node())) textFocus_->Blur();
   panel.Hide();
   ResetUI();
 }

@@ -17,8 +17,8 @@
 //
 // Typing. The window hands every step of typing to TakeText, which gives it to the text-entry
 // field that has the focus (the one last tapped) while that field is shown. A touch that begins
-// anywhere but on that field takes the focus away first. Typing that no field takes reaches the
-// shown panels as developer keys.
+// anywhere but on that field takes the focus away first, and so does closing its panel. Typing
+// that no field takes reaches the shown panels as developer keys.
 //
 // Back key. OnBackKey applies the rules: the first shown `_nor` panel in first-opening order,
 // other than the two quit panels, is closed (if it allows); else on the map the quit question is

@@ -5,8 +5,8 @@
 # panel; closed, the wait notice gives way to the built-in board after 3 s with the player's
 # row tinted at rank 5. Opened again, the panel's field is tapped and a name typed with key
 # presses (a backspace among them, enter to save); the name goes up to the host capitalised and
-# with the separators it held turned into spaces, and shows in the player's row. Screenshots of
-# every step are kept.
+# with the separators it held turned into spaces, and shows in the player's row. Back on the
+# map, its play button shows again. Screenshots of every step are kept.
 #
 #   phb_e2e.sh SWEETFALL_BINARY SIM_BINARY ARTIFACT_DIR
 #
@@ -21,6 +21,8 @@ readonly CLOSE_X=250 CLOSE_Y=170
 # from the texts, and the band of its name.
 readonly ROW_PLATE_X=60 ROW_PLATE_Y=890
 readonly ROW_NAME_REGION=300x70+180+877
+# A point on the map's play button, on screen.
+readonly PLAY_FACE_X=230 PLAY_FACE_Y=1065
 
 # shellcheck source=window_lib.sh
 source "$(dirname "$0")/window_lib.sh"
@@ -83,4 +85,11 @@ sleep 1.5
 screenshot named
 expect_player_row named
 (($(shot_difference "$ROW_NAME_REGION" board named) > 300)) || fail "the player's row does not show the new name"
+
+# --- Back on the map, its play button is there again ---
+tap "$MAP_TAB_X" "$TAB_Y"
+sleep 1
+screenshot back-on-map
+read -r r g b <<<"$(pixel back-on-map "$PLAY_FACE_X" "$PLAY_FACE_Y")"
+((g > 140 && r < 120 && b < 100)) || fail "no green play button back on the map ($r $g $b)"
 quit_game

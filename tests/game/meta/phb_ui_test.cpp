@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,36 @@ TEST_F(PhbTest, ADragScrollsTheListNotTheMapAndTheListStopsAtItsEnds) {
   StepSeconds(3.0);
   EXPECT_NEAR(phb().items()[0]->node().worldPosition().y, firstRowAt, 1.0f)
       << "pulled down past the top, the list rests at its top";
+}
+
+TEST_F(PhbTest, TheMapsWidgetsStepAsideForTheBoardAndComeBackAsTheyWere) {
+  user().DB_PassLevel(30);
+  user().DB_PhbName("Kim");
+  map_.emplace(app());
+  map_->Start();
+  const sf::Node& ui = *map_->root().Find("UI");
+  const auto names = [&ui] {
+    std::vector<std::string> shown;
+    for (const auto& child : ui.children()) {
+      if (child->active()) shown.push_back(child->name());
+    }
+    return shown;
+  };
+  const std::vector<std::string> onTheMap = names();
+  ASSERT_NE(std::ranges::find(onTheMap, "StarBox"), onTheMap.end());
+  ASSERT_EQ(std::ranges::find(onTheMap, "KeyBox"), onTheMap.end()) << "no key event running";
+
+  Tap(*map_, "UI/DownBts/Tab_2");
+  for (const char* widget : {"StarBox", "LevelBox", "KeyBox", "PiggyIcon", "PlayBt"}) {
+    EXPECT_EQ(ui.FindChild(widget), nullptr) << widget;
+    const sf::Node* waiting = ui.Find(std::string("OffMapPage/") + widget);
+    ASSERT_NE(waiting, nullptr) << widget;
+    EXPECT_FALSE(waiting->activeInHierarchy()) << widget;
+  }
+  EXPECT_TRUE(ui.FindChild("SignBt")->active()) << "the screen's own buttons stay";
+
+  Tap(*map_, "UI/DownBts/Tab_1");
+  EXPECT_EQ(names(), onTheMap) << "in their places and with their own looks";
 }
 
 struct PlaceCase {
