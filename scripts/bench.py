@@ -21,8 +21,10 @@ Every figure is the median of --repeats runs (the machine is shared, single runs
 - the window under Xvfb: process start to exit after the first drawn frame of the start screen,
   and the window's own start-up report where the build prints one; frame-time median and p99
   of a level's first ten seconds (the drop-in and the idle board after it); the same while a
-  scripted finger flings the level map up across 100 levels (--fling-map, where the build has
-  it); the level scene's set-up where the build reports it; peak memory of each.
+  scripted finger flings the level map up across 100 levels (--fling-map), and while the window
+  plays the recorded run of level 8 (tests/replays: 20 swaps and their cascades, --replay), where
+  the build has those options; the level scene's set-up where the build reports it; peak memory
+  of each.
 
 --busy keeps every core busy with a spinning process while the window is measured (the
 "machine busy with a build" case).
@@ -46,6 +48,7 @@ SETUP_RUNS = 10
 WINDOW_LEVEL = 12
 WINDOW_FRAMES = 600
 FLING_LEVELS = 100
+CASCADES_REPLAY = Path(__file__).resolve().parent.parent / "tests" / "replays" / "level_8.json"
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"]
 
 
@@ -171,7 +174,9 @@ def window_run(game, arguments):
         for _ in range(PROFILE_OPENING_RUNS):
             subprocess.run(XVFB + [str(game), "--frames", "1"] + profile,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return timed(XVFB + [str(game), "--seed", "1"] + profile + arguments)
+        # A replay brings its own seed.
+        seed = [] if "--replay" in arguments else ["--seed", "1"]
+        return timed(XVFB + [str(game)] + seed + profile + arguments)
 
 
 def has_option(binary, option):
@@ -212,6 +217,8 @@ def bench_window(game, repeats, busy):
                                     "--frame-times"]) for _ in range(repeats)]
         flings = [window_run(game, ["--fling-map", str(FLING_LEVELS), "--frame-times"])
                   for _ in range(repeats)] if has_option(game, "--fling-map") else []
+        cascades = [window_run(game, ["--replay", str(CASCADES_REPLAY), "--frame-times"])
+                    for _ in range(repeats)] if has_option(game, "--replay") else []
     suffix = " (busy)" if busy else ""
     rows[f"window start to exit after first frame (ms){suffix}"] = (
         f"{(statistics.median(wall for wall, _, _ in starts) - xvfb) * 1000:.0f}")
@@ -224,6 +231,8 @@ def bench_window(game, repeats, busy):
     rows.update(frame_rows(levels, f"window level {WINDOW_LEVEL}{suffix}"))
     if flings:
         rows.update(frame_rows(flings, f"window map fling across {FLING_LEVELS} levels{suffix}"))
+    if cascades:
+        rows.update(frame_rows(cascades, f"window cascades, level 8 replay{suffix}"))
     setups = [report_figure(r"level scene set up in ([0-9.]+) ms", out) for _, _, out in levels]
     if all(value is not None for value in setups):
         rows[f"window level scene set-up (ms){suffix}"] = f"{statistics.median(setups):.2f}"

@@ -15,6 +15,7 @@
 #include "app/common/command_line.h"
 #include "app/common/data_root.h"
 #include "app/game/board_printout.h"
+#include "app/sim/replay.h"
 #include "app/window/game_window.h"
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
@@ -42,6 +43,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   bool frameTimes = false;
   std::optional<int> flingMap;
+  std::optional<std::filesystem::path> replay;
 };
 
 std::filesystem::path ProfilePath(const Options& options) {
@@ -60,6 +62,12 @@ int RunWindow(const Options& options) {
   window.screenshot = options.screenshot;
   window.reportFrameTimes = options.frameTimes;
   window.flingMapLevels = options.flingMap;
+  if (options.replay) {
+    sweetfall::sim::Replay replay = sweetfall::sim::ReadReplay(*options.replay);
+    window.level = replay.level;
+    window.seed = replay.seed;
+    window.replay = {std::move(replay.touches), replay.frames};
+  }
   return sweetfall::app::RunGameWindow(window);
 }
 
@@ -101,11 +109,11 @@ int main(int argc, char** argv) {
   app.add_option("--profile", options.profile, "Profile file to use instead of the user's");
   auto* level =
       app.add_option("--level", options.level, "Level to load")->check(CLI::Range(1, 1'000'000));
-  app.add_flag("--map", options.map, "Open the level map at once")->excludes(level);
+  auto* map = app.add_flag("--map", options.map, "Open the level map at once")->excludes(level);
   app.add_flag("--inmap", options.inmap,
                "Send every way out of a level above level 2 back to the map, which pays the win");
-  app.add_option("--seed", options.seed, "Seed of the random source")
-      ->check(sweetfall::app::SeedValue());
+  auto* seed = app.add_option("--seed", options.seed, "Seed of the random source")
+                   ->check(sweetfall::app::SeedValue());
   auto* frames = app.add_option("--frames", options.frames, "Run this many frames, then exit")
                      ->check(sweetfall::app::FrameCount());
   auto* screenshot = app.add_option("--screenshot", options.screenshot,
@@ -119,10 +127,15 @@ int main(int argc, char** argv) {
                      "Open the map, fling it up across this many levels with a scripted finger, "
                      "then exit (with --frame-times: the frames while it scrolls)")
           ->check(CLI::Range(1, 1'000'000))
-          ->excludes(level);
+          ->excludes(level, map);
+  auto* replay =
+      app.add_option("--replay", options.replay,
+                     "Play a replay file of sweetfall-sim (its level, seed and touches), then exit")
+          ->check(CLI::ExistingFile)
+          ->excludes(level, map, seed, flingMap, frames);
   app.add_flag("--headless-demo", options.headlessDemo,
                "Print the level's board as text instead of opening the window")
-      ->excludes(frames, screenshot, frameTimes, flingMap);
+      ->excludes(frames, screenshot, frameTimes, flingMap, replay);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -8,6 +8,7 @@
 #include "app/window/game_panels.h"
 #include "app/window/host_overlay.h"
 #include "app/window/map_fling.h"
+#include "app/window/replay_finger.h"
 #include "app/window/scene_director.h"
 #include "app/window/window_loop.h"
 #include "engine/audio/sdl_mixer_audio.h"
@@ -126,12 +127,15 @@ int RunGameWindow(const GameWindowOptions& options) {
   bool inBackground = false;
   std::optional<MapFling> fling;
   if (options.flingMapLevels) fling.emplace(*options.flingMapLevels, window.outputSize());
+  std::optional<ReplayFinger> replay;
+  if (options.replay) replay.emplace(options.replay->touches, options.replay->frames);
   shown.takeInput = [&](const sf::Input& polled) {
     sf::Input scripted = polled;
     if (const std::optional<double> offset = director.current().mapScrollOffset();
         fling && offset) {
       fling->Step(scripted, *offset);
     }
+    if (replay) replay->Step(scripted);
     const sf::Input& frame = scripted;
     if (const sf::Input::Focus focus = frame.focus();
         focus != sf::Input::Focus::Unchanged && (focus == sf::Input::Focus::Lost) != inBackground) {
@@ -157,7 +161,11 @@ int RunGameWindow(const GameWindowOptions& options) {
     }
     if (frame.backPressed() && !host.advert()) app.ui().OnBackKey();
   };
-  shown.finished = [&] { return app.ui().quitRequested() || (fling && fling->finished()); };
+  shown.wantsText = [&] { return app.ui().textFocus() != nullptr && !host.advert(); };
+  shown.finished = [&] {
+    return app.ui().quitRequested() || (fling && fling->finished()) ||
+           (replay && replay->finished());
+  };
   WindowLoop loop(window, input, std::move(shown), {options.frames, options.screenshot});
   const std::int64_t steps = loop.Run();
 
@@ -167,6 +175,7 @@ int RunGameWindow(const GameWindowOptions& options) {
     fmt::print("map fling: {} levels scrolled past in {} frames\n", fling->levelsCrossed(),
                fling->flingFrames());
   }
+  if (replay) fmt::print("replay: {} touches played\n", replay->touchesPlayed());
   if (options.reportFrameTimes) {
     fmt::print("{} ({} steps)\n", loop.times().Report(), steps);
     PrintStartUp(loop, director);

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
+
+#include "app/sim/timed_touch.h"
 
 namespace sweetfall::app {
 
@@ -31,6 +34,13 @@ struct GameWindowOptions {
   // Open the map and fling it up across this many levels with a scripted finger, then exit
   // (map_fling.h).
   std::optional<int> flingMapLevels;
+  // Play the touches of a recorded run on the frames they were recorded on and exit after its
+  // frame count (replay_finger.h); `level` and `seed` are the run's.
+  struct Replayed {
+    std::vector<sim::TimedTouch> touches;
+    std::int64_t frames = 0;
+  };
+  std::optional<Replayed> replay;
 };
 
 // Runs the window; returns the process exit code. Throws sf::PlatformError when there is no

@@ -28,11 +28,13 @@ class MapFling {
   // One frame: adds the finger's touches of this frame to `input`; `scrollOffset` is the map's
   // scroll position in content pixels.
   void Step(sf::Input& input, double scrollOffset);
-  bool finished() const { return finished_; }
+  [[nodiscard]] bool finished() const { return finished_; }
   // Levels scrolled past since the first flick.
-  int levelsCrossed() const { return levelsCrossed_; }
+  [[nodiscard]] int levelsCrossed() const { return levelsCrossed_; }
   // Frames from the first flick to the end.
-  std::int64_t flingFrames() const { return frame_ > kWaitFrames ? frame_ - kWaitFrames : 0; }
+  [[nodiscard]] std::int64_t flingFrames() const {
+    return frame_ > kWaitFrames ? frame_ - kWaitFrames : 0;
+  }
 
  private:
   int levels_;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace sf {
@@ -30,12 +31,16 @@ const PictureSize* OnDemandPictures::SizeOf(std::string_view name) const {
 }
 
 void OnDemandPictures::StartDecoding(Picture& picture) {
-  picture.decoding = std::async(std::launch::async, [file = picture.file, size = picture.size] {
-    LoadedPicture loaded = LoadPicture(file, size);
-    // SDL keeps per-thread state (its error text) that only its own threads free on exit.
-    SDL_TLSCleanup();
-    return loaded;
-  });
+  try {
+    picture.decoding = std::async(std::launch::async, [file = picture.file, size = picture.size] {
+      LoadedPicture loaded = LoadPicture(file, size);
+      // SDL keeps per-thread state (its error text) that only its own threads free on exit.
+      SDL_TLSCleanup();
+      return loaded;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had now: Get decodes the picture when it is needed.
+  }
 }
 
 const Texture* OnDemandPictures::Get(std::string_view name) {

@@ -201,24 +201,22 @@ SpriteAtlas::~SpriteAtlas() {
   for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
 }
 
-void SpriteAtlas::LoadAll(int pageSide, std::int64_t onDemandTexels) {
-  // SDL_image starts its PNG support on first use; start it here, before threads race to it.
-  IMG_Init(IMG_INIT_PNG);
+// A picture on its way onto a page or a texture of its own.
+struct SpriteAtlas::PendingPicture {
+  std::string name;
+  PictureSize size;
+  Surface surface;
+  std::string problem;
+  std::string unreadable;  // why the placeholder stands in for the file
+};
+
+std::vector<SpriteAtlas::PendingPicture> SpriteAtlas::ListPictures(std::int64_t onDemandTexels) {
   // Sorted, so the same art always gives the same pages.
   std::vector<std::string> names(listed_.begin(), listed_.end());
   std::sort(names.begin(), names.end());
-
-  // The layout needs only sizes, which PNG headers give; the pictures are decoded a batch at a
-  // time and freed once on their texture, so they are never all in memory at once. A file whose
-  // header says nothing is decoded here to learn its size (or why it cannot be loaded).
-  struct Picture {
-    std::string name;
-    PictureSize size;
-    Surface surface;
-    std::string problem;
-    std::string unreadable;  // why the placeholder stands in for the file
-  };
-  std::vector<Picture> pictures;
+  // The layout needs only sizes, which PNG headers give. A file whose header says nothing is
+  // decoded here to learn its size (or why it cannot be loaded).
+  std::vector<PendingPicture> pictures;
   for (const std::string& name : names) {
     const std::filesystem::path file = folder_ / (name + ".png");
     if (const std::optional<PictureSize> size = ReadPngSize(file)) {
@@ -239,15 +237,59 @@ void SpriteAtlas::LoadAll(int pageSide, std::int64_t onDemandTexels) {
     const PictureSize size{surface->w, surface->h};
     pictures.push_back({name, size, std::move(surface), {}, {}});
   }
+  return pictures;
+}
+
+void SpriteAtlas::Failed(const std::string& name, PictureSize size) {
+  problems_[name] =
+      fmt::format("onto a texture of {} x {} pixels: {}", size.width, size.height, SDL_GetError());
+}
+
+void SpriteAtlas::Place(PendingPicture& picture, const AtlasLayout::Place& at, SDL_Texture* page,
+                        PictureSize pageSize) {
+  if (!picture.unreadable.empty()) {
+    log_.Error(fmt::format("art picture {} cannot be read ({}); it is drawn as a placeholder",
+                           (folder_ / (picture.name + ".png")).string(), picture.unreadable));
+  }
+  const Surface surface = std::move(picture.surface);
+  if (surface == nullptr) {
+    problems_[picture.name] = std::move(picture.problem);
+    return;
+  }
+  if (page != nullptr) {
+    const SDL_Rect area{at.x - kGutter, at.y - kGutter, surface->w, surface->h};
+    if (SDL_UpdateTexture(page, &area, surface->pixels, surface->pitch) != 0) {
+      Failed(picture.name, pageSize);
+      return;
+    }
+    pictures_[picture.name] = {page, at.x, at.y, picture.size.width, picture.size.height};
+    return;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+  if (texture == nullptr) {
+    Failed(picture.name, picture.size);
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures_.push_back(texture);
+  pictures_[picture.name] = {texture, 0, 0, picture.size.width, picture.size.height};
+}
+
+void SpriteAtlas::LoadAll(int pageSide, std::int64_t onDemandTexels) {
+  // SDL_image starts its PNG support on first use; start it here, before threads race to it.
+  IMG_Init(IMG_INIT_PNG);
+  std::vector<PendingPicture> pictures = ListPictures(onDemandTexels);
   std::vector<PictureSize> sizes;
-  for (const Picture& picture : pictures) sizes.push_back(picture.size);
+  sizes.reserve(pictures.size());
+  for (const PendingPicture& picture : pictures) sizes.push_back(picture.size);
   const AtlasLayout layout = LayOutAtlas(sizes, pageSide, kGutter);
 
   // Makes a picture ready for its texture, on a decoding thread (decoding is most of the
   // start-up): decoded, checked against its header's size, and for a page framed by its gutter
-  // in the page's format. Textures are made on this thread only.
+  // in the page's format. Textures are made on this thread only. The pictures are decoded a
+  // batch at a time and freed once on their texture, so they are never all in memory at once.
   const std::uint32_t pageFormat = PageFormat(renderer_);
-  const auto prepare = [&](Picture& picture, bool onPage) {
+  const auto prepare = [&](PendingPicture& picture, bool onPage) {
     LoadedPicture loaded =
         LoadPicture(folder_ / (picture.name + ".png"), picture.size, std::move(picture.surface));
     picture.unreadable = std::move(loaded.unreadable);
@@ -258,57 +300,23 @@ void SpriteAtlas::LoadAll(int pageSide, std::int64_t onDemandTexels) {
     if (picture.surface == nullptr)
       picture.problem = fmt::format("onto a page: {}", SDL_GetError());
   };
-  const auto failed = [&](Picture& picture, PictureSize size) {
-    problems_[picture.name] = fmt::format("onto a texture of {} x {} pixels: {}", size.width,
-                                          size.height, SDL_GetError());
-  };
-
-  // Puts a prepared picture onto its page texture, or a texture of its own when there is none.
-  const auto place = [&](Picture& picture, const AtlasLayout::Place& at, SDL_Texture* page) {
-    if (!picture.unreadable.empty()) {
-      log_.Error(fmt::format("art picture {} cannot be read ({}); it is drawn as a placeholder",
-                             (folder_ / (picture.name + ".png")).string(), picture.unreadable));
-    }
-    const Surface surface = std::move(picture.surface);
-    if (surface == nullptr) {
-      problems_[picture.name] = std::move(picture.problem);
-      return;
-    }
-    if (page != nullptr) {
-      const SDL_Rect area{at.x - kGutter, at.y - kGutter, surface->w, surface->h};
-      if (SDL_UpdateTexture(page, &area, surface->pixels, surface->pitch) != 0) {
-        failed(picture, layout.pageSizes[static_cast<std::size_t>(at.page)]);
-        return;
-      }
-      pictures_[picture.name] = {page, at.x, at.y, picture.size.width, picture.size.height};
-      return;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-    if (texture == nullptr) {
-      failed(picture, picture.size);
-      return;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_.push_back(texture);
-    pictures_[picture.name] = {texture, 0, 0, picture.size.width, picture.size.height};
-  };
 
   // Each page is one texture (page -1 stands for the pictures too large for a page, each of
   // which gets a texture of its own).
   for (int page = 0; page <= static_cast<int>(layout.pageSizes.size()); ++page) {
     const bool shared = page < static_cast<int>(layout.pageSizes.size());
-    const int placePage = shared ? page : -1;
     std::vector<std::size_t> here;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-      if (layout.places[i].page == placePage) here.push_back(i);
+      if (layout.places[i].page == (shared ? page : -1)) here.push_back(i);
     }
+    const PictureSize size =
+        shared ? layout.pageSizes[static_cast<std::size_t>(page)] : PictureSize{};
     SDL_Texture* pageTexture = nullptr;
     if (shared) {
-      const PictureSize size = layout.pageSizes[static_cast<std::size_t>(page)];
       pageTexture = SDL_CreateTexture(renderer_, pageFormat, SDL_TEXTUREACCESS_STATIC, size.width,
                                       size.height);
       if (pageTexture == nullptr) {
-        for (const std::size_t i : here) failed(pictures[i], size);
+        for (const std::size_t i : here) Failed(pictures[i].name, size);
         continue;
       }
       SDL_SetTextureBlendMode(pageTexture, SDL_BLENDMODE_BLEND);
@@ -318,7 +326,7 @@ void SpriteAtlas::LoadAll(int pageSide, std::int64_t onDemandTexels) {
       const std::span<const std::size_t> part =
           std::span(here).subspan(batch, std::min(kDecodeBatch, here.size() - batch));
       ParallelFor(part.size(), [&](std::size_t k) { prepare(pictures[part[k]], shared); });
-      for (const std::size_t i : part) place(pictures[i], layout.places[i], pageTexture);
+      for (const std::size_t i : part) Place(pictures[i], layout.places[i], pageTexture, size);
     }
   }
 }

@@ -45,7 +45,7 @@ struct AtlasOptions {
   // The side of a page when the renderer allows it; every renderer the game meets takes 2048.
   int pageSide = 2048;
   // Pictures of at least this many pixels are textures only while drawn (1 MB of pixels).
-  std::int64_t onDemandTexels = 512 * 512;
+  std::int64_t onDemandTexels = std::int64_t{512} * 512;
   // Frames an on-demand picture stays after it was last drawn or wanted.
   std::int64_t keepFrames = OnDemandPictures::kKeepFrames;
 };
@@ -82,7 +82,15 @@ class SpriteAtlas {
  private:
   // The sprite name `key` stands for: itself or its alias's sprite.
   std::string_view Resolve(std::string_view key) const;
+  struct PendingPicture;
   void LoadAll(int pageSide, std::int64_t onDemandTexels);
+  // The pictures that go onto pages or textures of their own now, by name; the on-demand ones
+  // are handed to onDemand_.
+  std::vector<PendingPicture> ListPictures(std::int64_t onDemandTexels);
+  // Puts a prepared picture onto its page (of `pageSize`), or a texture of its own without one.
+  void Place(PendingPicture& picture, const AtlasLayout::Place& at, SDL_Texture* page,
+             PictureSize pageSize);
+  void Failed(const std::string& name, PictureSize size);
   // The log line for a key that gives no picture, the first time.
   void ReportMissing(std::string_view asked, std::string_view name);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/data_shop.h"
+#include "game/meta/pack_price.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 #include "game/shell/top_ui_panel.h"
@@ -16,8 +17,6 @@ constexpr float kFirstPackY = 170.0f;
 constexpr float kPackStep = 200.0f;
 constexpr sf::Vec2 kBuySize{256.0f, 112.0f};
 constexpr float kBuyX = 140.0f;  // the button's right end inside the frame's side
-// The buy button's text while the store has no price for the product.
-constexpr std::string_view kNoPriceText = "Buy";
 
 }  // namespace
 
@@ -50,9 +49,7 @@ void BuyGoldPanel::Show(const UiArgs& args) {
     for (std::size_t i = 0; i < kPackKeys.size(); ++i) {
       const std::int32_t coins = shop.GetKeyAndType_Int(kPackKeys[i], DataShopType::Reward00);
       SetLabelText(coinTexts_[i], std::to_string(coins));
-      const std::string price =
-          app().pay().GetPrice(shop.GetKeyAndType(kPackKeys[i], DataShopType::GooglePay));
-      SetLabelText(priceTexts_[i], price.empty() ? std::string(kNoPriceText) : price);
+      SetLabelText(priceTexts_[i], PackPriceText(app(), kPackKeys[i]));
     }
   }
   TopUIPanel::OpenIfNone(manager()).ShowTop_H();

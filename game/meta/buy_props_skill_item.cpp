@@ -28,16 +28,16 @@ bool Sold(RewardType reward) {
 
 }  // namespace
 
-BuyPropsSkillItem::BuyPropsSkillItem(App& app, sf::ButtonSet& buttons, sf::Node& parent,
-                                     int index, sf::Vec2 at, std::function<void()> bought)
+BuyPropsSkillItem::BuyPropsSkillItem(App& app, sf::ButtonSet& buttons, sf::Node& parent, int index,
+                                     sf::Vec2 at, std::function<void()> bought)
     : app_(app), bought_(std::move(bought)) {
   sf::Node& offer = parent.CreateChild("Offer_" + std::to_string(index));
   offer.SetPosition({at.x, at.y, 0.0f});
   icon_ = AddPicture(offer, "Icon", "reward_1", kIconAt, kIconScale).Ref();
   countText_ = AddLabel(offer, "CountText", {}, kCountAt, 52, MyUIBase::kBodyTextColour).Ref();
   sf::Node& buy = AddButton(
-      buttons, offer, "BuyBt", "button_wide_orange", kBuyAt, kBuySize, [this] { ClickBuy(); },
-      "0", 40);
+      buttons, offer, "BuyBt", "button_wide_orange", kBuyAt, kBuySize, [this] { ClickBuy(); }, "0",
+      40);
   AddButtonIcon(buy, "Coin", "coin", kCoinIconWidth);
   costText_ = buy.FindChild("Text")->Ref();
 }

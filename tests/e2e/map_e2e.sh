@@ -36,9 +36,7 @@ log=$artifacts/game.log
 
 # Pixels of the map region that differ between the screenshots named FIRST and SECOND.
 map_difference() {
-  convert "$artifacts/$1.png" -crop "$MAP_REGION" +repage "$work/first.png"
-  convert "$artifacts/$2.png" -crop "$MAP_REGION" +repage "$work/second.png"
-  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 || true
+  shot_difference "$MAP_REGION" "$1" "$2"
 }
 
 # Moves the pressed mouse from screen height Y0 to Y1 at x 360 in STEPS motions PAUSE seconds

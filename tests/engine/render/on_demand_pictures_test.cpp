@@ -26,7 +26,7 @@ class OnDemandPicturesTest : public RenderFixture {
     renderer_.reset();
     atlas_ = std::make_unique<SpriteAtlas>(
         window_->renderer(), art_.path(), log_,
-        AtlasOptions{.onDemandTexels = 16 * 16, .keepFrames = kKeepFrames});
+        AtlasOptions{.onDemandTexels = std::int64_t{16} * 16, .keepFrames = kKeepFrames});
     renderer_ = std::make_unique<NodeRenderer>(*window_, *atlas_, *text_);
   }
   // Draws until `done` holds, at most two seconds: a prefetched picture is decoded on a thread.
@@ -38,7 +38,7 @@ class OnDemandPicturesTest : public RenderFixture {
     }
     return done();
   }
-  int PlaceholderErrors() const {
+  [[nodiscard]] int PlaceholderErrors() const {
     int count = 0;
     for (const auto& entry : logLines_.entries()) {
       count += entry.line.find("red.png cannot be read") != std::string::npos;
