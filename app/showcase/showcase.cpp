@@ -44,6 +44,8 @@ namespace fs = std::filesystem;
 const sf::LocalDateTime kMoment{2026, 1, 1, 12, 0, 0};
 // A player some way into the game: the map shows passed levels and adverts may play.
 constexpr int kShownPassLevel = 12;
+// A player further on, whose map shows every offer's icon (the piggy bank from level 35).
+constexpr int kOffersPassLevel = 40;
 constexpr double kOpeningSeconds = 0.8;
 constexpr double kSettleSeconds = 5.0;
 constexpr double kPanelSeconds = 1.0;
@@ -152,6 +154,20 @@ void ShowPixelScene(RunContext& run, const std::string& name, const Showcase::Vi
     stage.Step(kSettleSeconds);
     settled(stage.Take(name));
   });
+}
+
+// The map with a hot sale running and coins in the piggy bank; the player is back at
+// kShownPassLevel with no offer afterwards.
+void ShowMapWithOffers(RunContext& run, const Showcase::Visitor& settled,
+                       const Showcase::Visitor& everyFrame) {
+  UserData& user = run.app.user();
+  user.DB_PassLevel(kOffersPassLevel);
+  user.DB_JingZhuCoinCount(2400);
+  user.StartHot1();
+  ShowPixelScene<MapScene>(run, "map_offers", settled, everyFrame);
+  user.ClearHot();
+  user.DB_JingZhuCoinCount(0);
+  user.DB_PassLevel(kShownPassLevel);
 }
 
 void ShowLevels(RunContext& run, const ShowcaseOptions& options, const Showcase::Visitor& settled,
@@ -280,6 +296,7 @@ void Showcase::Run(const Visitor& settled, const Visitor& everyFrame) const {
   RunContext run(options_.dataRoot, options_.seed);
   ShowPixelScene<StartScreen>(run, "start_screen", settled, everyFrame);
   ShowPixelScene<MapScene>(run, "map", settled, everyFrame);
+  ShowMapWithOffers(run, settled, everyFrame);
   ShowLevels(run, options_, settled, everyFrame);
   Guarded("panels", settled, [&] { ShowPanels(run, options_, settled, everyFrame); });
   ShowBoardOfEverything(options_, settled, everyFrame);

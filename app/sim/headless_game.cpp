@@ -151,7 +151,8 @@ struct HeadlessGame::Context final : SceneLoader {
   }
 
   struct Level {
-    Level(App& run, std::uint64_t levelSeed) : app(run), scene(run, levelSeed), flow(run), boosterFlow(run) {
+    Level(App& run, std::uint64_t levelSeed)
+        : app(run), scene(run, levelSeed), flow(run), boosterFlow(run) {
       scene.gameUI().SetEndOfLevelFlow(&flow);
       scene.boosters().SetFlow(&boosterFlow);
       app.ui().SetPauseMenuToggle([this] { scene.gameUI().ClickPaused(); });

@@ -1,6 +1,7 @@
 #pragma once
 // What headless runs of one data folder can share because none of them changes it: the
-// configuration tables, parsed once, and the sound clips' files with their lengths, found once.
+// configuration tables and the level files, parsed once, and the sound clips' files with their
+// lengths, found once.
 // Give one SimData to every SimRun of a batch (on any number of threads) and each run skips
 // reading and parsing them again; a SimRun made without one has its own.
 //
@@ -13,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "game/data/my_data.h"
 #include "game/data/shared_tables.h"
+#include "game/level/shared_levels.h"
 
 namespace sweetfall::sim {
 
@@ -29,12 +31,14 @@ class SimData {
 
   const std::filesystem::path& root() const { return root_; }
   SharedTables& tables() { return tables_; }
+  SharedLevels& levels() { return levels_; }
   sf::ClipCatalog& clips() { return clips_; }
 
  private:
   std::filesystem::path root_;
   MyData data_;
   SharedTables tables_;
+  SharedLevels levels_;
   sf::Resources audioFiles_;  // used only through clips_
   sf::ClipCatalog clips_;
 };

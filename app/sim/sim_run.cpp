@@ -125,7 +125,9 @@ struct SimRun::Context {
       : clock(kRunMoment),
         audio(shared.clips(), sf::AudioRecord::Dropped),
         app(shared.root(),
-            App::Platform{log, prefs, audio, clock, nullptr, files, &shared.tables()}, seed),
+            App::Platform{log, prefs, audio, clock, nullptr, files, &shared.tables(),
+                          &shared.levels()},
+            seed),
         flow(app, offers) {
     // Nobody hears a run either: with the profile's sound effects off, the audio manager plays
     // no one-shot sounds and keeps no players or timers for them.

@@ -1,8 +1,8 @@
 #pragma once
 // The level being played, as the window shows it: the game scene with the end-of-level panels
-// and the booster shop installed, drawn through the board's camera. Touches go to the level's own buttons (pause,
-// boosters, offers) and then to the board. While it lives the back key's pause toggle is the
-// level's pause menu.
+// and the booster shop installed, drawn through the board's camera. Touches go to the level's own
+// buttons (pause, boosters, offers) and then to the board. While it lives the back key's pause
+// toggle is the level's pause menu.
 //
 // Progress goes to the debug log whenever the board has come to rest with a new count of moves
 // or a new score ("level 1: 19 moves left, score 560"), and when the level is won; the window

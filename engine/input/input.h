@@ -25,7 +25,7 @@ class Input {
 
   // --- Read by the game ---
   const std::vector<TouchEvent>& touches() const { return touches_; }
-  const std::vector<TextEvent>& typing() const { return typing_; }
+  [[nodiscard]] const std::vector<TextEvent>& typing() const { return typing_; }
   // Wheel notches turned this frame; positive away from the player (scrolls content up).
   float wheel() const { return wheel_; }
   bool backPressed() const { return backPressed_; }

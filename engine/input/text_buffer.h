@@ -23,9 +23,9 @@ class TextBuffer {
   // Replaces the text, with the same filtering and limit as typing.
   void Set(std::string_view text);
 
-  const std::string& text() const { return text_; }
-  std::size_t length() const { return length_; }
-  std::size_t maxLength() const { return maxCharacters_; }
+  [[nodiscard]] const std::string& text() const { return text_; }
+  [[nodiscard]] std::size_t length() const { return length_; }
+  [[nodiscard]] std::size_t maxLength() const { return maxCharacters_; }
 
  private:
   bool Append(std::string_view typed);

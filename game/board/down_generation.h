@@ -69,7 +69,7 @@ class DownGeneration {
 
   // --- Snapshot of a still board ---
   // Every blocker's record, row 0 first, columns ascending.
-  std::vector<Down> SaveDowns() const;
+  [[nodiscard]] std::vector<Down> SaveDowns() const;
   // Replaces the layer by blockers of the saved records; a spread "D" not yet revealed stays
   // hidden.
   void RestoreDowns(const std::vector<Down>& downs);

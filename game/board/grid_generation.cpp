@@ -69,7 +69,7 @@ void GridGeneration::BuildFloorsAndCollectibles() {
   const DataGameFloor& floors = scene_.tables().Instance<DataGameFloor>();
   const MyResources& resources = scene_.resources();
   sf::Node& floorLayer = board_->CreateChild("Floors");
-  sf::Node& collectLayer = board_->CreateChild("Collects");
+  collectLayer_ = &board_->CreateChild("Collects");
   ForEachCell(level, [&](int row, int column) {
     const std::string key = level.GetfloorKey_0(row, column);
     moveDown_.at(row, column) = floors.GetKeyAndType(key, DataGameFloorType::ismovedown) == kYes;
@@ -79,14 +79,20 @@ void GridGeneration::BuildFloorsAndCollectibles() {
                                   GetPositionByRowCol(row, column), board_look::kFloorOrder);
       floorObjArray_.at(row, column) = FloorObj{{key, {row, column}}, tile.Ref()};
     }
-    const std::string& collect = level.collect.at(row, column);
-    if (CellKey(collect) != kEmptyCellKey && CellPart(collect, 1) == kCollectibleAnchorMark) {
-      auto collectible = std::make_unique<CollectObj>();
-      collectible->InitCollectCream(scene_, collectLayer, row, column,
-                                    std::string(CellKey(collect)));
-      collectibles_.push_back(std::move(collectible));
-    }
+    LayCollectible({row, column});
   });
+}
+
+bool GridGeneration::LayCollectible(Cell anchor) {
+  const std::string& collect = scene_.levelManager().collect.at(anchor.row, anchor.column);
+  if (CellKey(collect) == kEmptyCellKey || CellPart(collect, 1) != kCollectibleAnchorMark) {
+    return false;
+  }
+  auto collectible = std::make_unique<CollectObj>();
+  collectible->InitCollectCream(scene_, *collectLayer_, anchor.row, anchor.column,
+                                std::string(CellKey(collect)));
+  collectibles_.push_back(std::move(collectible));
+  return true;
 }
 
 void GridGeneration::BuildPortals() {
@@ -276,18 +282,19 @@ std::vector<Cell> GridGeneration::CollectibleAnchors() const {
   for (const std::unique_ptr<CollectObj>& collectible : collectibles_) {
     anchors.push_back(collectible->ice.Position);
   }
+  std::sort(anchors.begin(), anchors.end());
   return anchors;
 }
 
-void GridGeneration::KeepCollectibles(const std::vector<Cell>& anchors) {
+void GridGeneration::RestoreCollectibles(const std::vector<Cell>& anchors) {
   for (const Cell anchor : anchors) {
     const bool present = std::any_of(collectibles_.begin(), collectibles_.end(),
                                      [anchor](const std::unique_ptr<CollectObj>& owned) {
                                        return owned->ice.Position == anchor;
                                      });
-    if (!present) {
+    if (!present && !LayCollectible(anchor)) {
       throw std::logic_error(
-          fmt::format("no collectible is left at ({}, {}) to keep", anchor.row, anchor.column));
+          fmt::format("the level lays no collectible at ({}, {})", anchor.row, anchor.column));
     }
   }
   std::vector<CollectObj*> gone;

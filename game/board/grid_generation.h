@@ -88,11 +88,12 @@ class GridGeneration {
   // picture to the goal display (which counts it in levels of goal type 2 only) and removes it
   // from every cell it covered. The caller decides that it is clear (CollectObj::PD_IsClear).
   void DesCollectObj(int row, int column);
-  // The anchors of the collectibles still on the floor, in the order they were laid.
+  // The anchors of the collectibles still on the floor, row 0 first, columns ascending.
   std::vector<Cell> CollectibleAnchors() const;
-  // Takes away, quietly, every collectible whose anchor is not listed (restoring a snapshot of a
-  // later board). A listed anchor with no collectible left is a std::logic_error.
-  void KeepCollectibles(const std::vector<Cell>& anchors);
+  // Makes the collectibles on the floor those of the listed anchors: the others go quietly, and a
+  // listed one already collected is laid again as the level lays it (restoring a snapshot). An
+  // anchor where the level lays none is a std::logic_error.
+  void RestoreCollectibles(const std::vector<Cell>& anchors);
   // Points every cell `collectible` covers at it (its set-up does this); the cells must be on
   // the board.
   void ClaimCells(CollectObj& collectible);
@@ -108,6 +109,8 @@ class GridGeneration {
 
  private:
   void BuildFloorsAndCollectibles();
+  // Lays the collectible the level anchors at `anchor`; false when it anchors none there.
+  bool LayCollectible(Cell anchor);
   void BuildPortals();
   void EdgeInit();
   void PlaceGoalLine();
@@ -131,6 +134,7 @@ class GridGeneration {
   Grid<std::uint8_t> moveDown_;  // the cell's floor key has ismovedown "Y"
   Grid<CollectObj*> collectArray_;
   std::vector<std::unique_ptr<CollectObj>> collectibles_;
+  sf::Node* collectLayer_ = nullptr;  // parent of the collectibles' nodes, under the board node
   Grid<std::uint8_t> portal_Data_A_;
   Grid<int> portal_Data_B_;
   Grid<int> exitPair_;  // the pair number of each exit

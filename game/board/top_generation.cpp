@@ -146,20 +146,31 @@ bool TopGeneration::RecordTag(const TopObj& top, const std::string& tag) {
 
 void TopGeneration::Clear() { removeStr_List_.clear(); }
 
-std::vector<Top> TopGeneration::SaveTops() const {
-  std::vector<Top> saved;
+std::vector<SavedTop> TopGeneration::SaveTops() const {
+  std::vector<SavedTop> saved;
   for (int row = 0; row < TopObjArray_.rows(); ++row) {
     for (int column = 0; column < TopObjArray_.columns(); ++column) {
-      if (const TopObj* top = TopObjArray_.at(row, column)) saved.push_back(top->top);
+      const TopObj* top = TopObjArray_.at(row, column);
+      if (top == nullptr) continue;
+      SavedTop& kept = saved.emplace_back(SavedTop{top->top, std::nullopt});
+      if (top->curtain)
+        kept.curtain = SavedTop::Curtain{top->curtain->downTop, top->curtain->length};
     }
   }
   return saved;
 }
 
-void TopGeneration::RestoreTops(const std::vector<Top>& tops) {
+void TopGeneration::RestoreTops(const std::vector<SavedTop>& tops) {
   while (!tops_.empty()) Destroy(*tops_.back());
   removeStr_List_.clear();
-  for (const Top& top : tops) Create(top.Position.row, top.Position.column, top.Key);
+  for (const SavedTop& saved : tops) {
+    TopObj& top = Create(saved.top.Position.row, saved.top.Position.column, saved.top.Key);
+    if (!saved.curtain) continue;
+    BuildCurtain(top);
+    top.curtain->downTop = saved.curtain->downTop;
+    top.curtain->length = saved.curtain->length;
+    top.curtain->anim->Play(CurtainStill(top.curtain->length), true);
+  }
   InitNext();
   RefreshTopData();
 }

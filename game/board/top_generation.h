@@ -63,12 +63,12 @@ class TopGeneration {
   void Clear();
 
   // --- Snapshot of a still board ---
-  // Every blocker's key and cell, row 0 first, columns ascending.
-  std::vector<Top> SaveTops() const;
-  // Replaces the layer by blockers of the saved keys, with their looks for the pieces now under
-  // them (restore the pieces first) and their curtains as long as the curtain cells saved; the
-  // recorded removal tags are forgotten, as every accepted move forgets them.
-  void RestoreTops(const std::vector<Top>& tops);
+  // Every blocker, row 0 first, columns ascending.
+  [[nodiscard]] std::vector<SavedTop> SaveTops() const;
+  // Replaces the layer by the saved blockers and curtains, with their looks for the pieces now
+  // under them (restore the pieces first); the recorded removal tags are forgotten, as every
+  // accepted move forgets them.
+  void RestoreTops(const std::vector<SavedTop>& tops);
 
   // --- Layer state (read-only outside this class) ---
   // The blocker of each cell, or null.

@@ -24,6 +24,20 @@ struct Top {
 // The curtain of a curtain head ("CL1"): the "CL" blockers directly below the head belong to
 // it. It retracts from the bottom, one cell per hit, and its animation is named by the number
 // of cells it still covers ("03", then "02_static").
+// A blocker as a snapshot keeps it: its key and cell, and for a curtain head the cells its
+// curtain still lists (a cell whose blocker went another way stays listed, and the next
+// retraction spends itself on it) and the length it shows.
+struct SavedTop {
+  struct Curtain {
+    std::vector<Cell> downTop;
+    int length = 1;
+    friend bool operator==(const Curtain&, const Curtain&) = default;
+  };
+  Top top;
+  std::optional<Curtain> curtain;
+  friend bool operator==(const SavedTop&, const SavedTop&) = default;
+};
+
 class Fx_ChuangLian {
  public:
   TopObj* top = nullptr;          // the head, which owns this curtain

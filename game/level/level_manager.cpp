@@ -14,13 +14,20 @@
 #include "game/level/level_goal.h"
 #include "game/level/level_number.h"
 #include "game/level/run_state.h"
+#include "game/level/shared_levels.h"
 #include "game/profile/user_data.h"
 
 namespace sweetfall {
 
 LevelManager::LevelManager(ConfigTables& tables, const MyData& data, UserData& user, RunState& run,
-                           sf::Random& random, sf::Log& log)
-    : tables_(tables), data_(data), user_(user), run_(run), random_(random), log_(log) {}
+                           sf::Random& random, sf::Log& log, SharedLevels* shared)
+    : tables_(tables),
+      data_(data),
+      shared_(shared),
+      user_(user),
+      run_(run),
+      random_(random),
+      log_(log) {}
 
 void LevelManager::Init() {
   LoadLevelData();
@@ -43,12 +50,16 @@ void LevelManager::LoadLevelData() {
 
   const std::string number = std::to_string(run_.level());
   std::string fileName = MyData::LevelFileName(number);
-  LevelFile file = ParseLevelFile(data_.LoadDataLevel(number), fileName, names);
-  if (std::vector<std::string> problems =
-          LevelProblems(file.model, file.levelsType, names, tables_);
-      !problems.empty()) {
-    throw LevelCheckError(fileName, std::move(problems));
-  }
+  const auto load = [&] {
+    LevelFile read = ParseLevelFile(data_.LoadDataLevel(number), fileName, names);
+    if (std::vector<std::string> problems =
+            LevelProblems(read.model, read.levelsType, names, tables_);
+        !problems.empty()) {
+      throw LevelCheckError(fileName, std::move(problems));
+    }
+    return read;
+  };
+  LevelFile file = shared_ != nullptr ? *shared_->Get(run_.level(), load) : load();
 
   static_cast<LevelModel&>(*this) = std::move(file.model);
   fileName_ = std::move(fileName);

@@ -21,6 +21,7 @@ namespace sweetfall {
 class ConfigTables;
 class MyData;
 class RunState;
+class SharedLevels;
 class UserData;
 
 // Where the board geometry follows the level; the grid installs these, and until then the
@@ -32,8 +33,9 @@ struct BoardHooks {
 
 class LevelManager : public LevelModel {
  public:
+  // `shared`, when given, keeps the parsed and checked level files for the runs that share it.
   LevelManager(ConfigTables& tables, const MyData& data, UserData& user, RunState& run,
-               sf::Random& random, sf::Log& log);
+               sf::Random& random, sf::Log& log, SharedLevels* shared = nullptr);
 
   void SetBoardHooks(BoardHooks hooks) { hooks_ = std::move(hooks); }
 
@@ -74,6 +76,7 @@ class LevelManager : public LevelModel {
 
   ConfigTables& tables_;
   const MyData& data_;
+  SharedLevels* shared_;
   UserData& user_;
   RunState& run_;
   sf::Random& random_;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "engine/scene/node.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
 #include "game/match/obj_mq.h"
@@ -20,6 +21,7 @@ PiecesSnapshot ObjGeneration::SavePieces() const {
       if (piece == nullptr) continue;
       SavedPiece saved;
       saved.data = piece->data;
+      if (const sf::Node* node = piece->gameObject()) saved.position = node->position();
       if (piece->strawberryObj)
         saved.strawberries = static_cast<int>(piece->strawberryObj->count());
       if (piece->obj_MQ) {
@@ -56,6 +58,7 @@ void ObjGeneration::RestorePieces(const PiecesSnapshot& snapshot) {
       piece.ChangeToSkill(saved.data.skillType, false);
     }
     piece.data = saved.data;
+    if (sf::Node* node = piece.gameObject()) node->SetPosition(saved.position);
     piece.SetOrderLayer(Obj::OrderLayer::Default, saved.data.defOrderLayer);
     piece.SetOrderLayer(Obj::OrderLayer::Guide, saved.data.guideOrderLayer);
     if (piece.strawberryObj && saved.strawberries >= 0) {

@@ -5,14 +5,16 @@
 // (game/match/obj_generation_snapshot.cpp).
 //
 // Taken on a still board only: no piece moves, falls, flies into a special or waits to be
-// removed, so a piece is fully described by its record and its cell. The removal tags applied to
-// pieces are not kept: every accepted move forgets them before its first hit.
+// removed, so a piece is fully described by its record, its cell and where its node stands. The
+// removal tags applied to pieces are not kept: every accepted move forgets them before its first
+// hit.
 
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/vec.h"
 #include "game/level/cell.h"
 #include "game/match/obj.h"
 
@@ -20,6 +22,9 @@ namespace sweetfall {
 
 struct SavedPiece {
   Obj::Data data;         // key, type, special, flags, state, last removal tag, portals
+  // Where its node stands: a move's tween ends a hair away from the cell's centre, and falls and
+  // refills measure from there.
+  sf::Vec3 position;
   int strawberries = -1;  // left in the box of an anchor "CM" piece; -1 without a box
   int ballCharge = -1;    // hits counted by a magic ball; -1 without a ball
   Cell ballCell;          // where the ball was made

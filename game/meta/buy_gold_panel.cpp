@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/data_shop.h"
+#include "game/meta/pack_price.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 #include "game/shell/top_ui_panel.h"
@@ -15,8 +16,7 @@ namespace {
 constexpr float kFirstPackY = 170.0f;
 constexpr float kPackStep = 200.0f;
 constexpr sf::Vec2 kBuySize{256.0f, 112.0f};
-// The buy button's text while the store has no price for the product.
-constexpr std::string_view kNoPriceText = "Buy";
+constexpr float kBuyX = 140.0f;  // the button's right end inside the frame's side
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void BuyGoldPanel::Build() {
     coinTexts_[i] = AddLabel(pack, "CoinText", {}, {-60.0f, 0.0f}, 48, kBodyTextColour).Ref();
     const int index = static_cast<int>(i);
     sf::Node& buy = AddButton(
-        pack, "BuyBt", "button_wide_green", {150.0f, 0.0f}, kBuySize, [this, index] { Buy(index); },
+        pack, "BuyBt", "button_wide_green", {kBuyX, 0.0f}, kBuySize, [this, index] { Buy(index); },
         std::string(kNoPriceText), 40);
     priceTexts_[i] = buy.FindChild("Text")->Ref();
   }
@@ -49,9 +49,7 @@ void BuyGoldPanel::Show(const UiArgs& args) {
     for (std::size_t i = 0; i < kPackKeys.size(); ++i) {
       const std::int32_t coins = shop.GetKeyAndType_Int(kPackKeys[i], DataShopType::Reward00);
       SetLabelText(coinTexts_[i], std::to_string(coins));
-      const std::string price =
-          app().pay().GetPrice(shop.GetKeyAndType(kPackKeys[i], DataShopType::GooglePay));
-      SetLabelText(priceTexts_[i], price.empty() ? std::string(kNoPriceText) : price);
+      SetLabelText(priceTexts_[i], PackPriceText(app(), kPackKeys[i]));
     }
   }
   TopUIPanel::OpenIfNone(manager()).ShowTop_H();

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/scheduler.h"
-#include "game/data/data_shop.h"
 #include "game/meta/hot_sale_time.h"
 #include "game/meta/offer_panel_exit.h"
+#include "game/meta/pack_price.h"
 #include "game/meta/reward_icons.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
@@ -20,7 +20,6 @@ constexpr sf::Vec2 kTimeAt{0.0f, 250.0f};
 constexpr RewardIconsLayout kRewardsLayout{{0.0f, 110.0f}, 3, 150.0f, 0.8f};
 constexpr sf::Vec2 kBuyAt{0.0f, -270.0f};
 constexpr sf::Vec2 kBuySize{256.0f, 112.0f};
-constexpr std::string_view kNoPriceText = "Buy";
 
 }  // namespace
 
@@ -45,10 +44,7 @@ void BuyHotSalePanel::Build() {
 
 void BuyHotSalePanel::Show(const UiArgs& args) {
   if (!isOpenIng) {
-    const DataShop& shop = app().tables().Instance<DataShop>();
-    const std::string price =
-        app().pay().GetPrice(shop.GetKeyAndType(payKey_, DataShopType::GooglePay));
-    SetLabelText(priceText, price.empty() ? std::string(kNoPriceText) : price);
+    SetLabelText(priceText, PackPriceText(app(), payKey_));
     ShowRewardIcons(*rewards_, app().pay().GetRewardList(payKey_), kRewardsLayout);
     timeTask_.Stop();
     timeTask_ = manager().scheduler().Start(TimeIE().Named("BuyHotSalePanel::TimeIE"));

@@ -36,7 +36,7 @@ class BuyHotSalePanel : public MyUIBase {
   // The buy button: the click sound and the purchase of the pack.
   void ClickBuy();
 
-  std::string_view payKey() const { return payKey_; }
+  [[nodiscard]] std::string_view payKey() const { return payKey_; }
   sf::NodeRef priceText, timeText;
 
  protected:

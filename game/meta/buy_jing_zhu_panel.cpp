@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/data/data_shop.h"
 #include "game/meta/level_scene_ui.h"
+#include "game/meta/pack_price.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
@@ -20,7 +20,6 @@ constexpr sf::Vec2 kUnlockAt{-150.0f, -280.0f};
 constexpr sf::Vec2 kUnlockSize{96.0f, 96.0f};
 constexpr sf::Vec2 kBuyAt{60.0f, -280.0f};
 constexpr sf::Vec2 kBuySize{256.0f, 112.0f};
-constexpr std::string_view kNoPriceText = "Buy";
 constexpr std::string_view kAnimData = "jinzhu";
 // The sentences keep their words; each is set on two lines to fit the panel.
 constexpr std::string_view kFullText = "Piggy Bank is full.\nOpen it to collect your earnings!";
@@ -61,10 +60,7 @@ void BuyJingZhuPanel::Build() {
 
 void BuyJingZhuPanel::Show(const UiArgs& args) {
   if (!isOpenIng) {
-    const DataShop& shop = app().tables().Instance<DataShop>();
-    const std::string price =
-        app().pay().GetPrice(shop.GetKeyAndType(kPayKey, DataShopType::GooglePay));
-    SetLabelText(priceText, price.empty() ? std::string(kNoPriceText) : price);
+    SetLabelText(priceText, PackPriceText(app(), kPayKey));
     const int bank = app().user().DB_JingZhuCoinCount();
     SetLabelText(bankText, std::to_string(bank) + "/" + std::to_string(kCapacity));
     const bool full = bank >= kOpenThreshold;

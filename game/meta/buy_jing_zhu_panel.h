@@ -49,7 +49,7 @@ class BuyJingZhuPanel final : public MyUIBase {
   // The bank has been bought: it is emptied, the map's boxes refreshed and the panel closed.
   void Reward();
 
-  const NamedAnim& bankAnim() const { return anim_; }
+  [[nodiscard]] const NamedAnim& bankAnim() const { return anim_; }
   sf::NodeRef bankText, infoText, unlockBt, priceText;
 
  protected:

@@ -16,9 +16,11 @@ namespace {
 constexpr sf::Vec2 kRibbonAt{0.0f, 175.0f};
 constexpr sf::Vec2 kCloseAt{240.0f, 165.0f};
 constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
-constexpr sf::Vec2 kWatchAt{135.0f, -125.0f};
-constexpr sf::Vec2 kBuyAt{-135.0f, -125.0f};
+// The two buttons side by side, a little smaller than a wide button, inside the frame's sides.
+constexpr sf::Vec2 kWatchAt{130.0f, -125.0f};
+constexpr sf::Vec2 kBuyAt{-130.0f, -125.0f};
 constexpr sf::Vec2 kWatchSize{256.0f, 112.0f};
+constexpr float kButtonScale = 0.9f;
 constexpr float kCoinIconWidth = 52.0f;
 
 }  // namespace
@@ -39,10 +41,12 @@ void BuyLovePanelUI::Build() {
   sf::Node& watch = AddButton(
       body, "WatchBt", "button_wide_green", kWatchAt, kWatchSize, [this] { ClickBuyLive3(); },
       "Watch", 40);
+  watch.SetScale({kButtonScale, kButtonScale, 1.0f});
   AddButtonIcon(watch, "Advert", "icon_advert", kAdvertIconWidth);
   sf::Node& buy = AddButton(
       body, "BuyBt", "button_wide_orange", kBuyAt, kWatchSize, [this] { ClickBuyLive1(); },
       std::to_string(kLifePrice), 40);
+  buy.SetScale({kButtonScale, kButtonScale, 1.0f});
   AddButtonIcon(buy, "Coin", "coin", kCoinIconWidth);
 }
 

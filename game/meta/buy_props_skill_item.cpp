@@ -15,7 +15,7 @@ namespace {
 constexpr sf::Vec2 kIconAt{-195.0f, 0.0f};
 constexpr float kIconScale = 0.9f;
 constexpr sf::Vec2 kCountAt{-60.0f, 0.0f};
-constexpr sf::Vec2 kBuyAt{150.0f, 0.0f};
+constexpr sf::Vec2 kBuyAt{140.0f, 0.0f};  // the button's right end inside the frame's side
 constexpr sf::Vec2 kBuySize{256.0f, 112.0f};
 constexpr float kCoinIconWidth = 52.0f;
 constexpr double kCountDownSeconds = 1.0;
@@ -28,16 +28,16 @@ bool Sold(RewardType reward) {
 
 }  // namespace
 
-BuyPropsSkillItem::BuyPropsSkillItem(App& app, sf::ButtonSet& buttons, sf::Node& parent,
-                                     int index, sf::Vec2 at, std::function<void()> bought)
+BuyPropsSkillItem::BuyPropsSkillItem(App& app, sf::ButtonSet& buttons, sf::Node& parent, int index,
+                                     sf::Vec2 at, std::function<void()> bought)
     : app_(app), bought_(std::move(bought)) {
   sf::Node& offer = parent.CreateChild("Offer_" + std::to_string(index));
   offer.SetPosition({at.x, at.y, 0.0f});
   icon_ = AddPicture(offer, "Icon", "reward_1", kIconAt, kIconScale).Ref();
   countText_ = AddLabel(offer, "CountText", {}, kCountAt, 52, MyUIBase::kBodyTextColour).Ref();
   sf::Node& buy = AddButton(
-      buttons, offer, "BuyBt", "button_wide_orange", kBuyAt, kBuySize, [this] { ClickBuy(); },
-      "0", 40);
+      buttons, offer, "BuyBt", "button_wide_orange", kBuyAt, kBuySize, [this] { ClickBuy(); }, "0",
+      40);
   AddButtonIcon(buy, "Coin", "coin", kCoinIconWidth);
   costText_ = buy.FindChild("Text")->Ref();
 }

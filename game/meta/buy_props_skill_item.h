@@ -31,9 +31,9 @@ class BuyPropsSkillItem {
   // The buy button: the click sound, then the purchase.
   void ClickBuy();
 
-  RewardType reward() const { return reward_; }
-  int count() const { return count_; }
-  int cost() const { return cost_; }
+  [[nodiscard]] RewardType reward() const { return reward_; }
+  [[nodiscard]] int count() const { return count_; }
+  [[nodiscard]] int cost() const { return cost_; }
 
  private:
   App& app_;

@@ -33,8 +33,10 @@ class BuySkillPanel final : public MyUIBase {
   void Show(const UiArgs& args) override;
   void Hide() override;
 
-  RewardType rewardType() const { return reward_; }
-  BuyPropsSkillItem& item(int index) const { return *items_.at(static_cast<std::size_t>(index)); }
+  [[nodiscard]] RewardType rewardType() const { return reward_; }
+  [[nodiscard]] BuyPropsSkillItem& item(int index) const {
+    return *items_.at(static_cast<std::size_t>(index));
+  }
 
  protected:
   void Build() override;

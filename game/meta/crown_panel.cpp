@@ -23,7 +23,8 @@ constexpr float kBarWidth = 256.0f * kBarScale;
 constexpr float kMarkerY = 150.0f;
 constexpr float kMarkerScale = 0.75f;
 constexpr float kMarkerOffOpacity = 0.35f;
-constexpr std::string_view kInfoText = "Win levels in a row for crowns:\nmore crowns, a bigger gift!";
+constexpr std::string_view kInfoText =
+    "Win levels in a row for crowns:\nmore crowns, a bigger gift!";
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void CrownPanel::Build() {
   fill_ = AddPicture(bar, "Fill", "star_bar_fill", {}).Ref();
   for (int i = 0; i < kMarkers; ++i) {
     // Each tier's marker stands over its crowns' place on the bar.
-    const float share = kProgress[static_cast<std::size_t>(i + 1)];
+    const float share = kProgress[static_cast<std::size_t>(i) + 1];
     const sf::Vec2 at{kBarAt.x + (share - 0.5f) * kBarWidth, kBarAt.y + kMarkerY};
     sf::Node& marker = body.CreateChild("Marker_" + std::to_string(i));
     marker.SetPosition({at.x, at.y, 0.0f});

@@ -42,10 +42,10 @@ class CrownPanel final : public MyUIBase {
   void LastClose() override;
 
   // The bar's value for `crowns`.
-  static float ProgressOf(int crowns);
-  float progress() const { return progress_; }
+  [[nodiscard]] static float ProgressOf(int crowns);
+  [[nodiscard]] float progress() const { return progress_; }
   // The lit marker, or -1.
-  int litMarker() const;
+  [[nodiscard]] int litMarker() const;
 
  protected:
   void Build() override;

@@ -24,6 +24,9 @@ constexpr float kWideSlot = 2.0f;
 constexpr sf::Vec2 kTitleAt{0.0f, 50.0f};
 constexpr int kTitleFontSize = 24;
 constexpr float kCountBelow = -48.0f;
+// The plate is light blue: its title and counts are written in a deep blue, which reads on it
+// where white did not.
+constexpr sf::Color kTextColour{24, 58, 112, 255};
 // The claimed mark's pop: scale 1.4, then 1, 1.2 and 1, a step every 0.2 s.
 constexpr std::array<float, 4> kPopScales = {1.4f, 1.0f, 1.2f, 1.0f};
 constexpr double kPopStepSeconds = 0.2;
@@ -86,7 +89,8 @@ DayObjInit::DayObjInit(App& app, int index, sf::Node& parent, sf::Vec2 at, sf::T
   slot.SetPosition({at.x, at.y, 0.0f});
   sf::Node& plate = AddPicture(slot, "Plate", "booster_slot", {}, kSlotScale);
   if (types_.size() > 1) plate.SetScale({kSlotScale * kWideSlot, kSlotScale, 1.0f});
-  AddLabel(slot, "Title", "Day " + std::to_string(index + 1), kTitleAt, kTitleFontSize);
+  AddLabel(slot, "Title", "Day " + std::to_string(index + 1), kTitleAt, kTitleFontSize,
+           kTextColour);
   sf::Node& icons = slot.CreateChild("Rewards");
   icons_ = icons.Ref();
   const float middle = static_cast<float>(types_.size() - 1) / 2.0f;
@@ -95,7 +99,7 @@ DayObjInit::DayObjInit(App& app, int index, sf::Node& parent, sf::Vec2 at, sf::T
         AddPicture(icons, "Reward_" + std::to_string(i), "reward_" + std::to_string(types_[i]),
                    {(static_cast<float>(i) - middle) * kRewardStep, 0.0f}, kIconScale);
     AddLabel(icon, "Count", {}, {0.0f, kCountBelow / kIconScale},
-             static_cast<int>(kCountFontSize / kIconScale));
+             static_cast<int>(kCountFontSize / kIconScale), kTextColour);
   }
   sf::Node& ok = slot.CreateChild("OKobj");
   okObj_ = ok.Ref();

@@ -6,6 +6,9 @@ namespace sweetfall {
 namespace {
 
 constexpr sf::Vec2 kButtonSize{256.0f, 112.0f};
+// The two buttons side by side, a little smaller than a wide button, inside the frame's sides.
+constexpr float kButtonX = 130.0f;
+constexpr float kButtonScale = 0.9f;
 
 }  // namespace
 
@@ -18,11 +21,13 @@ void ExitGamePanel::Build() {
   AddLabel(ribbon, "TitleText", "Quit?", {0.0f, 6.0f}, 56);
   AddLabel(body, "Text", "Do you want to\nleave the game?", {0.0f, 30.0f}, 36, kBodyTextColour);
   AddButton(
-      body, "QuitBt", "button_wide_orange", {-135.0f, -110.0f}, kButtonSize,
-      [this] { ClickQuit(); }, "Quit");
+      body, "QuitBt", "button_wide_orange", {-kButtonX, -110.0f}, kButtonSize,
+      [this] { ClickQuit(); }, "Quit")
+      .SetScale({kButtonScale, kButtonScale, 1.0f});
   AddButton(
-      body, "StayBt", "button_wide_green", {135.0f, -110.0f}, kButtonSize, [this] { Close(); },
-      "Stay");
+      body, "StayBt", "button_wide_green", {kButtonX, -110.0f}, kButtonSize, [this] { Close(); },
+      "Stay")
+      .SetScale({kButtonScale, kButtonScale, 1.0f});
 }
 
 void ExitGamePanel::ClickQuit() {

@@ -42,9 +42,9 @@ void FreeRewardPanel::Build() {
   sf::Node& ribbon = AddPicture(body, "Title", "panel_ribbon", kRibbonAt);
   AddLabel(ribbon, "TitleText", "Free Gifts", {0.0f, 6.0f}, 56);
   AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { Close(); });
-  freeMark = AddLabel(body, "FreeMark", "Watch a video for a gift!", kFreeMarkAt, 36,
-                      kBodyTextColour)
-                 .Ref();
+  freeMark =
+      AddLabel(body, "FreeMark", "Watch a video for a gift!", kFreeMarkAt, 36, kBodyTextColour)
+          .Ref();
   for (int i = 0; i < kSlots; ++i) {
     sf::Node& slot = body.CreateChild("Slot_" + std::to_string(i));
     slot.SetPosition({static_cast<float>(i - 1) * kSlotStep, kSlotY, 0.0f});

@@ -52,7 +52,7 @@ class FreeRewardPanel final : public MyUIBase {
   // Throws sf::DataError when the shop table has no row named `key`.
   void Reward(std::string_view key);
 
-  bool clickable() const { return clickable_; }
+  [[nodiscard]] bool clickable() const { return clickable_; }
 
   struct Slot {
     sf::NodeRef button, freeText, timeText;

@@ -3,6 +3,7 @@
 #include "engine/core/scheduler.h"
 #include "game/meta/buy_hot_sale_panel.h"
 #include "game/meta/hot_sale_time.h"
+#include "game/meta/map_icon_caption.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
@@ -10,21 +11,19 @@ namespace sweetfall {
 namespace {
 
 constexpr sf::Vec2 kIconSize{128.0f, 128.0f};
-constexpr sf::Vec2 kTimeAt{0.0f, -62.0f};
-constexpr int kTimeFontSize = 30;
 
 }  // namespace
 
 HotIcon::HotIcon(App& app, int type, const MapSceneParts& scene, sf::Vec2 at)
     : app_(app), type_(type), scheduler_(scene.scheduler) {
-  sf::Node& icon = AddButton(scene.buttons, scene.parent, "HotIcon" + std::to_string(type),
-                             "hot_sale_icon", at, kIconSize, [this] {
-                               app_.audio().Bt();
-                               app_.ui().OpenUI(type_ == 1 ? BuyHotSale1Panel::kName
-                                                           : BuyHotSale2Panel::kName);
-                             });
+  sf::Node& icon =
+      AddButton(scene.buttons, scene.parent, "HotIcon" + std::to_string(type), "hot_sale_icon", at,
+                kIconSize, [this] {
+                  app_.audio().Bt();
+                  app_.ui().OpenUI(type_ == 1 ? BuyHotSale1Panel::kName : BuyHotSale2Panel::kName);
+                });
   icon_ = icon.Ref();
-  timeText_ = AddLabel(icon, "TimeText", {}, kTimeAt, kTimeFontSize).Ref();
+  timeText_ = AddMapIconCaption(icon).Ref();
   icon.SetActive(false);
 }
 

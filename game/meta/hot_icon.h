@@ -4,7 +4,7 @@
 // icon clears its text, hides and ends both offers (UserData::ClearHot). A tap opens the offer's
 // panel (BuyHotSale1Panel or BuyHotSale2Panel).
 //
-// Nodes under the parent: "HotIcon<type>" (tappable) with "TimeText".
+// Nodes under the parent: "HotIcon<type>" (tappable) with the time in "Caption/Text".
 //
 // Lifetime: one per offer per map scene; the App and the scene's parts must outlive it; its task
 // runs on the scene's scheduler. Main thread only.
@@ -34,9 +34,9 @@ class HotIcon {
   // One update.
   void Refresh();
 
-  int type() const { return type_; }
-  sf::Node& node() const { return *icon_; }
-  std::string timeText() const;
+  [[nodiscard]] int type() const { return type_; }
+  [[nodiscard]] sf::Node& node() const { return *icon_; }
+  [[nodiscard]] std::string timeText() const;
 
  private:
   bool OfferOpen();

@@ -198,19 +198,9 @@ void LevelMapManager::ApplyScroll() {
 
 void LevelMapManager::Touch(const sf::TouchEvent& touch, sf::Vec2 point) {
   if (!scrollEnabled_) return;
-  switch (touch.phase) {
-    case sf::TouchPhase::Began:
-      move_.Kill();
-      scroller_.Press(touch.id, point.y);
-      return;
-    case sf::TouchPhase::Moved:
-      if (scroller_.Move(touch.id, point.y)) scene_.buttons.CancelTouch();
-      if (scroller_.dragging()) RefreshMapPos();
-      return;
-    case sf::TouchPhase::Ended:
-      scroller_.Release(touch.id);
-      return;
-  }
+  if (touch.phase == sf::TouchPhase::Began) move_.Kill();
+  if (scroller_.Follow(touch, point.y)) scene_.buttons.CancelTouch();
+  if (touch.phase == sf::TouchPhase::Moved && scroller_.dragging()) RefreshMapPos();
 }
 
 void LevelMapManager::Wheel(float notches) {

@@ -1,10 +1,14 @@
 #include "game/meta/level_scene_ui.h"
 
+#include <fmt/core.h>
+
 #include <string>
 #include <utility>
 
 #include "engine/core/scheduler.h"
 #include "engine/tween/tween_runner.h"
+#include "game/meta/cat_panel.h"
+#include "game/meta/cat_warn_panel.h"
 #include "game/meta/crown_panel.h"
 #include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
@@ -31,6 +35,8 @@ constexpr sf::Vec2 kRedPointAt{32.0f, 32.0f};
 constexpr sf::Vec2 kStarBoxAt{-275.0f, 330.0f};
 constexpr sf::Vec2 kLevelBoxAt{275.0f, 330.0f};
 constexpr sf::Vec2 kKeyBoxAt{-275.0f, 150.0f};
+constexpr sf::Vec2 kCatAt{-275.0f, -210.0f};
+constexpr sf::Vec2 kCatButtonSize{112.0f, 112.0f};
 constexpr sf::Vec2 kPlayAt{0.0f, -430.0f};
 constexpr sf::Vec2 kPlaySize{340.0f, 120.0f};
 constexpr float kTabsY = -570.0f;  // the selected tab stands on the screen's lower edge
@@ -95,6 +101,9 @@ void LevelSceneUI::Build() {
   AddButton(scene_.buttons, ui, "SettingBt", "button_settings", kSettingAt, kRoundButtonSize,
             [this] { SettingClick(); });
   const MapSceneParts boxScene{ui, scene_.buttons, scene_.scheduler, scene_.tweens};
+  mapWidgetsAt_ = ui.childCount();
+  AddButton(scene_.buttons, ui, "CatBt", "cat_button", kCatAt, kCatButtonSize,
+            [this] { ClickCat(); });
   starBox_ = std::make_unique<BoxWidget>(BoxKind::Star, user, boxScene, kStarBoxAt,
                                          [this] { ClickBox(*starBox_, "StarBoxPanel"); });
   levelBox_ = std::make_unique<BoxWidget>(BoxKind::Level, user, boxScene, kLevelBoxAt,
@@ -107,11 +116,15 @@ void LevelSceneUI::Build() {
                     scene_.buttons, ui, "PlayBt", "button_big_green", kPlayAt, kPlaySize,
                     [this] { ClcikOpenPlayUI(); }, "Play", 60)
                     .Ref();
+  for (std::size_t i = mapWidgetsAt_; i < ui.childCount(); ++i)
+    mapWidgets_.push_back(ui.child(i).Ref());
   BuildTabs(ui);
   mask = AddScreenDim(ui, "Mask", 0.6f).Ref();
   mask->SetActive(false);
   fingerObj = AddPicture(ui, "Finger", "hand_pointer", {}).Ref();
   fingerObj->SetActive(false);
+  offMapPage_ = ui.CreateChild("OffMapPage").Ref();
+  offMapPage_->SetActive(false);
 }
 
 void LevelSceneUI::BuildTabs(sf::Node& ui) {
@@ -166,6 +179,8 @@ void LevelSceneUI::Payout() {
   const int keysBefore = user.DB_QmbKeyBoxCount();
   const std::optional<LevelEndPayout> paid = PayLevelEnd(play, user);
   if (paid && paid->paysAnything()) {
+    app_.log().Debug(fmt::format("map: payout flight of {} coins, {} stars, {} keys", paid->coin,
+                                 paid->star, paid->key));
     flight_ = scene_.scheduler.Start(
         PayoutFlightIE(*paid, starsBefore, keysBefore).Named("LevelSceneUI::PayoutFlightIE"));
     return;
@@ -329,6 +344,15 @@ void LevelSceneUI::ClickSignUI() {
   app_.ui().OpenUI<SignDayPanel>();
 }
 
+void LevelSceneUI::ClickCat() {
+  app_.audio().Bt();
+  if (app_.user().DB_PassLevel() < UserData::CatOpenLevel()) {
+    app_.ui().OpenUI<CatWarnPanel>();
+  } else {
+    app_.ui().OpenUI<CatPanel>();
+  }
+}
+
 void LevelSceneUI::ClickFreeUI() {
   app_.audio().Bt();
   if (isAnimIng || isMaskIng) return;
@@ -363,10 +387,18 @@ void LevelSceneUI::DownBtClick(int i) {
 }
 
 void LevelSceneUI::ShowMapWidgets(bool shown) {
-  starBox_->node().SetActive(shown);
-  levelBox_->node().SetActive(shown);
-  keyBox_->node().SetActive(shown && app_.user().QmbIsInKeyBoxActiveIng());
-  levelBtAnim->SetActive(shown);
+  // The widgets wait in an inactive holder rather than being hidden, so each keeps its own shown
+  // or hidden state (and what updates it meanwhile) for when the map comes back.
+  for (std::size_t i = 0; i < mapWidgets_.size(); ++i) {
+    sf::Node* widget = mapWidgets_[i].get();
+    if (widget == nullptr) continue;
+    if (shown && widget->parent() == offMapPage_.get()) {
+      widget->SetParent(*ui_);
+      widget->SetSiblingIndex(mapWidgetsAt_ + i);
+    } else if (!shown && widget->parent() == ui_) {
+      widget->SetParent(*offMapPage_);
+    }
+  }
 }
 
 void LevelSceneUI::SelectBtn(int i) {

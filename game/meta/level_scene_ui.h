@@ -15,10 +15,12 @@
 //
 // Nodes under the parent: "Pages" (the paged view: "LeftPage", the map, "RightPage" with the
 // leaderboard, PhbUI) and "UI":
-// "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "StarBox",
+// "LevelText", "PlayBt", "SignBt" (its dot "RedPoint"), "SettingBt", "CatBt", "StarBox",
 // "LevelBox", "KeyBox", the offers' icons (map_shop_icons.h), "DownBts" ("Tab_0".."Tab_2", each
 // with "Icon" and "Label"), and while the
-// highlight is up "Mask" and "Finger". Flying icons are "FlyIcon" children of "UI".
+// highlight is up "Mask" and "Finger". Flying icons are "FlyIcon" children of "UI". While another
+// page than the map is shown, the boxes, the offers' icons and "PlayBt" wait under the inactive
+// "UI/OffMapPage".
 //
 // Lifetime: one per map scene; the App, the nodes, the buttons, the scheduler and the tweens
 // must outlive it. Main thread only.
@@ -26,6 +28,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/task.h"
 #include "engine/core/task_handle.h"
@@ -79,6 +82,8 @@ class LevelSceneUI {
   // answered.
   void HaoPing(int SignCount);
   void ClickSignUI();
+  // The cat panel, or its notice before the cat comes; never ignored.
+  void ClickCat();
   // The free-reward and the crown buttons: the button sound, then their panels; ignored while
   // icons fly or the highlight is up.
   void ClickFreeUI();
@@ -101,12 +106,12 @@ class LevelSceneUI {
   void OpenKeyActive();
 
   // The run's top bar (opened when none exists).
-  TopUIPanel& topBar() const;
-  MapShopIcons& shopIcons() const { return *shopIcons_; }
+  [[nodiscard]] TopUIPanel& topBar() const;
+  [[nodiscard]] MapShopIcons& shopIcons() const { return *shopIcons_; }
   BoxWidget& starBox() const { return *starBox_; }
   BoxWidget& levelBox() const { return *levelBox_; }
   BoxWidget& keyBox() const { return *keyBox_; }
-  PhbUI& phbUI() const { return *phbUI_; }
+  [[nodiscard]] PhbUI& phbUI() const { return *phbUI_; }
   int lastIndex = 1;
   bool isAnimIng = false;
   bool isMaskIng = false;
@@ -115,7 +120,8 @@ class LevelSceneUI {
   void Build();
   void BuildTabs(sf::Node& ui);
   void ClickBox(BoxWidget& box, std::string_view panel);
-  // The boxes and the play button belong to the map page; the other pages need their room.
+  // The boxes, the offers' icons and the play button belong to the map page; the other pages
+  // need their room.
   void ShowMapWidgets(bool shown);
   sf::Task StartIE();
   void Payout();
@@ -136,6 +142,11 @@ class LevelSceneUI {
   std::unique_ptr<MapShopIcons> shopIcons_;
   std::unique_ptr<PhbUI> phbUI_;
   sf::NodeRef levelText, levelBtAnim, redPoint_SignObj, mask, fingerObj;
+  // The map page's widgets under "UI" (from index mapWidgetsAt_ on, as built), and the inactive
+  // "OffMapPage" that holds them while another page is shown.
+  std::vector<sf::NodeRef> mapWidgets_;
+  std::size_t mapWidgetsAt_ = 0;
+  sf::NodeRef offMapPage_;
   std::array<sf::NodeRef, kTabs> tabIcons_, tabLabels_;
   sf::Task HaoPingIE();
 

@@ -54,6 +54,20 @@ void MapScroller::Release(std::int64_t touchId) {
   dragging_ = false;
 }
 
+bool MapScroller::Follow(const sf::TouchEvent& touch, float y) {
+  switch (touch.phase) {
+    case sf::TouchPhase::Began:
+      Press(touch.id, y);
+      return false;
+    case sf::TouchPhase::Moved:
+      return Move(touch.id, y);
+    case sf::TouchPhase::Ended:
+      Release(touch.id);
+      return false;
+  }
+  return false;
+}
+
 void MapScroller::Wheel(float notches) {
   speed_ = 0.0;
   Put(offset_ + static_cast<double>(notches) * kWheelStep);

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/input/touch_event.h"
+
 namespace sweetfall {
 
 class MapScroller {
@@ -38,6 +40,9 @@ class MapScroller {
   void Press(std::int64_t touchId, float y);
   bool Move(std::int64_t touchId, float y);
   void Release(std::int64_t touchId);
+  // One step of a touch at height `y`: Press, Move or Release by its phase. Returns true once,
+  // on the step where the touch turns into a drag (the caller lets go of the button it began on).
+  bool Follow(const sf::TouchEvent& touch, float y);
   // Wheel notches: positive scrolls up the map (toward higher levels).
   void Wheel(float notches);
   // Stops following the finger and any fling (scrolling switched off, a jump).

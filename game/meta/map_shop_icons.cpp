@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/meta/buy_jing_zhu_panel.h"
+#include "game/meta/map_icon_caption.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
@@ -17,8 +18,6 @@ constexpr sf::Vec2 kCrownAt{275.0f, -210.0f};
 // The free rewards open above this level.
 constexpr int kFreeAboveLevel = 14;
 constexpr sf::Vec2 kIconSize{128.0f, 128.0f};
-constexpr sf::Vec2 kIconTextAt{0.0f, -62.0f};
-constexpr int kIconFontSize = 30;
 
 }  // namespace
 
@@ -32,7 +31,7 @@ MapShopIcons::MapShopIcons(App& app, const MapSceneParts& scene, Clicks clicks)
                                 app_.ui().OpenUI<BuyJingZhuPanel>();
                               });
   piggy_ = piggy.Ref();
-  piggyText_ = AddLabel(piggy, "BankText", {}, kIconTextAt, kIconFontSize).Ref();
+  piggyText_ = AddMapIconCaption(piggy).Ref();
   free_ = AddButton(scene.buttons, scene.parent, "FreeBt", "free_gift", kFreeAt, kIconSize,
                     std::move(clicks.free))
               .Ref();

@@ -1,7 +1,7 @@
 #pragma once
 // The offers' icons on the map screen: the two hot-sale icons (hot_icon.h), which share a place
 // since one offer runs at a time, and the piggy bank ("PiggyIcon", shown from DB_PassLevel
-// JingZhuOpenLevel() on with the coins saved as "N/6000" in "BankText"), which opens its panel;
+// JingZhuOpenLevel() on with the coins saved as "N/6000" in "Caption/Text"), which opens its panel;
 // the free-reward button ("FreeBt", shown above level 14 while an advert can be shown) and the
 // crown button ("CrownBt"), whose taps go to the map screen.
 //
@@ -37,10 +37,10 @@ class MapShopIcons {
   // Shows the icons again as the profile stands (after a purchase or a box).
   void Refresh();
 
-  HotIcon& hotIcon(int type) const { return type == 1 ? *hot1_ : *hot2_; }
-  sf::Node& piggyIcon() const { return *piggy_; }
-  sf::Node& freeButton() const { return *free_; }
-  std::string piggyText() const;
+  [[nodiscard]] HotIcon& hotIcon(int type) const { return type == 1 ? *hot1_ : *hot2_; }
+  [[nodiscard]] sf::Node& piggyIcon() const { return *piggy_; }
+  [[nodiscard]] sf::Node& freeButton() const { return *free_; }
+  [[nodiscard]] std::string piggyText() const;
 
  private:
   App& app_;

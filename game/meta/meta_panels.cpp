@@ -6,6 +6,8 @@
 #include "game/meta/buy_jing_zhu_panel.h"
 #include "game/meta/buy_love_panel.h"
 #include "game/meta/buy_skill_panel.h"
+#include "game/meta/cat_panel.h"
+#include "game/meta/cat_warn_panel.h"
 #include "game/meta/crown_panel.h"
 #include "game/meta/exit_game_panel.h"
 #include "game/meta/free_reward_panel.h"
@@ -35,6 +37,8 @@ void RegisterMetaPanels(MyUiManager& ui) {
   ui.Register<LevelBoxPanel>(MyUILayer::_nor);
   ui.Register<KeyBoxPanel>(MyUILayer::_nor);
   ui.Register<SignDayPanel>(MyUILayer::_nor);
+  ui.Register<CatWarnPanel>(MyUILayer::_nor);
+  ui.Register<CatPanel>(MyUILayer::_nor);
   ui.Register<PhbNamePanel>(MyUILayer::_nor);
 }
 

@@ -30,11 +30,11 @@ class PhbItem {
   void Init(std::string_view rank, std::string_view name, std::string_view level, bool isPlay,
             std::size_t index);
 
-  sf::Node& node() const { return *node_; }
-  std::string rank() const;
-  std::string name() const;
-  std::string level() const;
-  sf::Color tint() const;
+  [[nodiscard]] sf::Node& node() const { return *node_; }
+  [[nodiscard]] std::string rank() const;
+  [[nodiscard]] std::string name() const;
+  [[nodiscard]] std::string level() const;
+  [[nodiscard]] sf::Color tint() const;
 
  private:
   sf::NodeRef node_, bg_, rankText_, nameText_, levelText_;

@@ -103,37 +103,43 @@ void PhbUI::Start() {
   }
   if (!playItem_) playItem_ = std::make_unique<PhbItem>(*content_, "PlayItem", sf::Vec2{});
 
-  const std::string playerId = app_.bridge().useriddb();
-  const std::string name = user.DB_PhbName();
-  const int level = user.DB_PassLevel();
-  bool placed = false;
-  std::size_t row = 0;
-  for (std::size_t entry = 0; row < kRows && entry < data.entries.size(); ++entry) {
-    const PhbEntry& shown = data.entries[entry];
-    const bool own = !playerId.empty() && shown.id == playerId;
-    if (placed && own) continue;
-    const std::string rank = std::to_string(row + 1);
-    if (!placed && (shown.level < level || own)) {
-      items_[row]->Init(rank, name, std::to_string(level), true, row);
-      placed = true;
-      ++row;
-      if (own) continue;
-      if (row == kRows) break;
-    }
-    items_[row]->Init(std::to_string(row + 1), shown.name, std::to_string(shown.level), false, row);
-    ++row;
-  }
-  for (std::size_t hidden = 0; hidden < kRows; ++hidden) {
-    items_[hidden]->node().SetActive(hidden < row);
-  }
-  const float rowsHeight = static_cast<float>(row) * kRowStep;
+  const auto [rows, placed] = FillRows(data.entries);
+  for (std::size_t row = 0; row < kRows; ++row) items_[row]->node().SetActive(row < rows);
+  const float rowsHeight = static_cast<float>(rows) * kRowStep;
   playItem_->node().SetActive(!placed);
   if (!placed) {
-    playItem_->Init(kUnrankedText, name, std::to_string(level), false, kRows);
+    playItem_->Init(kUnrankedText, user.DB_PhbName(), std::to_string(user.DB_PassLevel()), false,
+                    kRows);
     playItem_->node().SetPosition({0.0f, -(rowsHeight + kPlayItemStep / 2.0f), 0.0f});
   }
   contentHeight_ = rowsHeight + (placed ? 0.0f : kPlayItemStep);
   SetListRange(std::max(0.0, static_cast<double>(contentHeight_ - ListHeight())));
+}
+
+PhbUI::Filled PhbUI::FillRows(const std::vector<PhbEntry>& entries) {
+  const std::string playerId = app_.bridge().useriddb();
+  const std::string name = app_.user().DB_PhbName();
+  const int level = app_.user().DB_PassLevel();
+  Filled filled;
+  const auto fill = [&](std::string_view shownName, int shownLevel, bool isPlay) {
+    items_[filled.rows]->Init(std::to_string(filled.rows + 1), shownName,
+                              std::to_string(shownLevel), isPlay, filled.rows);
+    ++filled.rows;
+  };
+  for (const PhbEntry& entry : entries) {
+    if (filled.rows == kRows) break;
+    const bool own = !playerId.empty() && entry.id == playerId;
+    if (!filled.placed && (entry.level < level || own)) {
+      fill(name, level, true);
+      filled.placed = true;
+      // The player's own entry is the row just filled; another entry moves down a row.
+      if (own || filled.rows == kRows) continue;
+    } else if (own) {
+      continue;  // a stale entry of the player, who is shown already
+    }
+    fill(entry.name, entry.level, false);
+  }
+  return filled;
 }
 
 void PhbUI::SetListRange(double range) {
@@ -148,18 +154,8 @@ void PhbUI::SetListRange(double range) {
 }
 
 void PhbUI::Touch(const sf::TouchEvent& touch, sf::Vec2 point) {
-  switch (touch.phase) {
-    case sf::TouchPhase::Began:
-      scroller_.Press(touch.id, point.y);
-      break;
-    case sf::TouchPhase::Moved:
-      if (scroller_.Move(touch.id, point.y)) page_.buttons.CancelTouch();
-      if (scroller_.dragging()) PlaceContent();
-      break;
-    case sf::TouchPhase::Ended:
-      scroller_.Release(touch.id);
-      break;
-  }
+  if (scroller_.Follow(touch, point.y)) page_.buttons.CancelTouch();
+  if (touch.phase == sf::TouchPhase::Moved && scroller_.dragging()) PlaceContent();
 }
 
 void PhbUI::Wheel(float notches) { scroller_.Wheel(notches); }

@@ -40,6 +40,7 @@
 #include "game/meta/map_scene_parts.h"
 #include "game/meta/map_scroller.h"
 #include "game/meta/phb_item.h"
+#include "game/profile/phb_world_data.h"
 
 namespace sweetfall {
 
@@ -72,15 +73,21 @@ class PhbUI {
   void Wheel(float notches);
   void Step(double seconds);
 
-  const std::vector<std::unique_ptr<PhbItem>>& items() const { return items_; }
-  const PhbItem& playItem() const { return *playItem_; }
-  bool waitShown() const { return wait_->active(); }
-  bool refreshing() const { return refresh_.IsRunning(); }
+  [[nodiscard]] const std::vector<std::unique_ptr<PhbItem>>& items() const { return items_; }
+  [[nodiscard]] const PhbItem& playItem() const { return *playItem_; }
+  [[nodiscard]] bool waitShown() const { return wait_->active(); }
+  [[nodiscard]] bool refreshing() const { return refresh_.IsRunning(); }
   // The list's height: every row shown, and the extra row when it shows.
-  float contentHeight() const { return contentHeight_; }
+  [[nodiscard]] float contentHeight() const { return contentHeight_; }
 
  private:
+  struct Filled {
+    std::size_t rows = 0;  // rows filled from the top
+    bool placed = false;   // the player's row is among them
+  };
+
   sf::Task RefreshIE();
+  Filled FillRows(const std::vector<PhbEntry>& entries);
   void ShowWait();
   void SetListRange(double range);
   void PlaceContent();

@@ -14,6 +14,8 @@ constexpr sf::Vec2 kSlotSize{160.0f, 160.0f};
 constexpr float kSlotScale = 0.75f;
 constexpr float kIconScale = 0.8f;
 constexpr sf::Vec2 kBadgeAt{52.0f, 52.0f};
+// The add mark shows beside the count, not over it: a booster held still says how many.
+constexpr sf::Vec2 kAddAt{52.0f, -52.0f};
 constexpr int kBadgeFontSize = 34;
 
 }  // namespace
@@ -30,7 +32,7 @@ PlayPropsItem::PlayPropsItem(App& app, PlayPropsSkillType type, Parts parts, sf:
   sf::Node& count = AddPicture(slot, "Count", "badge_count", kBadgeAt);
   count_ = count.Ref();
   countText_ = AddLabel(count, "Text", {}, {0.0f, 2.0f}, kBadgeFontSize).Ref();
-  add_ = AddPicture(slot, "Add", "hud_plus", kBadgeAt).Ref();
+  add_ = AddPicture(slot, "Add", "hud_plus", kAddAt).Ref();
   inUse_ = AddPicture(slot, "InUse", "mark_in_use", kBadgeAt).Ref();
   lock_ = AddPicture(slot, "Lock", "icon_lock", {}).Ref();
 }

@@ -28,8 +28,8 @@ void ShowRewardIcons(sf::Node& parent, const RewardControl& rewards,
     const auto index = static_cast<std::size_t>(i);
     sf::Node& icon = AddPicture(parent, "Reward_" + std::to_string(i),
                                 "reward_" + std::to_string(rewards.ltype[index]), at, layout.scale);
-    AddLabel(icon, "Count", std::to_string(rewards.lnum[index]), {0.0f, -kCountBelow / layout.scale},
-             kCountFontSize, MyUIBase::kBodyTextColour);
+    AddLabel(icon, "Count", std::to_string(rewards.lnum[index]),
+             {0.0f, -kCountBelow / layout.scale}, kCountFontSize, MyUIBase::kBodyTextColour);
   }
 }
 

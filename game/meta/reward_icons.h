@@ -11,7 +11,7 @@
 namespace sweetfall {
 
 struct RewardIconsLayout {
-  sf::Vec2 at;          // centre of the first row
+  sf::Vec2 at;  // centre of the first row
   int perRow = 3;
   float step = 150.0f;  // between icons and between rows
   float scale = 0.8f;

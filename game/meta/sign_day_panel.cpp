@@ -16,6 +16,9 @@ constexpr float kDayStepX = 180.0f;
 constexpr float kDayTopY = 200.0f;
 constexpr float kDayStepY = 185.0f;
 constexpr sf::Vec2 kButtonSize{256.0f, 112.0f};
+// The two claim buttons side by side, a little smaller than a wide button, inside the frame's
+// sides.
+constexpr float kButtonScale = 0.92f;
 constexpr float kButtonY = -310.0f;
 constexpr float kAdvertX = 153.0f;
 
@@ -46,9 +49,11 @@ void SignDayPanel::Build() {
                    body, "SignButton", "button_wide_green", {0.0f, kButtonY}, kButtonSize,
                    [this] { ClickSignBtn(); }, "Claim")
                    .Ref();
+  SignButton->SetScale({kButtonScale, kButtonScale, 1.0f});
   sf::Node& ads = AddButton(
       body, "SignButtonPanelAds", "button_wide_blue", {kAdvertX, kButtonY}, kButtonSize,
       [this] { ClickAdsSignBtn(); }, "x2");
+  ads.SetScale({kButtonScale, kButtonScale, 1.0f});
   AddPicture(ads, "Advert", "icon_advert", {-82.0f, 0.0f});
   SignButtonPanelAds = ads.Ref();
 }

@@ -77,11 +77,17 @@ void GameManager::Touch(const sf::TouchEvent& touch, sf::Vec2 world) {
 }
 
 void GameManager::Finer() {
-  Obj* touched = scene_.objGeneration().GetTouchObj(touchWorld_);
   // The drag rules count screen pixels with y up, as rows grow.
   const sf::Vec2 finger{touchScreen_.x, -touchScreen_.y};
-  if (boosters_ != nullptr && boosters_->PropsSkillReadyIng() &&
-      (selectObj == nullptr || (nextObj == nullptr && boosters_->GloveArmed()))) {
+  const bool boosterTouch =
+      boosters_ != nullptr && boosters_->PropsSkillReadyIng() &&
+      (selectObj == nullptr || (nextObj == nullptr && boosters_->GloveArmed()));
+  // Which piece is under the finger matters only to a booster and to a drag that has not taken
+  // its piece yet: once it has, the drag follows the finger alone.
+  Obj* touched = boosterTouch || selectObj == nullptr
+                     ? scene_.objGeneration().GetTouchObj(touchWorld_)
+                     : nullptr;
+  if (boosterTouch) {
     boosters_->PropsTouch(touched, finger);
     return;
   }

@@ -312,11 +312,18 @@ void GameUI::RefreshScore() {
   if (score == shownScore_) return;
   shownScore_ = score;
   scoreCount_.Kill();
-  scoreCount_ = scene_.tweens().Value(countedScore_, static_cast<float>(score), kScoreCountSeconds,
-                                      [this](float shown) {
-                                        countedScore_ = shown;
-                                        SetText(scoreText_, std::to_string(std::lround(shown)));
-                                      });
+  // The score counts up to its new value where anyone sees it and is just written where nobody
+  // does.
+  if (scene_.seen()) {
+    scoreCount_ = scene_.tweens().Value(countedScore_, static_cast<float>(score),
+                                        kScoreCountSeconds, [this](float shown) {
+                                          countedScore_ = shown;
+                                          SetText(scoreText_, std::to_string(std::lround(shown)));
+                                        });
+  } else {
+    countedScore_ = static_cast<float>(score);
+    SetText(scoreText_, std::to_string(score));
+  }
   starTop_->Refresh(score);
 }
 

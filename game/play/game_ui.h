@@ -166,12 +166,19 @@ class GameUI {
   // Goal type 4, 0.1 s after a goal piece landed: one more "H" while the board holds fewer than
   // the goal still needs.
   sf::Task V();
+  // The same check due `wait` from now (a restored snapshot re-arms the ones it had).
+  sf::Task VAfter(sf::Ticks wait);
+  // When the supply checks still waiting are due, in game time.
+  [[nodiscard]] const std::vector<sf::Ticks>& supplyCheckDue() const { return supplyCheckDue_; }
+  // The end-of-move and supply checks still waiting do nothing when due (a restored snapshot
+  // brings its own).
+  void CallOffPendingChecks();
   // The end-of-move task, started by the controller at every move's end.
   sf::Task Clear();
   // The end-of-move task due `wait` from now (a restored snapshot re-arms the ones it had).
   sf::Task ClearAfter(sf::Ticks wait);
   // When the end-of-move tasks still waiting are due, in game time.
-  const std::vector<sf::Ticks>& endOfMoveDue() const { return endOfMoveDue_; }
+  [[nodiscard]] const std::vector<sf::Ticks>& endOfMoveDue() const { return endOfMoveDue_; }
   // Goal type 7: queues "YU" keys until the refill will bring the fish still missing.
   void YUBuild();
 
@@ -238,6 +245,8 @@ class GameUI {
   bool skipShown_ = false;
   bool adShown_ = false;
   std::vector<sf::Ticks> endOfMoveDue_;
+  std::vector<sf::Ticks> supplyCheckDue_;
+  int pendingChecksCalls_ = 0;  // times the pending checks were called off
 };
 
 }  // namespace sweetfall

@@ -42,10 +42,34 @@ int CountOnBoard(const ObjGeneration& generation, std::span<const std::string_vi
 constexpr int kFishKinds = 6;
 constexpr int kFirstCountingFish = 4;
 
+// Lists a task's due time for as long as the task waits (and runs on): a task stopped, or gone
+// with its scene, takes its entry with it. An entry already dropped (the checks were called off)
+// is not looked for.
+class ListedDue {
+ public:
+  ListedDue(std::vector<sf::Ticks>& due, sf::Ticks at) : due_(due), at_(at) { due_.push_back(at); }
+  ~ListedDue() {
+    if (const auto entry = std::find(due_.begin(), due_.end(), at_); entry != due_.end()) {
+      due_.erase(entry);
+    }
+  }
+  ListedDue(const ListedDue&) = delete;
+  ListedDue& operator=(const ListedDue&) = delete;
+
+ private:
+  std::vector<sf::Ticks>& due_;
+  sf::Ticks at_;
+};
+
 }  // namespace
 
-sf::Task GameUI::V() {
-  co_await scene_.scheduler().Seconds(kSupplyCheckSeconds);
+sf::Task GameUI::V() { return VAfter(sf::SecondsToTicks(kSupplyCheckSeconds)); }
+
+sf::Task GameUI::VAfter(sf::Ticks wait) {
+  const ListedDue listed(supplyCheckDue_, scene_.scheduler().Now() + wait);
+  const int calls = pendingChecksCalls_;
+  co_await scene_.scheduler().WaitTicks(wait);
+  if (calls != pendingChecksCalls_) co_return;
   ObjGeneration& generation = scene_.objGeneration();
   if (currentTarget().value - CountOnBoard(generation, std::array{kWaffleKey}) > 0) {
     generation.poolManager().AddObjKey(std::string(kWaffleKey));
@@ -55,13 +79,18 @@ sf::Task GameUI::V() {
 sf::Task GameUI::Clear() { return ClearAfter(sf::SecondsToTicks(kEndOfMoveSeconds)); }
 
 sf::Task GameUI::ClearAfter(sf::Ticks wait) {
-  sf::Scheduler& scheduler = scene_.scheduler();
-  const sf::Ticks due = scheduler.Now() + wait;
-  endOfMoveDue_.push_back(due);
-  co_await scheduler.WaitTicks(wait);
-  endOfMoveDue_.erase(std::find(endOfMoveDue_.begin(), endOfMoveDue_.end(), due));
+  const ListedDue listed(endOfMoveDue_, scene_.scheduler().Now() + wait);
+  const int calls = pendingChecksCalls_;
+  co_await scene_.scheduler().WaitTicks(wait);
+  if (calls != pendingChecksCalls_) co_return;
   currentCountLs = currentTarget().value;
   if (IsGoalType(7)) YUBuild();
+}
+
+void GameUI::CallOffPendingChecks() {
+  ++pendingChecksCalls_;
+  endOfMoveDue_.clear();
+  supplyCheckDue_.clear();
 }
 
 void GameUI::YUBuild() {

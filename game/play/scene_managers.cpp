@@ -54,7 +54,7 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   });
 
   levelManager_ = std::make_unique<LevelManager>(app.tables(), app.data(), app.user(), app.state(),
-                                                 *random_, app.log());
+                                                 *random_, app.log(), app.sharedLevels());
   gameManager_ = std::make_unique<GameManager>(*this);
   gridGeneration_ = std::make_unique<GridGeneration>(*this);
   topGeneration_ = std::make_unique<TopGeneration>(*this);

@@ -11,6 +11,7 @@
 #include "game/level/level_object.h"
 #include "game/level/run_state.h"
 #include "game/match/obj_generation.h"
+#include "game/match/remove_manager.h"
 #include "game/play/fly_generation.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_ui.h"
@@ -32,6 +33,45 @@ void RequirePlayOpening(GameScene& scene, const char* what) {
   }
 }
 
+// Pieces first: the blockers' looks depend on the pieces under them.
+void RestoreBoard(GameScene& scene, const StillSnapshot& snapshot) {
+  scene.objGeneration().RestorePieces(snapshot.pieces);
+  scene.topGeneration().RestoreTops(snapshot.tops);
+  scene.downGeneration().RestoreDowns(snapshot.downs);
+  scene.gridGeneration().RestoreCollectibles(snapshot.collectibles);
+}
+
+void RestoreCounts(GameScene& scene, const StillSnapshot& snapshot) {
+  scene.removeManager().RemoveNumber = snapshot.removeNumber;
+  scene.removeManager().comboCount = snapshot.comboCount;
+  DataManager& record = scene.state().dataManager;
+  record.SetMoveStep(snapshot.movesLeft);
+  record.alreadyMoveStep = snapshot.movesMade;
+  record.score = snapshot.score;
+  record.star = snapshot.stars;
+  record.gameTime = snapshot.playTime;
+  scene.state().play.loseBuyStepShowCount = snapshot.offersMade;
+  GameUI& ui = scene.gameUI();
+  ui.RestoreGoal(snapshot.goalLeft, snapshot.goalCountLs);
+  ui.RefreshScore();
+  scene.random() = snapshot.random;
+  scene.hintRandom() = snapshot.hintRandom;
+}
+
+// The scene's own goal work is called off and the saved work re-armed in the order it began; the
+// icons' timelines are taken in at once, so they move from the next frame on as those of the
+// saved scene do.
+void RearmTimedWork(GameScene& scene, const StillSnapshot& snapshot) {
+  FlyGeneration& icons = scene.flyGeneration();
+  icons.CancelFlights();
+  for (const sf::Ticks landsIn : snapshot.goalIconsLandIn) icons.ResumeFlight(landsIn);
+  GameUI& ui = scene.gameUI();
+  ui.CallOffPendingChecks();
+  for (const sf::Ticks wait : snapshot.endOfMoveIn) scene.scheduler().Start(ui.ClearAfter(wait));
+  for (const sf::Ticks wait : snapshot.supplyCheckIn) scene.scheduler().Start(ui.VAfter(wait));
+  scene.tweens().EndFrame();
+}
+
 }  // namespace
 
 bool AtPlayOpening(GameScene& scene) {
@@ -50,10 +90,13 @@ StillSnapshot TakeStillSnapshot(GameScene& scene) {
   snapshot.tops = scene.topGeneration().SaveTops();
   snapshot.downs = scene.downGeneration().SaveDowns();
   snapshot.collectibles = scene.gridGeneration().CollectibleAnchors();
+  snapshot.removeNumber = scene.removeManager().RemoveNumber;
+  snapshot.comboCount = scene.removeManager().comboCount;
   snapshot.goalLeft = ui.currentTarget().value;
   snapshot.goalCountLs = ui.currentCountLs;
   snapshot.goalIconsLandIn = scene.flyGeneration().LandingsIn();
   for (const sf::Ticks due : ui.endOfMoveDue()) snapshot.endOfMoveIn.push_back(due - now);
+  for (const sf::Ticks due : ui.supplyCheckDue()) snapshot.supplyCheckIn.push_back(due - now);
   snapshot.movesLeft = record.moveStep();
   snapshot.movesMade = record.alreadyMoveStep;
   snapshot.score = record.score;
@@ -76,35 +119,9 @@ void RestoreStillSnapshot(GameScene& scene, const StillSnapshot& snapshot) {
         fmt::format("a snapshot taken in frame phase {} cannot be restored in phase {} of {}",
                     snapshot.framePhase, FramePhase(scene), kFrameCycle));
   }
-  GameUI& ui = scene.gameUI();
-  if (!ui.endOfMoveDue().empty()) {
-    throw std::logic_error("a snapshot is restored into a scene that has played no move");
-  }
-  // Pieces first: the blockers' looks depend on the pieces under them.
-  scene.objGeneration().RestorePieces(snapshot.pieces);
-  scene.topGeneration().RestoreTops(snapshot.tops);
-  scene.downGeneration().RestoreDowns(snapshot.downs);
-  scene.gridGeneration().KeepCollectibles(snapshot.collectibles);
-
-  DataManager& record = scene.state().dataManager;
-  record.SetMoveStep(snapshot.movesLeft);
-  record.alreadyMoveStep = snapshot.movesMade;
-  record.score = snapshot.score;
-  record.star = snapshot.stars;
-  record.gameTime = snapshot.playTime;
-  scene.state().play.loseBuyStepShowCount = snapshot.offersMade;
-  ui.RestoreGoal(snapshot.goalLeft, snapshot.goalCountLs);
-  ui.RefreshScore();
-  scene.random() = snapshot.random;
-  scene.hintRandom() = snapshot.hintRandom;
-
-  // Re-armed in the order they began; the icons' timelines are taken in at once, so they move
-  // from the next frame on as those of the saved scene do.
-  scene.flyGeneration().CancelFlights();
-  for (const sf::Ticks landsIn : snapshot.goalIconsLandIn)
-    scene.flyGeneration().ResumeFlight(landsIn);
-  for (const sf::Ticks wait : snapshot.endOfMoveIn) scene.scheduler().Start(ui.ClearAfter(wait));
-  scene.tweens().EndFrame();
+  RestoreBoard(scene, snapshot);
+  RestoreCounts(scene, snapshot);
+  RearmTimedWork(scene, snapshot);
 }
 
 }  // namespace sweetfall

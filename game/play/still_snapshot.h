@@ -4,11 +4,13 @@
 //
 // What it holds is what the rules read later: every piece with its record (special, flags,
 // state, last removal tag, portal exits passed), the strawberries in a box and a magic ball's
-// charge, the refill's pending keys and each column's last spawned piece; the blockers over and
+// charge, the refill's pending keys, the pool and each column's last spawned piece; the removal
+// events' number and combo count; the blockers over and
 // under the pieces (curtains, chains, jam, ice) and the collectibles left; the goal count and the
 // count still to collect; the play record (moves left and made, score, stars, play time) and the
 // offers made; both random sources; and the timed work that outlives the still board: the
-// end-of-move check and the goal icons still in the air, as the time left until each. Not held:
+// end-of-move check, the goal icons still in the air and the waffle supply's checks after their
+// landing, as the time left until each. Not held:
 // the removal tags already applied (every accepted move forgets them before its first hit) and
 // the profile, which belongs to the run.
 //
@@ -41,14 +43,20 @@ struct StillSnapshot {
   int framePhase = 0;  // the scene frame it was taken in, modulo kFrameCycle
 
   PiecesSnapshot pieces;
-  std::vector<Top> tops;
+  std::vector<SavedTop> tops;
   std::vector<Down> downs;
   std::vector<Cell> collectibles;  // anchors of those left
+
+  // The removal events' next number and the combo count: a swap of a special pair registers its
+  // event before the move restarts them.
+  int removeNumber = 0;
+  int comboCount = 0;
 
   int goalLeft = 0;     // still to reach
   int goalCountLs = 0;  // still to collect, icons in the air not counted
   std::vector<sf::Ticks> goalIconsLandIn;
   std::vector<sf::Ticks> endOfMoveIn;
+  std::vector<sf::Ticks> supplyCheckIn;  // goal type 4: the checks for one more waffle
 
   int movesLeft = 0;
   int movesMade = 0;
@@ -67,9 +75,10 @@ struct StillSnapshot {
 StillSnapshot TakeStillSnapshot(GameScene& scene);
 
 // Puts `snapshot` into `scene`, a scene of the same level on the frame its play opened, in the
-// same place of the frame cycle, that has played no move since (a fresh scene). Pieces, blockers,
-// collectibles, counts and random sources become the saved ones through their own operations,
-// the timed work is re-armed.
+// same place of the frame cycle (a fresh scene at its opening). Pieces, blockers, collectibles,
+// counts and random sources become the saved ones through their own operations; the scene's own
+// timed work of the goal (icons in the air, pending checks) is called off and the saved work
+// re-armed.
 void RestoreStillSnapshot(GameScene& scene, const StillSnapshot& snapshot);
 
 // Whether `scene` is at a frame a snapshot can be taken in or restored into.

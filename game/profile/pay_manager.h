@@ -70,8 +70,8 @@ class PayManager final : public BridgeListener {
   // The price text of store product `payKey` (norvikcandysdk::GetPrice).
   std::string GetPrice(std::string_view payKey) const { return bridge_.GetPrice(payKey); }
   // A purchase of shop row ID went through: "PayIsSuccess" is stored (no interstitial advert
-  // ever again), the id logged, the row granted with its show and the paid listener told. Throws sf::DataError for a
-  // row the shop table does not have.
+  // ever again), the id logged, the row granted with its show and the paid listener told. Throws
+  // sf::DataError for a row the shop table does not have.
   void ResultPay(std::string_view ID) override;
 
   // --- Adverts ---

@@ -41,6 +41,7 @@
 namespace sweetfall {
 
 class GameScene;
+class SharedLevels;
 
 class App {
  public:
@@ -53,6 +54,8 @@ class App {
     const MyData* files = nullptr;  // the data files' reader; none: the files below dataRoot
     // The configuration tables parsed once for many runs; none: this run reads its own.
     SharedTables* sharedTables = nullptr;
+    // The level files parsed and checked once for many runs; none: each scene reads its own.
+    SharedLevels* sharedLevels = nullptr;
   };
 
   // `dataRoot` holds the shipped data: table and level folders, art and sounds.
@@ -64,6 +67,7 @@ class App {
   sf::PrefsStore& prefs() { return platform_.prefs; }
   sf::WallClock& clock() { return platform_.clock; }
   const MyData& data() const { return files_; }
+  SharedLevels* sharedLevels() const { return platform_.sharedLevels; }
   ConfigTables& tables() { return tables_; }
   sf::Resources& resources() { return resources_; }
   UserData& user() { return user_; }

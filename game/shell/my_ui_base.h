@@ -78,6 +78,9 @@ class MyUIBase {
   virtual void BgAnim();
   virtual void Click() {}
   virtual void LastClose() {}
+  // Typing while no text field has the keyboard (developer shortcuts); `typed` is the text one
+  // key press produced. Ignored unless a panel has shortcuts of its own.
+  virtual void DeveloperKey(std::string_view /*typed*/) {}
 
   // Called by the manager once, between creation and Open: places the panel under `node` (its
   // own root inside the layer's container), names it and builds its nodes.

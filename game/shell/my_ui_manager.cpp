@@ -142,6 +142,7 @@ void MyUiManager::CloseUI(std::string_view name) {
 }
 
 void MyUiManager::CloseUI(MyUIBase& panel) {
+  if (textFocus_ != nullptr && textFocus_->IsBelow(panel.node())) textFocus_->Blur();
   panel.Hide();
   ResetUI();
 }
@@ -224,9 +225,15 @@ void MyUiManager::ResetUI() {
 
 void MyUiManager::BeginFrame() { destroyed_.clear(); }
 
-void MyUiManager::AdvanceTweens(sf::Ticks delta) { tweens_.Advance(delta); }
+void MyUiManager::AdvanceTweens(sf::Ticks delta) {
+  tweens_.Advance(delta);
+  animations_.Advance(delta);
+}
 
-void MyUiManager::EndFrame() { tweens_.EndFrame(); }
+void MyUiManager::EndFrame() {
+  tweens_.EndFrame();
+  animations_.EndFrame();
+}
 
 bool MyUiManager::TakeTouch(const sf::TouchEvent& touch, sf::Vec2 point) {
   if (touch.phase == sf::TouchPhase::Began && textFocus_ != nullptr &&
@@ -252,9 +259,11 @@ bool MyUiManager::TakeTouch(const sf::TouchEvent& touch, sf::Vec2 point) {
 }
 
 bool MyUiManager::TakeText(const sf::TextEvent& event) {
-  if (textFocus_ == nullptr) return false;
-  if (!textFocus_->shown()) {
-    textFocus_->Blur();
+  if (textFocus_ != nullptr && !textFocus_->shown()) textFocus_->Blur();
+  if (textFocus_ == nullptr) {
+    if (event.kind == sf::TextEvent::Kind::Typed) {
+      for (const std::string& name : ShownNames()) GetUI(name)->DeveloperKey(event.text);
+    }
     return false;
   }
   textFocus_->Take(event);

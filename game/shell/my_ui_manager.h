@@ -17,7 +17,8 @@
 //
 // Typing. The window hands every step of typing to TakeText, which gives it to the text-entry
 // field that has the focus (the one last tapped) while that field is shown. A touch that begins
-// anywhere but on that field takes the focus away first.
+// anywhere but on that field takes the focus away first, and so does closing its panel. Typing
+// that no field takes reaches the shown panels as developer keys.
 //
 // Back key. OnBackKey applies the rules: the first shown `_nor` panel in first-opening order,
 // other than the two quit panels, is closed (if it allows); else on the map the quit question is
@@ -39,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/animation_runner.h"
 #include "engine/input/button_set.h"
 #include "engine/input/text_event.h"
 #include "engine/input/touch_event.h"
@@ -128,9 +130,12 @@ class MyUiManager {
   const UILayerstruct& uILayerDatas() const { return uILayerDatas_; }
   void SetCamSize(sf::Vec2 size);
   sf::TweenRunner& tweens() { return tweens_; }
+  // The named animations of panel figures (the cat), advanced with the panel tweens.
+  sf::AnimationRunner& animations() { return animations_; }
   sf::Scheduler& scheduler();
   sf::ButtonSet& buttons() { return buttons_; }
-  // One run frame: drops destroyed panels (before the tasks), advances the panel tweens (after).
+  // One run frame: drops destroyed panels (before the tasks), advances the panel tweens and
+  // animations (after).
   void BeginFrame();
   void AdvanceTweens(sf::Ticks delta);
   void EndFrame();
@@ -141,8 +146,9 @@ class MyUiManager {
   // --- Typing ---
   // The field typing goes to; set by the fields themselves (TextEntryField::Focus and Blur).
   void SetTextFocus(TextEntryField* field) { textFocus_ = field; }
-  TextEntryField* textFocus() const { return textFocus_; }
-  // Hands one step of typing to the field with the focus; false when no shown field has it.
+  [[nodiscard]] TextEntryField* textFocus() const { return textFocus_; }
+  // Hands one step of typing to the field with the focus; false when no shown field has it, and
+  // then typed text goes to every shown panel as a developer key (MyUIBase::DeveloperKey).
   bool TakeText(const sf::TextEvent& event);
 
   // --- Quitting ---
@@ -167,6 +173,7 @@ class MyUiManager {
   std::unique_ptr<sf::Node> root_;
   UILayerstruct uILayerDatas_;
   sf::TweenRunner tweens_;
+  sf::AnimationRunner animations_;
   sf::ButtonSet buttons_;
   std::function<void()> pauseToggle_;
   bool quitRequested_ = false;

@@ -51,6 +51,13 @@ void TextEntryField::Blur() {
   Refresh();
 }
 
+bool TextEntryField::IsBelow(const sf::Node& ancestor) const {
+  for (const sf::Node* node = node_.get(); node != nullptr; node = node->parent()) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
 void TextEntryField::Take(const sf::TextEvent& event) {
   if (event.kind == sf::TextEvent::Kind::Enter) {
     Blur();

@@ -4,8 +4,8 @@
 // it every step of typing from then on) and shows a caret after the text; typed text is
 // appended up to the field's limit of characters, backspace removes the last character, enter
 // lets go of the focus and runs the field's confirm action. A touch that begins anywhere else
-// on the interface, hiding the field or destroying it lets go of the focus too. The text is
-// always valid UTF-8 without control characters (sf::TextBuffer).
+// on the interface, closing its panel, hiding the field or destroying it lets go of the focus too.
+// The text is always valid UTF-8 without control characters (sf::TextBuffer).
 //
 // Lifetime: the field's nodes live under the parent given (a panel's nodes); the object belongs
 // to whoever built it (the panel) and must not outlive the window manager. Main thread only.
@@ -42,18 +42,20 @@ class TextEntryField {
   TextEntryField(const TextEntryField&) = delete;
   TextEntryField& operator=(const TextEntryField&) = delete;
 
-  const std::string& text() const { return buffer_.text(); }
+  [[nodiscard]] const std::string& text() const { return buffer_.text(); }
   void SetText(std::string_view text);
   // Runs when enter is pressed while the field has focus, after the field let go of it.
   void SetConfirmAction(std::function<void()> confirm) { confirm_ = std::move(confirm); }
 
-  bool focused() const;
+  [[nodiscard]] bool focused() const;
   void Focus();
   void Blur();
   // Whether the field's nodes exist and are shown.
-  bool shown() const { return node_ && node_->activeInHierarchy(); }
+  [[nodiscard]] bool shown() const { return node_ && node_->activeInHierarchy(); }
   // The field's own node (its picture and touch rectangle); null once its nodes are gone.
-  const sf::Node* node() const { return node_.get(); }
+  [[nodiscard]] const sf::Node* node() const { return node_.get(); }
+  // Whether the field's nodes lie below `ancestor`.
+  [[nodiscard]] bool IsBelow(const sf::Node& ancestor) const;
 
   // One step of typing; the window manager hands it only to the field with focus.
   void Take(const sf::TextEvent& event);

@@ -76,10 +76,14 @@ void TopUIPanel::Show(const UiArgs& args) {
     InitUI();
     sf::Scheduler& scheduler = manager().scheduler();
     if (!cor1.IsRunning()) cor1 = scheduler.Start(LiveTask().Named("TopUIPanel::LiveTask"));
-    if (!follow_.IsRunning())
-      follow_ = scheduler.Start(FollowBalance().Named("TopUIPanel::Follow"));
+    follow_ = scheduler.Start(FollowBalance().Named("TopUIPanel::Follow"));
   }
   MyUIBase::Show(args);
+}
+
+void TopUIPanel::Hide() {
+  follow_.Stop();
+  MyUIBase::Hide();
 }
 
 // --- What the bar shows ---
@@ -194,7 +198,7 @@ void TopUIPanel::HideTop() {
 void TopUIPanel::ClearTop_defsortingOrder() { SetSortingOrder(kBelowOrder); }
 
 void TopUIPanel::ShopClosed() {
-  if (app().transition().currentSceneType == SceneType::norvikgamein) {
+  if (app().gameScene() != nullptr) {
     HideTop();
   } else if (!AShopIsShown()) {
     ClearTop_defsortingOrder();

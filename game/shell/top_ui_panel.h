@@ -9,11 +9,12 @@
 // all of them (kAboveOrder, 1, while a shop is open over it). Every node of the bar carries the
 // order, so touches follow it too: a dimmed panel over the bar takes the bar's touches.
 //
-// Refreshing: the coin text follows the balance every frame, except while a count-up runs or
-// coins still fly in (HoldCoins); RefreshAnim counts from what the text shows to the balance.
+// Refreshing: the coin text follows the balance every frame while the bar is shown, except while
+// a count-up runs or coins still fly in (HoldCoins); RefreshAnim counts from what the text shows
+// to the balance.
 // Once per second the life display runs regeneration (the model's RefreshLive), and every life
-// operation of the profile refreshes it too through the model's hook. Both tasks run on the run
-// scheduler while the bar exists, shown or hidden.
+// operation of the profile refreshes it too through the model's hook. The life task runs on the
+// run scheduler while the bar exists, shown or hidden; the coin text's only while it is shown.
 //
 // The "+" buttons: ClickAddCoin opens the coin-pack panel, ClickAddLove the lives panel.
 //
@@ -60,6 +61,9 @@ class TopUIPanel final : public MyUIBase {
 
   // Shows the window and sets the bar up from the profile (InitUI).
   void Show(const UiArgs& args) override;
+  // Hides the window; the coin text stops following the balance until the bar is shown again
+  // (showing sets it up afresh).
+  void Hide() override;
   // The bar does not pop up or dim the screen.
   void ShowAnim() override {}
 
@@ -88,11 +92,10 @@ class TopUIPanel final : public MyUIBase {
   void ClickAddCoin();
   void ClickAddLove();
   // Where flying coins land, in interface units.
-  sf::Vec3 GetCoinTargetPos() const;
+  [[nodiscard]] sf::Vec3 GetCoinTargetPos() const;
 
   // The bar's sort order (kBelowOrder or kAboveOrder).
-  int sortingOrder() const { return sortingOrder_; }
-  const TopBarModel& model() const { return model_; }
+  [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
 
   // --- Nodes ---
   sf::NodeRef ui;  // the bar's visible root
@@ -104,7 +107,7 @@ class TopUIPanel final : public MyUIBase {
   void Build() override;
 
  private:
-  bool AShopIsShown() const;
+  [[nodiscard]] bool AShopIsShown() const;
   void SetSortingOrder(int order);
   void Write();
   sf::Task LiveTask();

@@ -6,10 +6,13 @@
 # button glides back to level 1 and opens the level-start panel, whose Play starts level 1.
 # Then, on a profile prepared through the game's own store (sweetfall-sim game: level 11
 # reached, 20 stars in the star box), the full star box is opened and claimed, level 11 is won
-# with the recorded replay's drags, and back on the map the payout flies in and the marker moves
-# to level 12. Screenshots of every screen are kept.
+# with the recorded replay's drags (the win panel's coins and stars caught in flight), and the
+# level-start panel of level 12 goes back to the map. Last, with the store's `inmap` setting
+# (--inmap) on a profile at level 2, level 2 is won and the player lands on the map, which pays
+# the win: the coins are caught flying to the top bar and the stars to the star box, and the
+# guidance opens the level-start panel of level 3. Screenshots of every screen are kept.
 #
-#   map_e2e.sh SWEETFALL_BINARY SIM_BINARY LEVEL_11_REPLAY ARTIFACT_DIR
+#   map_e2e.sh SWEETFALL_BINARY SIM_BINARY LEVEL_11_REPLAY LEVEL_2_REPLAY ARTIFACT_DIR
 #
 # Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run or xdotool is not installed).
 set -euo pipefail
@@ -24,7 +27,8 @@ source "$(dirname "$0")/window_lib.sh"
 binary=$1
 sim=$2
 replay=$3
-artifacts=$4
+replay_2=$4
+artifacts=$5
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png "$artifacts"/*.log
 work=$(mktemp -d)
@@ -32,9 +36,7 @@ log=$artifacts/game.log
 
 # Pixels of the map region that differ between the screenshots named FIRST and SECOND.
 map_difference() {
-  convert "$artifacts/$1.png" -crop "$MAP_REGION" +repage "$work/first.png"
-  convert "$artifacts/$2.png" -crop "$MAP_REGION" +repage "$work/second.png"
-  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 || true
+  shot_difference "$MAP_REGION" "$1" "$2"
 }
 
 # Moves the pressed mouse from screen height Y0 to Y1 at x 360 in STEPS motions PAUSE seconds
@@ -60,13 +62,35 @@ wait_for_count() {
   fail "no $count log lines '$pattern' within $seconds seconds"
 }
 
-# Starts the game on the map for phase NAME; the game's log of the phase before is kept as
-# NAME.log of that phase.
+# Starts the game on the map for phase NAME (with any further game arguments); the game's log of
+# the phase before is kept as NAME.log of that phase.
 launch() {
   [[ -n "${phase:-}" && -f "$log" ]] && cp "$log" "$artifacts/$phase.log"
   phase=$1
-  start_game "$binary" --profile "$work/profile.db" --map --seed "$SEED" --frame-times
+  shift
+  start_game "$binary" --profile "$work/profile.db" --map --seed "$SEED" --frame-times "$@"
   sleep 2
+}
+
+# Plays level LEVEL with the drags of the recorded run REPLAY, each once the board takes input
+# again (the log's move count has come down to it), and waits for the win panel.
+play_replay() {
+  local file=$1 level=$2 moves moves_left move
+  mapfile -t moves < <(
+    grep -oE '\[[0-9]+,"(began|ended)",[0-9.]+,[0-9.]+\]' "$file" |
+      sed -E 's/\[[0-9]+,"(began|ended)",([0-9.]+),([0-9.]+)\]/\1 \2 \3/' |
+      awk '$1 == "began" { start = $2 " " $3 } $1 == "ended" { print start, $2, $3 }')
+  ((${#moves[@]} > 0)) || fail "no moves found in $file"
+  moves_left=$(grep -oE "level $level: [0-9]+ moves left" "$log" | tail -1 | grep -oE '[0-9]+ moves' |
+    grep -oE '[0-9]+')
+  for move in "${moves[@]}"; do
+    wait_for_log "level $level: $moves_left moves left" 20
+    # shellcheck disable=SC2086
+    drag $move
+    moves_left=$((moves_left - 1))
+  done
+  wait_for_log "level $level: won" 30
+  wait_for_log 'ui: open qmbWinPanel' 40
 }
 
 # --- Scrolling: a drag, a fling, and the measured flings across a hundred levels ---
@@ -138,26 +162,15 @@ tap 0 -110
 wait_for_log 'level 11: [0-9]+ moves left, score 0' 40
 # The opening and the level-start gifts come first; the board takes drags once they are over.
 sleep 4
-mapfile -t moves < <(
-  grep -oE '\[[0-9]+,"(began|ended)",[0-9.]+,[0-9.]+\]' "$replay" |
-    sed -E 's/\[[0-9]+,"(began|ended)",([0-9.]+),([0-9.]+)\]/\1 \2 \3/' |
-    awk '$1 == "began" { start = $2 " " $3 } $1 == "ended" { print start, $2, $3 }')
-((${#moves[@]} > 0)) || fail "no moves found in $replay"
-moves_left=$(grep -oE 'level 11: [0-9]+ moves left' "$log" | tail -1 | grep -oE '[0-9]+ moves' | grep -oE '[0-9]+')
-for move in "${moves[@]}"; do
-  wait_for_log "level 11: $moves_left moves left" 20
-  # shellcheck disable=SC2086
-  drag $move
-  moves_left=$((moves_left - 1))
-done
-wait_for_log 'level 11: won' 30
-wait_for_log 'ui: open qmbWinPanel' 40
+play_replay "$replay" 11
 sleep 2.5
 screenshot level-11-won
 # Continue: the coins and the stars fly in the win panel, the announcement of a booster reached
 # at level 12 may come (its button goes on), then the level-start panel of level 12 opens in the
 # level; its close button goes back to the map.
 tap 0 -200
+sleep 0.9
+screenshot win-panel-flight
 for _ in $(seq 1 240); do
   (($(grep -c 'ui: open PlayPanel' "$log") >= 2)) && break
   if grep -q 'ui: open UnlockPanel' "$log" && [[ -z "${unlock_tapped:-}" ]]; then
@@ -181,6 +194,32 @@ for _ in $(seq 1 12); do
   sleep 1
 done
 screenshot back-on-map
+quit_game
+
+# --- The store's inmap setting: level 2 won goes back to the map, which pays the win ---
+# A player who has bought something sees no interstitial advert, so nothing covers the flight.
+rm -f "$work"/profile.db*
+"$sim" game --profile "$work/profile.db" --map --steps "set PassLevel 2; set PayIsSuccess 1" \
+  >/dev/null || fail "sweetfall-sim could not prepare the profile"
+launch inmap --inmap
+tap 0 -430
+wait_for_log 'ui: open PlayPanel' 10
+sleep 1
+tap 0 -110
+wait_for_log 'level 2: [0-9]+ moves left, score 0' 40
+sleep 4
+play_replay "$replay_2" 2
+sleep 2.5
+tap 0 -200
+wait_for_log 'map: payout flight of 50 coins, [1-3] stars' 20
+# Coins leave one every 0.07 s and fly 0.6 s; the stars follow, one every 0.15 s. A screenshot
+# itself takes a few tenths of a second.
+sleep 0.3
+screenshot payout-coins
+screenshot payout-stars
+wait_for_count 'ui: open PlayPanel' 2 10
+sleep 1
+screenshot payout-landed
 quit_game
 cp "$log" "$artifacts/$phase.log"
 echo "PASSED"

@@ -5,8 +5,8 @@
 # panel; closed, the wait notice gives way to the built-in board after 3 s with the player's
 # row tinted at rank 5. Opened again, the panel's field is tapped and a name typed with key
 # presses (a backspace among them, enter to save); the name goes up to the host capitalised and
-# with the separators it held turned into spaces, and shows in the player's row. Screenshots of
-# every step are kept.
+# with the separators it held turned into spaces, and shows in the player's row. Back on the
+# map, its play button shows again. Screenshots of every step are kept.
 #
 #   phb_e2e.sh SWEETFALL_BINARY SIM_BINARY ARTIFACT_DIR
 #
@@ -21,6 +21,8 @@ readonly CLOSE_X=250 CLOSE_Y=170
 # from the texts, and the band of its name.
 readonly ROW_PLATE_X=60 ROW_PLATE_Y=890
 readonly ROW_NAME_REGION=300x70+180+877
+# A point on the map's play button, on screen.
+readonly PLAY_FACE_X=230 PLAY_FACE_Y=1065
 
 # shellcheck source=window_lib.sh
 source "$(dirname "$0")/window_lib.sh"
@@ -43,13 +45,6 @@ expect_player_row() {
   read -r r g b <<<"$(pixel "$1" "$ROW_PLATE_X" "$ROW_PLATE_Y")"
   ((r > 220 && g > 150 && g < 215 && b < 150)) ||
     fail "no orange player's row at rank 5 in $1.png (the plate is $r $g $b)"
-}
-
-# Pixels of the player's name band that differ between screenshots FIRST and SECOND.
-name_difference() {
-  convert "$artifacts/$1.png" -crop "$ROW_NAME_REGION" +repage "$work/first.png"
-  convert "$artifacts/$2.png" -crop "$ROW_NAME_REGION" +repage "$work/second.png"
-  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 || true
 }
 
 "$sim" game --profile "$work/profile.db" --map --steps "set PassLevel 500" >/dev/null ||
@@ -89,5 +84,12 @@ wait_for_log 'DesktopHost: leaderboard entry Zoe  mae i at level 500' 10
 sleep 1.5
 screenshot named
 expect_player_row named
-(($(name_difference board named) > 300)) || fail "the player's row does not show the new name"
+(($(shot_difference "$ROW_NAME_REGION" board named) > 300)) || fail "the player's row does not show the new name"
+
+# --- Back on the map, its play button is there again ---
+tap "$MAP_TAB_X" "$TAB_Y"
+sleep 1
+screenshot back-on-map
+read -r r g b <<<"$(pixel back-on-map "$PLAY_FACE_X" "$PLAY_FACE_Y")"
+((g > 140 && r < 120 && b < 100)) || fail "no green play button back on the map ($r $g $b)"
 quit_game

@@ -30,20 +30,6 @@ mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png "$artifacts"/game.log
 work=$(mktemp -d)
 
-# Number of pixels of REGION that differ (beyond a small colour tolerance) between two images.
-region_difference() {
-  local region=$1 first=$2 second=$3
-  convert "$first" -crop "$region" +repage "$work/first.png"
-  convert "$second" -crop "$region" +repage "$work/second.png"
-  # compare exits 1 when the images differ; the count goes to stderr.
-  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 || true
-}
-
-# Difference of REGION between the screenshots named FIRST and SECOND.
-shot_difference() {
-  region_difference "$1" "$artifacts/$2.png" "$artifacts/$3.png"
-}
-
 # The last progress line of level 1: "moves score".
 level_progress() {
   grep -oE 'level 1: [0-9]+ moves left, score [0-9]+' "$artifacts/game.log" | tail -1 |

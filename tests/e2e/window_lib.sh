@@ -1,8 +1,8 @@
 # Shared by the window tests: sourced after `set -euo pipefail`, with the script's arguments.
 # Re-runs the calling script inside Xvfb (skipping when xvfb-run or xdotool is missing) and
-# gives it: fail, screenshot, tap, drag, wait_for_log, start_game and quit_game. The caller sets
-# `artifacts` (a folder for screenshots and game.log) and `work` (a scratch folder) before
-# start_game.
+# gives it: fail, screenshot, region_difference, shot_difference, tap, drag, wait_for_log,
+# start_game and quit_game. The caller sets `artifacts` (a folder for screenshots and game.log)
+# and `work` (a scratch folder) before start_game.
 
 readonly SKIP=77
 
@@ -39,6 +39,20 @@ fail() {
 screenshot() {
   import -window root "$artifacts/$1.png"
   echo "screenshot: $artifacts/$1.png"
+}
+
+# Number of pixels of REGION that differ (beyond a small colour tolerance) between two images.
+region_difference() {
+  local region=$1 first=$2 second=$3
+  convert "$first" -crop "$region" +repage "$work/first.png"
+  convert "$second" -crop "$region" +repage "$work/second.png"
+  # compare exits 1 when the images differ; the count goes to stderr.
+  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 || true
+}
+
+# Difference of REGION between the screenshots named FIRST and SECOND.
+shot_difference() {
+  region_difference "$1" "$artifacts/$2.png" "$artifacts/$3.png"
 }
 
 # Taps the interface point (x, y): content pixels from the screen's centre, y up.

@@ -89,6 +89,12 @@ AliasList AllAliases() {
     aliases.push_back({fmt::format("Fx_ChuangLian/{:02d}_static", cells), curtain});
     aliases.push_back({fmt::format("Fx_ChuangLian/{:02d}", cells), curtain});
   }
+  // The cat's figure is made of parts of its own; its animation node itself shows the shadow
+  // the cat stands on, in the template look and in the look the wardrobe builds.
+  for (const char* animation : {"daiji", "erbu", "weibu", "weishi", "xiongbu"}) {
+    aliases.push_back({fmt::format("cat/{}", animation), "cat_shadow"});
+    aliases.push_back({fmt::format("cat/{}@my custom skin", animation), "cat_shadow"});
+  }
   return aliases;
 }
 

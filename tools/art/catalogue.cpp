@@ -25,6 +25,7 @@ SpriteList AllSprites() {
   AddMapSprites(list);
   AddOfferSprites(list);
   AddFieldSprites(list);
+  AddCatSprites(list);
   std::unordered_set<std::string> names;
   for (const Sprite& sprite : list) {
     if (!names.insert(sprite.name).second) {

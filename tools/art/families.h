@@ -21,5 +21,6 @@ void AddSceneSprites(SpriteList& list);  // scenes.cpp: logo and full-screen bac
 void AddMapSprites(SpriteList& list);    // map_pages.cpp: the level map's pages and marker
 void AddOfferSprites(SpriteList& list);  // offers.cpp: piggy bank, hot sale, gift, crown
 void AddFieldSprites(SpriteList& list);  // fields.cpp: text-entry field, list row
+void AddCatSprites(SpriteList& list);    // cat.cpp: the cat figure, its wardrobe and panel plates
 
 }  // namespace sweetfall::art

@@ -29,13 +29,18 @@ void DrawPiggyBank(cairo_t* cr, Box area, bool full) {
     const Box leg = Box::Centered(at(fx + 0.05, 0.0).x, at(0, 0.84).y, s * 0.11, s * 0.16);
     PaintGlossy(cr, RoundedRectShape(leg, s * 0.04), kSnout, leg, part);
   }
-  const Point ear = at(0.62, 0.3);
-  const PathFn farEar = [=](cairo_t* c) {
-    RoundedPolygonPath(c, {{ear.x - s * 0.02, ear.y + s * 0.06}, {ear.x + s * 0.04, ear.y - s * 0.1},
-                           {ear.x + s * 0.12, ear.y + s * 0.04}},
-                       s * 0.025);
+  // An ear: a rounded triangle leaning back, its base on the head at `base`.
+  const auto paintEar = [&](Point base, const Material& m) {
+    const PathFn ear = [=](cairo_t* c) {
+      RoundedPolygonPath(c,
+                         {{base.x - s * 0.035, base.y + s * 0.06},
+                          {base.x + s * 0.03, base.y - s * 0.105},
+                          {base.x + s * 0.105, base.y + s * 0.045}},
+                         s * 0.028);
+    };
+    PaintGlossy(cr, ear, m, Box::Centered(base.x, base.y, s * 0.16, s * 0.18), part);
   };
-  PaintGlossy(cr, farEar, kSnout, Box::Centered(ear.x, ear.y, s * 0.16, s * 0.18), part);
+  paintEar(at(0.62, 0.3), kSnout);  // the far ear, in the shade
   const Box body = Box::Centered(at(0.47, 0).x, at(0, 0.56).y, s * 0.74, s * 0.56);
   PaintGlossy(cr, [=](cairo_t* c) { EllipsePath(c, body); }, kPiggy, body,
               {.outline = s * 0.022, .rim = 0.3, .highlight = 0.55});
@@ -43,15 +48,10 @@ void DrawPiggyBank(cairo_t* cr, Box area, bool full) {
     const Box leg = Box::Centered(at(fx, 0).x, at(0, 0.86).y, s * 0.12, s * 0.16);
     PaintGlossy(cr, RoundedRectShape(leg, s * 0.045), kPiggy, leg, part);
   }
-  const Point ear2 = at(0.5, 0.31);
-  const PathFn nearEar = [=](cairo_t* c) {
-    RoundedPolygonPath(c, {{ear2.x - s * 0.05, ear2.y + s * 0.06}, {ear2.x + s * 0.02, ear2.y - s * 0.11},
-                           {ear2.x + s * 0.09, ear2.y + s * 0.05}},
-                       s * 0.03);
-  };
-  PaintGlossy(cr, nearEar, kPiggy, Box::Centered(ear2.x, ear2.y, s * 0.16, s * 0.18), part);
+  paintEar(at(0.5, 0.31), kPiggy);
   const Box snout = Box::Centered(at(0.84, 0).x, at(0, 0.58).y, s * 0.16, s * 0.2);
-  PaintGlossy(cr, [=](cairo_t* c) { EllipsePath(c, snout); }, kSnout, snout, part);
+  PaintGlossy(
+      cr, [=](cairo_t* c) { EllipsePath(c, snout); }, kSnout, snout, part);
   for (const double dy : {-0.035, 0.035}) {
     CirclePath(cr, snout.cx() + s * 0.012, snout.cy() + s * dy, s * 0.022);
     SetSource(cr, kPiggy.outline);
@@ -139,8 +139,9 @@ void DrawCrown(cairo_t* cr, Box area) {
   const double s = area.size();
   const auto at = [&](double fx, double fy) { return area.At(fx, fy); };
   const PathFn crown = [=](cairo_t* c) {
-    RoundedPolygonPath(c, {at(0.14, 0.78), at(0.1, 0.32), at(0.32, 0.52), at(0.5, 0.2),
-                           at(0.68, 0.52), at(0.9, 0.32), at(0.86, 0.78)},
+    RoundedPolygonPath(c,
+                       {at(0.14, 0.78), at(0.1, 0.32), at(0.32, 0.52), at(0.5, 0.2), at(0.68, 0.52),
+                        at(0.9, 0.32), at(0.86, 0.78)},
                        s * 0.03);
   };
   PaintGlossy(cr, crown, materials::kGold, area.Scaled(0.84), {.outline = s * 0.03});

@@ -161,6 +161,16 @@ TEST_F(DesktopHostTest, AnalyticsTextsAndRatingRequestsGoToTheLog) {
   EXPECT_EQ(host_.vqgetdebug(), 1);
 }
 
+TEST_F(DesktopHostTest, TheLeaderboardHasNoServerAndCallsNothingBack) {
+  host_.UpDB(42, "Kim", "");
+  host_.DDB("");
+  frames_.Step(2);
+  EXPECT_TRUE(
+      sink_.Contains("DesktopHost: leaderboard entry Kim at level 42 (no server to send it to)"));
+  EXPECT_TRUE(sink_.Contains("DesktopHost: no leaderboard server; the stored leaderboard stays"));
+  EXPECT_TRUE(game_.calls.empty());
+}
+
 TEST(DesktopHostIntroductionTest, PricesAndTheUserIdAreSentOnTheFirstFrameAfterConnecting) {
   sf::Log log;
   RecordingGame game;

@@ -1,7 +1,7 @@
 // Every screen and panel of the game laid out as the window shows it, with every label measured
 // with the real font: no label leaves the plate, button or panel it is written on, no two buttons
-// overlap and nothing lies outside the 720 x 1280 screen, except in the few places listed below
-// where that is meant.
+// overlap, no button of a panel reaches over the sides of the panel's frame, and nothing lies
+// outside the 720 x 1280 screen, except in the few places listed below where that is meant.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,11 @@ constexpr std::array kMeantOverhangs = {
     Meant{"StarBox/CountText", "a reward box's count is written on the bar under the box"},
     Meant{"LevelBox/CountText", "a reward box's count is written on the bar under the box"},
     Meant{"KeyBox/CountText", "a reward box's count is written on the bar under the box"},
+};
+
+// Buttons that sit across a side of their panel's frame on purpose.
+constexpr std::array kMeantPastThePanel = {
+    Meant{"CloseBt", "a panel's close button sits on the corner of its frame"},
 };
 
 // Touch rectangles that overlap on purpose.
@@ -114,6 +119,18 @@ TEST(LayoutCheckTest, NoTwoButtonsOverlap) {
             << shot.name << ": " << buttons[i]->path << " " << Describe(buttons[i]->rect)
             << " overlaps " << buttons[j]->path << " " << Describe(buttons[j]->rect);
       }
+    }
+  }
+}
+
+TEST(LayoutCheckTest, NoButtonOfAPanelReachesOverTheSidesOfItsFrame) {
+  for (const SeenShot& shot : Record().shots) {
+    for (const SeenBox& box : shot.boxes) {
+      if (!box.panelFace || IsMeant(kMeantPastThePanel, box.path)) continue;
+      EXPECT_TRUE(box.panelFace->Holds(box.rect, kSlack))
+          << shot.name << ": " << box.path << " " << Describe(box.rect)
+          << " reaches over the sides of " << box.panelPath << " (inside them "
+          << Describe(*box.panelFace) << ")";
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "tests/app/showcase/showcase_fixture.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "app/common/data_root.h"
@@ -42,6 +43,24 @@ const DrawnBox* HolderOf(const DrawnBox& label,
 // Rounding of measured text and of placed pictures.
 constexpr float kSlack = 1.0f;
 
+// The panel pictures (tools/art: DrawPanelBody) leave a shadow margin of 12 pixels beside a
+// frame 22 pixels wide; inside the frame is the panel's face. A button's picture has a clear
+// edge of its own of about 6 pixels, so its touch rectangle may reach that far onto the frame.
+constexpr std::string_view kPanelPicture = "panel_";
+constexpr float kPanelSide = 12.0f + 22.0f - 6.0f;
+
+// The face of the panel body a button sits on: its nearest ancestor that is a panel picture.
+const DrawnBox* PanelOf(const DrawnBox& button,
+                        const std::unordered_map<const sf::Node*, const DrawnBox*>& pictures) {
+  for (const sf::Node* up = button.node->parent(); up != nullptr; up = up->parent()) {
+    const auto found = pictures.find(up);
+    if (found != pictures.end() && found->second->what.starts_with(kPanelPicture)) {
+      return found->second;
+    }
+  }
+  return nullptr;
+}
+
 SeenShot See(const Shot& shot, sf::TextMeasure& text) {
   SeenShot seen{shot.name, shot.error, {}};
   const std::vector<DrawnBox> boxes = DrawnBoxes(shot, Art(), text);
@@ -50,7 +69,15 @@ SeenShot See(const Shot& shot, sf::TextMeasure& text) {
     if (box.kind == DrawnBox::Kind::Picture) pictures[box.node] = &box;
   }
   for (const DrawnBox& box : boxes) {
-    SeenBox kept{box.kind, box.path, box.rect, box.what, std::nullopt, {}, {}};
+    SeenBox kept{box.kind, box.path, box.rect, box.what, std::nullopt, {}, {}, std::nullopt, {}};
+    if (box.kind == DrawnBox::Kind::Button) {
+      if (const DrawnBox* panel = PanelOf(box, pictures)) {
+        const ScreenRect& body = panel->rect;
+        kept.panelFace =
+            ScreenRect{body.left + kPanelSide, body.bottom, body.right - kPanelSide, body.top};
+        kept.panelPath = panel->path;
+      }
+    }
     const DrawnBox* holder = box.kind == DrawnBox::Kind::Label ? HolderOf(box, pictures) : nullptr;
     if (holder != nullptr) {
       kept.holder = holder->rect;

@@ -26,6 +26,10 @@ struct SeenBox {
   // Labels: the other pictures on the same holder drawn after the label over part of it (an
   // icon on the button's word, a button on the panel's text).
   std::vector<std::string> coveredBy;
+  // Buttons of a panel: the part of the panel's body between the two sides of its frame (the full
+  // height of the body), where the button must stay.
+  std::optional<ScreenRect> panelFace;
+  std::string panelPath;
 };
 
 struct SeenShot {

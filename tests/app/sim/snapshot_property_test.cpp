@@ -126,6 +126,21 @@ TEST_P(SnapshotProperty, RestoredRunsPlayOnAsTheRunTheyWereTakenFrom) {
   }
 }
 
+// Boards from other samples that once parted: a waffle supply check pending at the still board
+// (and one pending in the fresh run's own opening), a curtain listing a cell its blocker had
+// left, a special pair registered before the move restarted the removal events, the pool's size.
+TEST(SnapshotBoards, ThatOncePartedPlayOnAlike) {
+  const struct {
+    int level;
+    std::uint64_t seed;
+  } cases[] = {{622, 4622},  {968, 4968}, {636, 4636},  {579, 9579},
+               {1450, 9450}, {22, 22},    {1022, 28022}};
+  for (const auto& board : cases) {
+    CheckLevel(board.level, board.seed);
+    if (HasFatalFailure()) return;
+  }
+}
+
 std::vector<int> Blocks() {
   std::vector<int> blocks;
   for (const int level : testing::ShippedLevelNumbers()) {

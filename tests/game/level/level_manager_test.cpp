@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "game/data/my_data.h"
 #include "game/level/run_state.h"
+#include "game/level/shared_levels.h"
 #include "tests/game/level/level_loader_fixture.h"
 #include "tests/support/level_fixture.h"
 
@@ -50,6 +51,30 @@ TEST_F(LevelManagerTest, LoadsTheSubstituteFileAndStoresTheChosenLevel) {
     EXPECT_EQ(run.level(), loaded) << chosen;
     EXPECT_EQ(user.DB_SelectLevel(), chosen) << chosen;
   }
+}
+
+// Scenes over one SharedLevels take a level as the first of them read it; a file that failed to
+// load is read again by the next scene.
+TEST_F(LevelManagerTest, SharedLevelsAreReadOnceAndKeepNoFailedLoad) {
+  SharedLevels shared;
+  LevelManager first{tables, data, user, run, random, log, &shared};
+  LevelManager second{tables, data, user, run, random, log, &shared};
+  folder.WriteLevel(7, R"({"name": "broken")");
+  run.SetLevel(7);
+  EXPECT_THROW(first.LoadLevelData(), sf::DataError);
+
+  WriteLevel(7);
+  run.SetLevel(7);
+  first.LoadLevelData();
+  LevelSource changed;
+  changed.name = "changed";
+  folder.WriteLevel(7, changed.ToText());
+  run.SetLevel(7);
+  second.LoadLevelData();
+  EXPECT_EQ(first.levelName, "level 7");
+  EXPECT_EQ(second.levelName, "level 7");
+  Load(7);  // a scene without the shared files reads its own
+  EXPECT_EQ(manager.levelName, "changed");
 }
 
 TEST_F(LevelManagerTest, LoadWritesGoalTypeAndFlagsToTheRunState) {

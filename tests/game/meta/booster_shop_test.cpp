@@ -1,17 +1,25 @@
 // The booster shop: three offers of a reward type priced by the booster-price table, buying with
-// coins, the coin packs when coins are short, and the purchases of the level-start panel's
-// boosters going through it.
+// coins, the coin packs when coins are short, and the purchases of the level's and the
+// level-start panel's boosters going through it.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/core/frame_loop.h"
 
 #include "game/meta/buy_gold_panel.h"
 #include "game/meta/buy_love_panel.h"
 #include "game/meta/buy_skill_panel.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/shop_booster_flow.h"
+#include "game/play/boosters.h"
+#include "game/play/game_manager.h"
+#include "game/play/props_skill.h"
+#include "game/scene/game_scene.h"
+#include "game/shell/top_ui_panel.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace sweetfall::testing {
@@ -30,8 +38,8 @@ TEST_F(BoosterShopTest, OffersThreeSixAndNineAtTheTablesPrices) {
   EXPECT_EQ(PanelText(BuySkillPanel::kName, "Rect/Offers/Offer_0/BuyBt/Text"), "360");
   EXPECT_EQ(PanelText(BuySkillPanel::kName, "Rect/Offers/Offer_1/BuyBt/Text"), "660");
   EXPECT_EQ(PanelText(BuySkillPanel::kName, "Rect/Offers/Offer_2/BuyBt/Text"), "930");
-  const sf::Node* icon = app().ui().GetUI(BuySkillPanel::kName)->node().Find(
-      "Rect/Offers/Offer_1/Icon");
+  const sf::Node* icon =
+      app().ui().GetUI(BuySkillPanel::kName)->node().Find("Rect/Offers/Offer_1/Icon");
   ASSERT_NE(icon, nullptr);
   ASSERT_NE(icon->sprite(), nullptr);
   EXPECT_EQ(icon->sprite()->key, "reward_2");
@@ -74,14 +82,18 @@ TEST_F(BoosterShopTest, TooFewCoinsOpenTheCoinPacksAndChangeNothing) {
     int coins;
   };
   const Case cases[] = {
-      {"a life for 200", [this] {
+      {"a life for 200",
+       [this] {
          app().ui().OpenUI<BuyLovePanelUI>();
          TapPanel(BuyLovePanelUI::kName, "Rect/BuyBt");
-       }, 199},
-      {"three hammers for 300", [this] {
+       },
+       199},
+      {"three hammers for 300",
+       [this] {
          OpenShop(app(), RewardType::Reward01);
          TapPanel(BuySkillPanel::kName, "Rect/Offers/Offer_0/BuyBt");
-       }, 299},
+       },
+       299},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,6 +133,48 @@ TEST_F(BoosterShopTest, TheLevelsBoosterPurchasesOpenTheShopForTheirType) {
   ASSERT_TRUE(Shown(BuySkillPanel::kName));
   EXPECT_EQ(app().ui().GetUI<BuySkillPanel>()->rewardType(), RewardType::Reward03);
   EXPECT_EQ(PanelText(BuySkillPanel::kName, "Rect/Offers/Offer_0/BuyBt/Text"), "300");
+}
+
+}  // namespace
+}  // namespace sweetfall::testing
+
+namespace sweetfall::testing {
+namespace {
+
+// A running level whose boosters buy through the shop.
+class LevelBoosterShopTest : public MetaTest {
+ protected:
+  LevelBoosterShopTest() {
+    user().DB_PassLevel(30);
+    user().DB_SelectLevel(30);
+    run_.UseLevel(30, LevelSource{});
+    app().transition().currentSceneType = SceneType::norvikgamein;
+    scene_.emplace(app(), 1);
+    scene_->boosters().SetFlow(&flow_);
+    scene_->gameManager().Start();
+    scene_->frames().StepFrames(400);  // the opening is over and the board takes touches
+  }
+  ~LevelBoosterShopTest() override { scene_->boosters().SetFlow(nullptr); }
+
+  ShopBoosterFlow flow_{app()};
+  std::optional<GameScene> scene_;
+};
+
+TEST_F(LevelBoosterShopTest, AHammerBoughtInTheShopShowsOnItsButtonAndTheTopBarHidesAgain) {
+  PropsSkill& hammer = scene_->boosters().button(PropsSkillType::PropsSkill_0);
+  ASSERT_EQ(hammer.count(), 0);
+  hammer.Click();
+  ASSERT_TRUE(Shown(BuySkillPanel::kName));
+  EXPECT_EQ(app().ui().GetUI<BuySkillPanel>()->rewardType(), RewardType::Reward01);
+  EXPECT_EQ(TopUIPanel::instance(app().ui())->sortingOrder(), TopUIPanel::kAboveOrder)
+      << "the top bar shows over the shop";
+
+  TapPanel(BuySkillPanel::kName, "Rect/Offers/Offer_1/BuyBt");
+  scene_->frames().StepFrames(30);
+  EXPECT_FALSE(Shown(BuySkillPanel::kName));
+  EXPECT_EQ(user().DB_Coin(), 1000 - 550);
+  EXPECT_EQ(hammer.count(), 6);
+  EXPECT_FALSE(Shown(TopUIPanel::kName)) << "hidden again in the level";
 }
 
 }  // namespace

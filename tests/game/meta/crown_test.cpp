@@ -32,11 +32,8 @@ TEST_F(CrownTest, TheBarMovesFromTheCrownsLastShownToTheCrownsWon) {
     int markerAfter;
   };
   const Case cases[] = {
-      {0, 1, 0.0f, -1, 0.19f, 0},
-      {1, 2, 0.19f, 0, 0.51f, 1},
-      {2, 3, 0.51f, 1, 0.86f, 2},
-      {3, 7, 0.86f, 2, 1.0f, 2},
-      {5, 0, 1.0f, 2, 0.0f, -1},
+      {0, 1, 0.0f, -1, 0.19f, 0}, {1, 2, 0.19f, 0, 0.51f, 1}, {2, 3, 0.51f, 1, 0.86f, 2},
+      {3, 7, 0.86f, 2, 1.0f, 2},  {5, 0, 1.0f, 2, 0.0f, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.crowns);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/frame_loop.h"
 #include "game/meta/free_reward_panel.h"
@@ -19,9 +20,7 @@ namespace {
 class FreeRewardTest : public MetaTest {
  protected:
   FreeRewardPanel& Panel() { return app().ui().OpenUI<FreeRewardPanel>(); }
-  bool SlotButton(int i) {
-    return Panel().slots.at(static_cast<std::size_t>(i)).button->active();
-  }
+  bool SlotButton(int i) { return Panel().slots.at(static_cast<std::size_t>(i)).button->active(); }
   std::string SlotText(int i) {
     return PanelText(FreeRewardPanel::kName, "Rect/Slot_" + std::to_string(i) + "/TimeText");
   }
@@ -45,7 +44,9 @@ TEST_F(FreeRewardTest, ARewardMovesToTheNextSlotAndTheSlotsWaitAMinute) {
   EXPECT_FALSE(SlotButton(1));
   EXPECT_FALSE(SlotButton(2));
 
+  run_.TakeSounds();
   TakeSlot(0);
+  EXPECT_EQ(run_.TakeSounds(), (std::vector<std::string>{"button", "gummyflarebutton"}));
   EXPECT_EQ(user().DB_Coin(), 1000 + 60);
   EXPECT_EQ(user().DB_QmbFreeRewardIndex(), 1);
   EXPECT_FALSE(Panel().clickable());
@@ -54,7 +55,9 @@ TEST_F(FreeRewardTest, ARewardMovesToTheNextSlotAndTheSlotsWaitAMinute) {
   EXPECT_EQ(SlotText(2), "61s");
   EXPECT_TRUE(SlotButton(1));
 
-  TapPanel(FreeRewardPanel::kName, "Rect/Slot_1/Bt");  // waiting: only the click sound
+  run_.TakeSounds();
+  TapPanel(FreeRewardPanel::kName, "Rect/Slot_1/Bt");
+  EXPECT_EQ(run_.TakeSounds(), std::vector<std::string>{"button"}) << "waiting: only the click";
   app().bridge().VideoAdCallBack();
   EXPECT_EQ(user().DB_Coin(), 1060);
   EXPECT_EQ(user().DB_PropsSkill(PropsSkillType::PropsSkill_0), 0);

@@ -89,22 +89,35 @@ TEST_F(HotSaleTest, ThePanelShowsThePackAndItsPriceAndBuysIt) {
   EXPECT_EQ(PanelText(BuyHotSale1Panel::kName, "Rect/TimeText"), "") << "run out";
 }
 
-TEST_F(HotSaleTest, ClosedInTheGameSceneThePanelOpensTheLevelStartPanel) {
-  user().StartHot1();
-  user().DB_SelectLevel(5);
+TEST_F(HotSaleTest, ClosedInTheGameSceneThePanelSendsThePlayerOnAsTheStoreSettingSays) {
+  struct Case {
+    bool inmap;
+    int level;
+    bool toMap;
+  };
+  const Case cases[] = {{false, 5, false}, {true, 2, false}, {true, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.inmap ? " inmap" : ""));
+    app().pay().settings().inmap = c.inmap;
+    user().DB_SelectLevel(c.level);
+    app().transition().currentSceneType = SceneType::norvikgamein;
+    app().ui().OpenUI<BuyHotSale1Panel>();
+    TapPanel(BuyHotSale1Panel::kName, "Rect/CloseBt");
+    StepRunFrames(30);
+    EXPECT_FALSE(Shown(BuyHotSale1Panel::kName));
+    EXPECT_EQ(Shown(PlayPanel::kName), !c.toMap);
+    EXPECT_EQ(app().transition().currentSceneType == SceneType::vqmap, c.toMap);
+    app().ui().CloseUI(PlayPanel::kName);
+    StepRunFrames(200);  // any transition ends
+  }
+}
+
+TEST_F(HotSaleTest, ClosedOnTheMapThePanelOnlyCloses) {
   app().ui().OpenUI<BuyHotSale1Panel>();
-  app().transition().currentSceneType = SceneType::norvikgamein;
   TapPanel(BuyHotSale1Panel::kName, "Rect/CloseBt");
   StepRunFrames(30);
   EXPECT_FALSE(Shown(BuyHotSale1Panel::kName));
-  EXPECT_TRUE(Shown(PlayPanel::kName));
-
-  app().ui().CloseUI(PlayPanel::kName);
-  app().transition().currentSceneType = SceneType::vqmap;
-  app().ui().OpenUI<BuyHotSale1Panel>();
-  TapPanel(BuyHotSale1Panel::kName, "Rect/CloseBt");
-  StepRunFrames(30);
-  EXPECT_FALSE(Shown(PlayPanel::kName)) << "on the map it only closes";
+  EXPECT_FALSE(Shown(PlayPanel::kName));
 }
 
 }  // namespace

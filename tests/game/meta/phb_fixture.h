@@ -2,6 +2,7 @@
 // The map screen with its leaderboard tab, for the leaderboard's tests: the map started on
 // shipped levels, the player's level and name set, and the rows read back as text.
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -32,9 +33,7 @@ class PhbTest : public MetaTest {
     return phb();
   }
   PhbUI& phb() { return map_->screen().phbUI(); }
-  void StepSeconds(double seconds) {
-    map_->frames().StepFrames(static_cast<std::int64_t>(seconds * 60.0 + 0.5));
-  }
+  void StepSeconds(double seconds) { map_->frames().StepFrames(std::llround(seconds * 60.0)); }
   // "rank name level" of row `row`, "*" after the player's tinted row, "-" for a hidden row.
   std::string Row(std::size_t row) {
     const PhbItem& item = *phb().items().at(row);

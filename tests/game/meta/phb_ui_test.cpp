@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/meta/level_map_manager.h"
 #include "game/meta/phb_builtin.h"
 #include "game/meta/phb_item.h"
 #include "tests/game/meta/phb_fixture.h"
@@ -56,6 +58,62 @@ TEST_F(PhbTest, DataThatHasArrivedFillsAtOnceAndLeavingTheTabStopsTheRefresh) {
   EXPECT_FALSE(board.waitShown());
   EXPECT_FALSE(board.refreshing());
   EXPECT_EQ(Row(0), "1 Ann 9");
+}
+
+TEST_F(PhbTest, ADragScrollsTheListNotTheMapAndTheListStopsAtItsEnds) {
+  OpenBoard(100, "Kim", std::string(kPhbSnapshot));
+  StepSeconds(0.5);  // the page has turned
+  const double mapAt = map_->map().scroller().value();
+  const float firstRowAt = phb().items()[0]->node().worldPosition().y;
+  const auto drag = [this](float from, float to) {
+    map_->Touch({sf::TouchPhase::Began, {}}, {0.0f, from});
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+      map_->Touch({sf::TouchPhase::Moved, {}}, {0.0f, from + (to - from) * share});
+      StepSeconds(0.02);
+    }
+    map_->Touch({sf::TouchPhase::Ended, {}}, {0.0f, to});
+  };
+  drag(-200.0f, 100.0f);
+  EXPECT_GT(phb().items()[0]->node().worldPosition().y - firstRowAt, 200.0f)
+      << "the rows follow the finger up";
+  EXPECT_EQ(map_->map().scroller().value(), mapAt);
+
+  drag(100.0f, 400.0f);
+  StepSeconds(3.0);
+  drag(400.0f, -2000.0f);
+  StepSeconds(3.0);
+  EXPECT_NEAR(phb().items()[0]->node().worldPosition().y, firstRowAt, 1.0f)
+      << "pulled down past the top, the list rests at its top";
+}
+
+TEST_F(PhbTest, TheMapsWidgetsStepAsideForTheBoardAndComeBackAsTheyWere) {
+  user().DB_PassLevel(30);
+  user().DB_PhbName("Kim");
+  map_.emplace(app());
+  map_->Start();
+  const sf::Node& ui = *map_->root().Find("UI");
+  const auto names = [&ui] {
+    std::vector<std::string> shown;
+    for (const auto& child : ui.children()) {
+      if (child->active()) shown.push_back(child->name());
+    }
+    return shown;
+  };
+  const std::vector<std::string> onTheMap = names();
+  ASSERT_NE(std::ranges::find(onTheMap, "StarBox"), onTheMap.end());
+  ASSERT_EQ(std::ranges::find(onTheMap, "KeyBox"), onTheMap.end()) << "no key event running";
+
+  Tap(*map_, "UI/DownBts/Tab_2");
+  for (const char* widget : {"StarBox", "LevelBox", "KeyBox", "PiggyIcon", "PlayBt"}) {
+    EXPECT_EQ(ui.FindChild(widget), nullptr) << widget;
+    const sf::Node* waiting = ui.Find(std::string("OffMapPage/") + widget);
+    ASSERT_NE(waiting, nullptr) << widget;
+    EXPECT_FALSE(waiting->activeInHierarchy()) << widget;
+  }
+  EXPECT_TRUE(ui.FindChild("SignBt")->active()) << "the screen's own buttons stay";
+
+  Tap(*map_, "UI/DownBts/Tab_1");
+  EXPECT_EQ(names(), onTheMap) << "in their places and with their own looks";
 }
 
 struct PlaceCase {

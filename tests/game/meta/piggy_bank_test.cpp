@@ -53,15 +53,14 @@ TEST_F(PiggyBankTest, FromFourThousandFiveHundredTheBankLooksFullAndSaysSo) {
   const Case cases[] = {
       {4499, "Save at least 4500 coins\nto open your piggy bank.", true, "jinzhu_appear",
        "jinzhu_stand"},
-      {4500, "Piggy Bank is full.\nOpen it to collect your earnings!", false,
-       "jinzhu_appear_full", "jinzhu_stand_full"},
+      {4500, "Piggy Bank is full.\nOpen it to collect your earnings!", false, "jinzhu_appear_full",
+       "jinzhu_stand_full"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bank);
     user().DB_JingZhuCoinCount(c.bank);
     app().ui().OpenUI<BuyJingZhuPanel>();
-    EXPECT_EQ(PanelText(BuyJingZhuPanel::kName, "Rect/BankText"),
-              std::to_string(c.bank) + "/6000");
+    EXPECT_EQ(PanelText(BuyJingZhuPanel::kName, "Rect/BankText"), std::to_string(c.bank) + "/6000");
     EXPECT_EQ(PanelText(BuyJingZhuPanel::kName, "Rect/InfoText"), c.text);
     EXPECT_EQ(app().ui().GetUI<BuyJingZhuPanel>()->unlockBt->active(), c.unlockHint);
     EXPECT_EQ(Bank().current(), c.appear);

@@ -197,6 +197,19 @@ TEST_F(BridgeTest, RatingRequestsAndTheDeveloperOverlayAskTheHost) {
   EXPECT_EQ(bridge_->getDebug(), 1) << "no host keeps the overlay";
 }
 
+TEST_F(BridgeTest, TheLeaderboardsUploadAndDownloadGoToTheHostOrWithoutOneToTheLog) {
+  MakeStoreWithHost();
+  bridge_->DDB("");
+  bridge_->UpDB(42, "Kim", "");
+  EXPECT_EQ(host_.TakeCalls(), (Strings{"DDB ", "UpDB 42 Kim,"}));
+
+  MakeStore(nullptr);
+  bridge_->DDB("");
+  bridge_->UpDB(42, "Kim", "");
+  EXPECT_TRUE(sink_.Contains("DDB \"\""));
+  EXPECT_TRUE(sink_.Contains("UpDB 42 \"Kim\" \"\""));
+}
+
 TEST_F(BridgeTest, TheBridgeIsConnectedToItsHostWhileItLives) {
   MakeStoreWithHost();
   EXPECT_EQ(host_.connected, bridge_.get());

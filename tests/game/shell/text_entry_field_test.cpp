@@ -88,6 +88,12 @@ TEST_F(TextEntryFieldTest, TheFocusGoesWithATouchElsewhereAHiddenPanelOrTheField
   EXPECT_EQ(Shown(panel), "Your name") << "the hint comes back on an empty field";
 
   Tap(kFieldAt);
+  ui().CloseUI(panel);
+  EXPECT_EQ(ui().textFocus(), nullptr) << "closing the panel lets go of the focus";
+  ui().OpenUI<FieldPanel>();
+  EXPECT_EQ(Shown(panel), "Your name") << "and it opens again without a caret";
+
+  Tap(kFieldAt);
   panel.node().SetActive(false);
   EXPECT_FALSE(Type("x")) << "a hidden field takes no typing";
   EXPECT_EQ(ui().textFocus(), nullptr);
