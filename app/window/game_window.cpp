@@ -172,7 +172,6 @@ int RunGameWindow(const GameWindowOptions& options) {
     }
     if (frame.backPressed() && !host.advert()) app.ui().OnBackKey();
   };
-  shown.wantsText = [&] { return app.ui().textFocus() != nullptr && !host.advert(); };
   shown.finished = [&] {
     return app.ui().quitRequested() || (fling && fling->finished()) ||
            (replay && replay->finished());
