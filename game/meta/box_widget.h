@@ -2,8 +2,7 @@
 // The small widgets of the three reward boxes on the map (the star box also in the level): the
 // box picture, a fill bar, its count on a caption pill (map_icon_caption.h), an open button shown
 // when the box is full, and the point flying icons travel to. A full box sways ("doudong"); one
-// that is filling stands still
-// ("jingzhi").
+// that is filling stands still ("jingzhi").
 //
 // Nodes under the parent: <name> (the box picture, tappable) with "Fill" (the bar, its "Bar"
 // scaled across), "Caption" (its "Text"), "OpenBt" and "Target".

@@ -13,6 +13,7 @@
 #include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
+#include "game/meta/map_page_title.h"
 #include "game/meta/map_side_columns.h"
 #include "game/meta/phb_ui.h"
 #include "game/meta/play_panel.h"
@@ -84,7 +85,7 @@ void LevelSceneUI::Build() {
   sf::Node& left = pages_->CreateChild("LeftPage");
   left.SetPosition({-kPageWidth, 0.0f, 0.0f});
   AddPicture(left, "Bg", "home_bg", {});
-  AddLabel(left, "Title", "Rewards", {0.0f, 300.0f}, 56);
+  AddMapPageTitle(left, "Rewards");
   mapPage_ = &pages_->CreateChild("MapPage");
   sf::Node& right = pages_->CreateChild("RightPage");
   right.SetPosition({kPageWidth, 0.0f, 0.0f});

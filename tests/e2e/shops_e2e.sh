@@ -67,7 +67,7 @@ sleep 1
 # --- Lives: the "+" beside the lives; one life for 200 coins ---
 open_panel -240 556 BuyLovePanelUI
 screenshot lives
-tap -135 -125
+tap -135 -150
 sleep 2
 screenshot life-bought
 
