@@ -106,7 +106,7 @@ class LevelSceneUI {
   void OpenKeyActive();
 
   // The run's top bar (opened when none exists).
-  TopUIPanel& topBar() const;
+  [[nodiscard]] TopUIPanel& topBar() const;
   [[nodiscard]] MapShopIcons& shopIcons() const { return *shopIcons_; }
   BoxWidget& starBox() const { return *starBox_; }
   BoxWidget& levelBox() const { return *levelBox_; }

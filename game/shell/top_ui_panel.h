@@ -92,11 +92,10 @@ class TopUIPanel final : public MyUIBase {
   void ClickAddCoin();
   void ClickAddLove();
   // Where flying coins land, in interface units.
-  sf::Vec3 GetCoinTargetPos() const;
+  [[nodiscard]] sf::Vec3 GetCoinTargetPos() const;
 
   // The bar's sort order (kBelowOrder or kAboveOrder).
-  int sortingOrder() const { return sortingOrder_; }
-  const TopBarModel& model() const { return model_; }
+  [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
 
   // --- Nodes ---
   sf::NodeRef ui;  // the bar's visible root
@@ -108,7 +107,7 @@ class TopUIPanel final : public MyUIBase {
   void Build() override;
 
  private:
-  bool AShopIsShown() const;
+  [[nodiscard]] bool AShopIsShown() const;
   void SetSortingOrder(int order);
   void Write();
   sf::Task LiveTask();

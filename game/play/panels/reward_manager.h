@@ -65,7 +65,7 @@ class RewardManager final : public MyUIBase {
   // Stops what plays and clears the icons; the show starts at the current time.
   void Restart();
   // Where the coins land: the top bar's coin.
-  sf::Vec3 CoinTarget() const;
+  [[nodiscard]] sf::Vec3 CoinTarget() const;
   // Waits until `at` after the show's start (not at all when that has passed).
   sf::Task WaitUntil(sf::Ticks at);
   sf::Task FlyCoin(CoinIconFlight flight);

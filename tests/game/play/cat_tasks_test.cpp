@@ -86,7 +86,7 @@ const std::vector<std::string> kTodayTasks{"1", "2", "5", "10", "3"};
 
 TEST(CatTasksInPlay, ABotsLevelAdvancesTheColourAndSpecialTasksByWhatLeftTheBoard) {
   constexpr std::uint64_t kSeed = 7;
-  constexpr int kMoves = 15;
+  constexpr int kMoves = 25;
   BoardFixture board(testing::ShippedLevel(1), kSeed, 1, testing::Specials::Real,
                      [](UserData& user) { user.DB_ToDayCatTask(kTodayTasks); });
   RemovalCounter counter(board.scene());
@@ -94,12 +94,16 @@ TEST(CatTasksInPlay, ABotsLevelAdvancesTheColourAndSpecialTasksByWhatLeftTheBoar
 
   ASSERT_EQ(testing::StartLevel(board), MoveEnd::Still);
   for (int move = 0; move < kMoves; ++move) {
-    std::vector<SwapChoice> swaps;
+    // A pair of specials combines without either of them firing on its own, so the bot plays
+    // none; it prefers swaps that use or make a special, so that specials fire.
+    std::vector<SwapChoice> swaps, strong;
     for (const SwapChoice& swap : testing::LegalSwaps(board)) {
-      // A pair of specials combines without either of them firing on its own.
-      if (!swap.specialPair) swaps.push_back(swap);
+      if (swap.specialPair) continue;
+      swaps.push_back(swap);
+      if (swap.strong) strong.push_back(swap);
     }
     ASSERT_FALSE(swaps.empty());
+    if (!strong.empty()) swaps = strong;
     const SwapChoice& swap = swaps.at(static_cast<std::size_t>(
         bot.Range(0, static_cast<int>(swaps.size()))));
     testing::PlaySwap(board, swap.from, swap.to);
