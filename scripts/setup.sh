@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri
-  python3 time
+  python3 time jq
 )
 
 missing=()

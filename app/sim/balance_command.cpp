@@ -24,7 +24,6 @@
 #include "app/sim/commands.h"
 #include "app/sim/curve_png.h"
 #include "app/sim/drive.h"
-#include "app/sim/goal_bot.h"
 #include "app/sim/level_features.h"
 #include "app/sim/sim_data.h"
 #include "app/sim/sim_run.h"
@@ -37,10 +36,6 @@ namespace sweetfall::sim {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<Bot> MakeBalanceBot(const std::string& name) {
-  return name == "goal" ? MakeGoalBot() : MakeBot(name);
-}
 
 struct BalanceJob {
   std::size_t level = 0;  // index into the levels
@@ -113,7 +108,7 @@ class BalanceRunner {
     }
     sf::Random random = BotRandom(seed);
     const RunOutcome outcome =
-        PlayBot(run, *MakeBalanceBot(options_.bots[job.bot]), random, options_.maxFrames);
+        PlayBot(run, *MakeBot(options_.bots[job.bot]), random, options_.maxFrames);
     BalanceRun& result = level.byBot[job.bot][static_cast<std::size_t>(job.run)];
     result.result = outcome.result;
     result.movesNeeded = shipped + options_.headroom - outcome.movesLeft;
@@ -225,7 +220,7 @@ void ParseShard(const std::string& text, int& shard, int& shards) {
 
 int RunBalance(const BalanceOptions& options) {
   for (const std::string& bot : options.bots) {
-    if (!MakeBalanceBot(bot)) throw std::invalid_argument("unknown bot \"" + bot + "\"");
+    if (!MakeBot(bot)) throw std::invalid_argument("unknown bot \"" + bot + "\"");
   }
   const BalanceCurve curve = BalanceCurve::Read(options.curve);
   std::vector<LevelRuns> levels;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/sim/goal_bot.h"
 #include "engine/core/random.h"
 #include "game/level/level_object.h"
 #include "game/match/obj.h"
@@ -129,6 +130,7 @@ std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
 std::unique_ptr<Bot> MakeBot(std::string_view name) {
   if (name == "random") return std::make_unique<RandomBot>();
   if (name == "greedy") return std::make_unique<GreedyBot>();
+  if (name == "goal") return MakeGoalBot();
   return nullptr;
 }
 

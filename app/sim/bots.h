@@ -45,10 +45,10 @@ class Bot {
 
 // "random": every candidate equally likely. "greedy": special pairs first, then moves that use or
 // make a special, then the most goal pieces, then the most pieces lined up; ties drawn at
-// random. Null for an unknown name; "lookahead" (lookahead_bot.h) needs the run it plays for and
-// is made by the play command.
+// random. "goal": the goal bot (goal_bot.h). Null for an unknown name; "lookahead"
+// (lookahead_bot.h) needs the run it plays for and is made by the play command.
 std::unique_ptr<Bot> MakeBot(std::string_view name);
 inline constexpr const char* kBotNames = "random|greedy";
-inline constexpr const char* kPlayBotNames = "random|greedy|lookahead";
+inline constexpr const char* kPlayBotNames = "random|greedy|goal|lookahead";
 
 }  // namespace sweetfall::sim

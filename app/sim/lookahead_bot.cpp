@@ -8,6 +8,18 @@
 
 namespace sweetfall::sim {
 
+namespace {
+
+// What the goal bot makes of the best swap a still board offers: what the line has set up for the
+// move after it (specials side by side, goal pieces within reach).
+int BestGoalValue(GameScene& scene) {
+  int best = 0;
+  for (const Swap& swap : CandidateSwaps(scene)) best = std::max(best, GoalValue(scene, swap));
+  return best;
+}
+
+}  // namespace
+
 LookaheadBot::LookaheadBot(SimData& data, SimRun& run, int level, std::uint64_t seed, Offers offers,
                            Settings settings)
     : run_(run), settings_(settings), restored_(data, level, seed, offers, settings.maxFrames) {}
@@ -34,9 +46,10 @@ std::optional<std::pair<Swap, LookaheadBot::Standing>> LookaheadBot::Best(SimRun
     swaps.resize(static_cast<std::size_t>(settings_.width));
   }
   std::optional<std::pair<Swap, Standing>> best;
-  for (const Swap& swap : swaps) {
-    const Standing standing = Evaluate(run, swap, depthLeft);
-    if (!best || best->second < standing) best = {swap, standing};
+  for (std::size_t rank = 0; rank < swaps.size(); ++rank) {
+    Standing standing = Evaluate(run, swaps[rank], depthLeft);
+    standing.goalRank = -static_cast<int>(rank);
+    if (!best || best->second < standing) best = {swaps[rank], standing};
   }
   return best;
 }
@@ -49,8 +62,13 @@ LookaheadBot::Standing LookaheadBot::Evaluate(SimRun& before, const Swap& swap, 
     if (const auto deeper = Best(*trial, depthLeft - 1)) return deeper->second;
   }
   const RunOutcome outcome = trial->Outcome();
-  return {outcome.result == RunResult::Win, outcome.result != RunResult::Lose, -outcome.goalLeft,
-          outcome.movesLeft, outcome.score};
+  Standing standing{.won = outcome.result == RunResult::Win,
+                    .notLost = outcome.result != RunResult::Lose,
+                    .goalDone = -outcome.goalLeft,
+                    .movesLeft = outcome.movesLeft,
+                    .score = outcome.score};
+  if (!trial->Decided()) standing.nextValue = BestGoalValue(trial->scene());
+  return standing;
 }
 
 }  // namespace sweetfall::sim

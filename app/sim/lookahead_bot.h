@@ -3,8 +3,11 @@
 // swap, goal_bot.h) forward until the board is still again, and, with `depth` above 1, the best
 // continuations after each of them, and picks the swap whose line leaves the level nearest its
 // goal: a won level first, then a level not yet lost, then the fewest goal pieces left, the most
-// moves left and the highest score; ties go to the higher-ranked swap, so it draws nothing at
-// random.
+// moves left, then the board best set up for the next move (the goal bot's value of its best
+// swap), then the swap the goal bot ranks higher, then the highest score. It draws nothing at
+// random. Most lines leave as many goal pieces as each other (a cake bitten, a blocker over a
+// cherry cracked), so what decides is what they set up and the goal bot's order, not the score:
+// choosing by score there played like the greedy bot, and worse the more swaps it tried.
 //
 // A continuation is a fresh run of the same level with the still board's snapshot restored into
 // it (still_snapshot.h, restored_run.h), which plays on exactly as the played run would; each
@@ -50,6 +53,8 @@ class LookaheadBot final : public Bot {
     bool notLost = false;
     int goalDone = 0;  // minus the goal pieces left
     int movesLeft = 0;
+    int nextValue = 0;  // the goal bot's value of the best swap the line's last board offers
+    int goalRank = 0;   // minus the place of the line's first swap in the goal bot's order
     int score = 0;
     auto operator<=>(const Standing&) const = default;
   };

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   playCommand->add_option("--seed", play.seed, "Seed of the first run")
       ->check(sweetfall::app::SeedValue());
   playCommand->add_option("--bot", play.bot, sim::kPlayBotNames)
-      ->check(CLI::IsMember({"random", "greedy", "lookahead"}));
+      ->check(CLI::IsMember({"random", "greedy", "goal", "lookahead"}));
   playCommand->add_option("--depth", play.depth, "Lookahead: swaps played forward in a line")
       ->check(CLI::Range(1, 4));
   playCommand->add_option("--width", play.width, "Lookahead: swaps tried at each step")

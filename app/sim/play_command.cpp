@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -63,23 +64,24 @@ Job RunJob(const PlayOptions& options, SimData& shared, std::int64_t index) {
 void PrintRun(const PlayOptions& options, const Job& job) {
   const RunOutcome& outcome = job.outcome;
   if (options.json) {
-    const Json line{{"level", job.level},
-                    {"seed", job.seed},
-                    {"bot", options.bot},
-                    {"result", ResultName(outcome.result)},
-                    {"moves_used", outcome.movesUsed},
-                    {"moves_left", outcome.movesLeft},
-                    {"score", outcome.score},
-                    {"stars", outcome.stars},
-                    {"game_seconds", outcome.GameSeconds()},
-                    {"frames", outcome.frames}};
+    Json line{{"level", job.level},
+              {"seed", job.seed},
+              {"bot", options.bot},
+              {"result", ResultName(outcome.result)}};
+    if (outcome.result == RunResult::Lose) line["loss"] = LossReasonName(outcome.lossReason);
+    line.update(Json{{"moves_used", outcome.movesUsed},
+                     {"moves_left", outcome.movesLeft},
+                     {"score", outcome.score},
+                     {"stars", outcome.stars},
+                     {"game_seconds", outcome.GameSeconds()},
+                     {"frames", outcome.frames}});
     fmt::print("{}\n", line.dump());
   } else {
     fmt::print(
         "level {} seed {} {}: {}, {} moves used, {} left, score {}, {} stars, {:.2f} s, "
         "{} frames\n",
-        job.level, job.seed, options.bot, ResultName(outcome.result), outcome.movesUsed,
-        outcome.movesLeft, outcome.score, outcome.stars, outcome.GameSeconds(), outcome.frames);
+        job.level, job.seed, options.bot, outcome.ResultText(), outcome.movesUsed, outcome.movesLeft,
+        outcome.score, outcome.stars, outcome.GameSeconds(), outcome.frames);
   }
 }
 
@@ -89,9 +91,11 @@ struct LevelTally {
   double wins = 0.0;
   double movesLeft = 0.0;
   double stars = 0.0;
+  int deadEnds = 0;  // losses to a board no reshuffle could give a move
 
   void Add(const RunOutcome& outcome) {
     ++runs;
+    deadEnds += outcome.lossReason == LossReason::NoMoveAfterShuffle ? 1 : 0;
     wins += outcome.result == RunResult::Win ? 1.0 : 0.0;
     movesLeft += outcome.movesLeft;
     stars += outcome.stars;
@@ -107,12 +111,15 @@ void PrintSummary(const PlayOptions& options, int level, const LevelTally& tally
                     {"runs", tally.runs},
                     {"win_rate", tally.wins / count},
                     {"mean_moves_left", tally.movesLeft / count},
-                    {"mean_stars", tally.stars / count}};
+                    {"mean_stars", tally.stars / count},
+                    {"dead_ends", tally.deadEnds}};
     fmt::print("{}\n", line.dump());
   } else {
-    fmt::print("level {} {}: {} runs, win rate {:.2f}, mean moves left {:.2f}, mean stars {:.2f}\n",
-               level, options.bot, tally.runs, tally.wins / count, tally.movesLeft / count,
-               tally.stars / count);
+    fmt::print(
+        "level {} {}: {} runs, win rate {:.2f}, mean moves left {:.2f}, mean stars {:.2f}, "
+        "{} dead ends\n",
+        level, options.bot, tally.runs, tally.wins / count, tally.movesLeft / count,
+        tally.stars / count, tally.deadEnds);
   }
 }
 

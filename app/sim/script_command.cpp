@@ -165,7 +165,7 @@ int RunScript(const ScriptOptions& options) {
   for (std::size_t index = 0; index < moves.size(); ++index) {
     const ScriptMove& move = moves[index];
     if (run.Decided()) {
-      fmt::print("level {} before move {}\n", ResultName(run.Outcome().result), index + 1);
+      fmt::print("level {} before move {}\n", run.Outcome().ResultText(), index + 1);
       break;
     }
     for (const Cell& cell : {move.from, move.to}) {
@@ -184,7 +184,7 @@ int RunScript(const ScriptOptions& options) {
     PrintState(run, fmt::format("move {} {}{}", index + 1, move.text, accepted ? "" : " refused"),
                options.dump);
   }
-  if (run.Decided()) fmt::print("result {}\n", ResultName(run.Outcome().result));
+  if (run.Decided()) fmt::print("result {}\n", run.Outcome().ResultText());
   return 0;
 }
 

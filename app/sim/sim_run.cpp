@@ -1,5 +1,8 @@
 #include "app/sim/sim_run.h"
 
+#include <string>
+#include <string_view>
+
 #include "app/sim/outcome_digest.h"
 #include "app/sim/sim_data.h"
 #include "engine/audio/recording_audio.h"
@@ -26,6 +29,9 @@
 
 namespace sweetfall::sim {
 namespace {
+
+// The game's analytics event for a level lost to a board that could not be reshuffled.
+constexpr std::string_view kLostWithoutShuffleEvent = "败1";
 
 // A fixed moment, so the profile's day and lives are the same for every run.
 const sf::LocalDateTime kRunMoment{2026, 1, 1, 12, 0, 0};
@@ -60,9 +66,23 @@ class DecidingFlow final : public EndOfLevelFlow {
     result = RunResult::Win;
     stars = star;
   }
-  void ShowLosePanel() override { result = RunResult::Lose; }
+  void ShowLosePanel() override {
+    result = RunResult::Lose;
+    if (lostWithoutShuffle) {
+      lossReason = LossReason::NoMoveAfterShuffle;
+    } else if (app_.state().dataManager.moveStep() == 0) {
+      lossReason = LossReason::OutOfMoves;
+    } else {
+      lossReason = LossReason::Other;
+    }
+  }
+  void clog(std::string_view name, std::string_view /*value*/) override {
+    if (name == kLostWithoutShuffleEvent) lostWithoutShuffle = true;
+  }
 
   RunResult result = RunResult::Unsettled;
+  LossReason lossReason = LossReason::None;
+  bool lostWithoutShuffle = false;
   int stars = 0;
   int movesLeftAtWin = 0;
   int movesUsedAtWin = 0;
@@ -112,6 +132,25 @@ const char* ResultName(RunResult result) {
       return "unsettled";
   }
   return "unsettled";
+}
+
+const char* LossReasonName(LossReason reason) {
+  switch (reason) {
+    case LossReason::None:
+      return "none";
+    case LossReason::OutOfMoves:
+      return "out_of_moves";
+    case LossReason::NoMoveAfterShuffle:
+      return "no_move_after_shuffle";
+    case LossReason::Other:
+      return "other";
+  }
+  return "other";
+}
+
+std::string RunOutcome::ResultText() const {
+  if (result != RunResult::Lose) return ResultName(result);
+  return std::string(ResultName(result)) + " (" + LossReasonName(lossReason) + ")";
 }
 
 double RunOutcome::GameSeconds() const {
@@ -216,6 +255,7 @@ RunOutcome SimRun::Outcome() {
   const DataManager& record = context_->app.state().dataManager;
   RunOutcome outcome;
   outcome.result = context_->flow.result;
+  outcome.lossReason = context_->flow.lossReason;
   const bool won = outcome.result == RunResult::Win;
   outcome.movesUsed = won ? context_->flow.movesUsedAtWin : record.alreadyMoveStep;
   outcome.movesLeft = won ? context_->flow.movesLeftAtWin : record.moveStep();

@@ -47,12 +47,18 @@ class SimData;
 enum class RunResult { Win, Lose, Unsettled };
 const char* ResultName(RunResult result);
 
+// Why a lost run was lost: its moves ran out, or a move left a board that no reshuffle could
+// give a move (the level then ends with moves left), or anything else.
+enum class LossReason { None, OutOfMoves, NoMoveAfterShuffle, Other };
+const char* LossReasonName(LossReason reason);
+
 // How a run answers the extra-moves offer.
 enum class Offers { Decline, Accept };
 
 // The state of a run when it ended.
 struct RunOutcome {
   RunResult result = RunResult::Unsettled;
+  LossReason lossReason = LossReason::None;  // for a lost run
   // When the level was decided; for a win, when its goal was met, as the player saw them then
   // (the win's move bonus spends the moves left afterwards).
   int movesUsed = 0;
@@ -64,6 +70,8 @@ struct RunOutcome {
   // For a run stopped undecided at its frame cap: what each task still waits for.
   std::vector<std::string> stillRunning;
   double GameSeconds() const;
+  // The result as a word, a loss with its reason: "win", "lose (out_of_moves)".
+  std::string ResultText() const;
 };
 
 class SimRun {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/host/desktop_host.h"
 #include "app/host/desktop_prices.h"
@@ -29,6 +30,9 @@
 
 namespace sweetfall::app {
 namespace {
+
+// Blocks of this size or more are mapped from the system and given back when freed.
+constexpr int kAlwaysMappedBytes = 1 << 20;
 
 // Shows granted rewards through the reward display while it lives.
 class RewardDisplayInstalled {
@@ -62,6 +66,13 @@ void PrintStartUp(const WindowLoop& loop, const SceneDirector& director) {
 }  // namespace
 
 int RunGameWindow(const GameWindowOptions& options) {
+#ifdef __GLIBC__
+  // The textures of the largest pictures come and go as the screen changes (several megabytes
+  // each, in the software rasteriser's memory). The C library would otherwise raise its mmap
+  // threshold after the first is freed and take the next ones from the heap, which keeps what
+  // they leave.
+  mallopt(M_MMAP_THRESHOLD, kAlwaysMappedBytes);
+#endif
   sf::Log log;
   sf::StderrLogSink logToStderr;
   log.AddSink(logToStderr);
@@ -161,7 +172,6 @@ int RunGameWindow(const GameWindowOptions& options) {
     }
     if (frame.backPressed() && !host.advert()) app.ui().OnBackKey();
   };
-  shown.wantsText = [&] { return app.ui().textFocus() != nullptr && !host.advert(); };
   shown.finished = [&] {
     return app.ui().quitRequested() || (fling && fling->finished()) ||
            (replay && replay->finished());

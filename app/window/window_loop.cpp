@@ -41,7 +41,6 @@ void WindowLoop::InstallSteps(sf::FrameLoop& frames) {
 
 void WindowLoop::ReadInput() {
   input_.BeginFrame();
-  if (scene_.wantsText) source_.WantText(scene_.wantsText());
   source_.Poll(input_);
   input_.SetView(scene_.viewOfInput());
   scene_.takeInput(input_);

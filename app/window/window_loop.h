@@ -1,8 +1,7 @@
 #pragma once
 // The window's main loop around the frame loop of the scene on screen: it runs fixed 1/60 s steps
 // as real time asks (at most five per pass, see FramePacer), and in each step's input step reads
-// the events SDL has queued since the step before (with the platform's text input on only while
-// the scene wants typing) and hands the frame's Input to the scene; it
+// the events SDL has queued since the step before and hands the frame's Input to the scene; it
 // draws once per pass, in the draw step of the pass's last frame: after that frame's logic,
 // before its end-of-frame tasks. Between passes it sleeps until the next step is due (vsync,
 // when the renderer has it, paces the presents as well).
@@ -54,8 +53,6 @@ class WindowLoop {
     std::function<sf::View()> viewOfInput;
     // Takes the frame's input, before the frame's per-frame entries run.
     std::function<void(const sf::Input&)> takeInput;
-    // Whether a text field has the focus; the platform's text input is on only while it has.
-    std::function<bool()> wantsText;
     // Whether the run is over (the player quit).
     std::function<bool()> finished;
   };

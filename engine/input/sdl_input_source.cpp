@@ -112,15 +112,6 @@ void SdlInputSource::Handle(const SDL_Event& event, Input& input) {
   }
 }
 
-void SdlInputSource::WantText(bool wanted) {
-  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-  if (wanted) {
-    SDL_StartTextInput();
-  } else {
-    SDL_StopTextInput();
-  }
-}
-
 void SdlInputSource::EndOpenTouches(Input& input) {
   if (mouseDown_) {
     mouseDown_ = false;

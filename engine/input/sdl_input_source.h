@@ -33,10 +33,6 @@ class SdlInputSource {
   void Poll(Input& input);
   // One event; events of no interest are ignored.
   void Handle(const SDL_Event& event, Input& input);
-  // Turns the platform's text input on while a text field wants typing and off otherwise: on a
-  // phone that shows and hides the on-screen keyboard, on a desktop an input method's window.
-  // While it is off, SDL delivers no typed text.
-  void WantText(bool wanted);
 
   Vec2 windowSize() const { return windowSize_; }
 

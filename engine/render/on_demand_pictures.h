@@ -9,7 +9,7 @@
 // now (Get). Its texture is made on the main thread: by Get, or by EndFrame once a prefetched
 // decoding has finished. A picture neither got nor prefetched for `keepFrames` frames is given
 // up in EndFrame, so a panel opened again or a page scrolled back to a moment later is not
-// decoded again, while the pictures of a scene left behind go after a couple of seconds.
+// decoded again, while the pictures of a scene left behind, or of map pages flung past, go.
 //
 // A file that cannot be read is drawn as the placeholder of its size (picture_file.h) and logged
 // with its file once; a picture whose texture cannot be made gives null and one log line.
@@ -35,8 +35,8 @@ namespace sf {
 
 class OnDemandPictures {
  public:
-  // Two seconds of frames at 60 a second.
-  static constexpr std::int64_t kKeepFrames = 120;
+  // Half a second of frames at 60 a second.
+  static constexpr std::int64_t kKeepFrames = 30;
 
   OnDemandPictures(SDL_Renderer* renderer, Log& log, std::int64_t keepFrames = kKeepFrames);
   ~OnDemandPictures();

@@ -34,7 +34,7 @@ namespace sf {
 
 struct TextCacheLimits {
   std::size_t strings = 256;
-  std::int64_t texels = 4 * 1024 * 1024;  // 16 MB of RGBA
+  std::int64_t texels = 1024 * 1024;  // 4 MB of RGBA
   std::size_t fonts = 16;
 };
 

@@ -173,7 +173,8 @@ void BoxPanelBase::ShowReward(std::size_t index, const BoxReward& reward) {
   shown.SetPosition({from.x, from.y + kRiseAbove, 0.0f});
   shown.SetScale({kRevealScale, kRevealScale, 1.0f});
   AddPicture(shown, "Icon", "reward_" + std::to_string(reward.reward), {});
-  AddLabel(shown, "Count", "x" + std::to_string(reward.number), {0.0f, -85.0f}, 56);
+  AddLabel(shown, "Count", "x" + std::to_string(reward.number), {0.0f, -85.0f}, 56,
+           kBodyTextColour);
   AddLabel(shown, "Name", reward.name, {0.0f, 85.0f}, 46, kBodyTextColour);
   sf::TweenRunner& tweens = manager().tweens();
   tweens.Move(shown.Ref(), poss[index]->position(), kSettleSeconds);

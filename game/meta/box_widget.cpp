@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween/tween_runner.h"
+#include "game/meta/map_icon_caption.h"
 #include "game/profile/user_data.h"
 #include "game/shell/interface_nodes.h"
 
@@ -11,10 +12,14 @@ namespace sweetfall {
 namespace {
 
 constexpr sf::Vec2 kBoxSize{150.0f, 150.0f};
-constexpr float kBoxScale = 0.7f;
-constexpr sf::Vec2 kFillAt{0.0f, -92.0f};
+// The box pictures leave a margin round the box, so they are drawn a little past the side
+// columns' icon width.
+constexpr float kBoxScale = 0.52f;
+// The fill bar lies on the box's foot (box pixels), the count's pill just under it (content
+// pixels).
+constexpr sf::Vec2 kFillAt{0.0f, -70.0f};
+constexpr float kCountBelow = 58.0f;
 constexpr sf::Vec2 kOpenAt{0.0f, 40.0f};
-constexpr int kCountFontSize = 30;
 // The sway of a full box: degrees each way and seconds a swing.
 constexpr float kSwayDegrees = 8.0f;
 constexpr double kSwaySeconds = 0.25;
@@ -54,7 +59,7 @@ BoxWidget::BoxWidget(BoxKind kind, UserData& user, const MapSceneParts& scene, s
   box_ = box.Ref();
   sf::Node& fill = AddPicture(box, "Fill", "loading_bar_back", kFillAt, 0.3f);
   bar_ = AddPicture(fill, "Bar", "loading_bar_fill", {}).Ref();
-  countText_ = AddLabel(box, "CountText", {}, kFillAt, kCountFontSize).Ref();
+  countText_ = AddMapIconCaption(box, kCountBelow).Ref();
   openBt_ = AddPicture(box, "OpenBt", "badge_count", kOpenAt, 0.8f).Ref();
   target_ = box.CreateChild("Target").Ref();
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The small widgets of the three reward boxes on the map (the star box also in the level): the
-// box picture, its count text, a fill bar, an open button shown when the box is full, and the
-// point flying icons travel to. A full box sways ("doudong"); one that is filling stands still
-// ("jingzhi").
+// box picture, a fill bar, its count on a caption pill (map_icon_caption.h), an open button shown
+// when the box is full, and the point flying icons travel to. A full box sways ("doudong"); one
+// that is filling stands still ("jingzhi").
 //
 // Nodes under the parent: <name> (the box picture, tappable) with "Fill" (the bar, its "Bar"
-// scaled across), "CountText", "OpenBt" and "Target".
+// scaled across), "Caption" (its "Text"), "OpenBt" and "Target".
 //
 // Counting: Refresh() shows the stored count; Refresh(v) shows v while icons are still flying
 // in. The level box first stores DB_PassLevel as its progress (the store caps it at the target).

@@ -13,12 +13,16 @@
 namespace sweetfall {
 namespace {
 
-constexpr sf::Vec2 kRibbonAt{0.0f, 175.0f};
-constexpr sf::Vec2 kCloseAt{240.0f, 165.0f};
+constexpr sf::Vec2 kRibbonAt{0.0f, 255.0f};
+constexpr sf::Vec2 kCloseAt{262.0f, 240.0f};
 constexpr sf::Vec2 kCloseSize{110.0f, 110.0f};
-// The two buttons side by side, a little smaller than a wide button, inside the frame's sides.
-constexpr sf::Vec2 kWatchAt{130.0f, -125.0f};
-constexpr sf::Vec2 kBuyAt{-130.0f, -125.0f};
+constexpr sf::Vec2 kLifeAt{0.0f, 115.0f};
+constexpr sf::Vec2 kStatusAt{0.0f, 20.0f};
+constexpr sf::Vec2 kTimeAt{0.0f, -30.0f};
+// The two buttons side by side, a little smaller than a wide button, inside the frame's sides
+// and clear of its lower rim.
+constexpr sf::Vec2 kWatchAt{130.0f, -150.0f};
+constexpr sf::Vec2 kBuyAt{-130.0f, -150.0f};
 constexpr sf::Vec2 kWatchSize{256.0f, 112.0f};
 constexpr float kButtonScale = 0.9f;
 constexpr float kCoinIconWidth = 52.0f;
@@ -31,13 +35,13 @@ BuyLovePanelUI::~BuyLovePanelUI() { refreshTask_.Stop(); }
 
 void BuyLovePanelUI::Build() {
   AddDim();
-  sf::Node& body = AddBody("panel_small");
+  sf::Node& body = AddBody("panel_medium");
   sf::Node& ribbon = AddPicture(body, "Title", "panel_ribbon", kRibbonAt);
   AddLabel(ribbon, "TitleText", "Lives", {0.0f, 6.0f}, 56);
   AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { Close(); });
-  AddPicture(body, "Life", "icon_life", {0.0f, 70.0f});
-  statusText = AddLabel(body, "StatusText", {}, {0.0f, -5.0f}, 40, kBodyTextColour).Ref();
-  timeText = AddLabel(body, "TimeText", {}, {0.0f, -50.0f}, 34, kBodyTextColour).Ref();
+  AddPicture(body, "Life", "icon_life", kLifeAt);
+  statusText = AddLabel(body, "StatusText", {}, kStatusAt, 40, kBodyTextColour).Ref();
+  timeText = AddLabel(body, "TimeText", {}, kTimeAt, 34, kBodyTextColour).Ref();
   sf::Node& watch = AddButton(
       body, "WatchBt", "button_wide_green", kWatchAt, kWatchSize, [this] { ClickBuyLive3(); },
       "Watch", 40);

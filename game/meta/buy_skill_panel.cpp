@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "game/data/data_props_coin.h"
 #include "game/play/boosters.h"
@@ -32,6 +33,30 @@ std::string PriceRow(RewardType reward) {
 
 }  // namespace
 
+std::string_view BuySkillPanel::Title(RewardType reward) {
+  switch (reward) {
+    case RewardType::Reward01:
+      return "Hammer";
+    case RewardType::Reward02:
+      return "Brush";
+    case RewardType::Reward03:
+      return "Glove";
+    case RewardType::Reward04:
+      return "Bomb";
+    case RewardType::Reward05:
+      return "Line Candy";
+    case RewardType::Reward06:
+      return "Colour Bomb";
+    case RewardType::Reward07:
+      return "Lives";
+    case RewardType::Reward00:
+    case RewardType::Reward08:
+    case RewardType::Reward09:
+      break;
+  }
+  return "Boosters";
+}
+
 BuySkillPanel::BuySkillPanel(App& app) : MyUIBase(app) {}
 
 BuySkillPanel::~BuySkillPanel() = default;
@@ -40,7 +65,7 @@ void BuySkillPanel::Build() {
   AddDim();
   sf::Node& body = AddBody("panel_large");
   sf::Node& ribbon = AddPicture(body, "Title", "panel_ribbon", kRibbonAt);
-  AddLabel(ribbon, "TitleText", "Boosters", {0.0f, 6.0f}, 56);
+  titleText_ = AddLabel(ribbon, "TitleText", {}, {0.0f, 6.0f}, 56).Ref();
   AddButton(body, "CloseBt", "button_close", kCloseAt, kCloseSize, [this] { Close(); });
   sf::Node& offers = body.CreateChild("Offers");
   for (int i = 0; i < kOffers; ++i) {
@@ -54,6 +79,7 @@ void BuySkillPanel::Show(const UiArgs& args) {
   if (!isOpenIng) {
     reward_ = static_cast<RewardType>(IntArg(args, 0, static_cast<int>(RewardType::Reward01)));
     const DataPropsCoin& prices = app().tables().Instance<DataPropsCoin>();
+    SetLabelText(titleText_, std::string(Title(reward_)));
     const std::string row = PriceRow(reward_);
     for (std::size_t i = 0; i < items_.size(); ++i) {
       const int count = kCountStep * static_cast<int>(i + 1);

@@ -1,10 +1,11 @@
 #pragma once
 // The booster shop, opened with a reward type (Reward01..03 for the in-level boosters,
 // Reward04..06 for the pre-level ones, Reward07 for lives): three offers of 3, 6 and 9 of that
-// type (buy_props_skill_item.h), priced by the columns "_1".."_3" of the type's row in the
-// booster-price table (DataPropsCoin), and a close button. The top bar comes up over the shop
-// while it is shown; a purchase closes the shop. When the shop goes, the top bar goes back
-// (hidden in the game scene) and a running level shows its new booster counts.
+// type (buy_props_skill_item.h) under a title naming what it sells, priced by the columns
+// "_1".."_3" of the type's row in the booster-price table (DataPropsCoin), and a close button. The
+// top bar comes up over the shop while it is shown; a purchase closes the shop. When the shop goes,
+// the top bar goes back (hidden in the game scene) and a running level shows its new booster
+// counts.
 //
 // Nodes under the body: "Title" (its "TitleText"), "Offers" ("Offer_0".."Offer_2"), "CloseBt".
 //
@@ -13,6 +14,8 @@
 #include <array>
 #include <memory>
 #include <string_view>
+
+#include "engine/scene/node_ref.h"
 
 #include "game/meta/buy_props_skill_item.h"
 #include "game/profile/rewards.h"
@@ -33,6 +36,9 @@ class BuySkillPanel final : public MyUIBase {
   void Show(const UiArgs& args) override;
   void Hide() override;
 
+  // The shop's title for `reward`: the booster's name, "Lives", or "Boosters" for another type.
+  static std::string_view Title(RewardType reward);
+
   [[nodiscard]] RewardType rewardType() const { return reward_; }
   [[nodiscard]] BuyPropsSkillItem& item(int index) const {
     return *items_.at(static_cast<std::size_t>(index));
@@ -43,6 +49,7 @@ class BuySkillPanel final : public MyUIBase {
 
  private:
   std::array<std::unique_ptr<BuyPropsSkillItem>, kOffers> items_;
+  sf::NodeRef titleText_;
   RewardType reward_ = RewardType::Reward01;
 };
 

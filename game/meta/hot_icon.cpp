@@ -4,26 +4,27 @@
 #include "game/meta/buy_hot_sale_panel.h"
 #include "game/meta/hot_sale_time.h"
 #include "game/meta/map_icon_caption.h"
+#include "game/meta/map_side_columns.h"
 #include "game/shell/app.h"
 #include "game/shell/interface_nodes.h"
 
 namespace sweetfall {
 namespace {
 
-constexpr sf::Vec2 kIconSize{128.0f, 128.0f};
+constexpr float kIconPixels = 128.0f;
 
 }  // namespace
 
 HotIcon::HotIcon(App& app, int type, const MapSceneParts& scene, sf::Vec2 at)
     : app_(app), type_(type), scheduler_(scene.scheduler) {
-  sf::Node& icon =
-      AddButton(scene.buttons, scene.parent, "HotIcon" + std::to_string(type), "hot_sale_icon", at,
-                kIconSize, [this] {
-                  app_.audio().Bt();
-                  app_.ui().OpenUI(type_ == 1 ? BuyHotSale1Panel::kName : BuyHotSale2Panel::kName);
-                });
+  sf::Node& icon = AddSideIcon(
+      scene.buttons, scene.parent, "HotIcon" + std::to_string(type), "hot_sale_icon", kIconPixels,
+      at, [this] {
+        app_.audio().Bt();
+        app_.ui().OpenUI(type_ == 1 ? BuyHotSale1Panel::kName : BuyHotSale2Panel::kName);
+      });
   icon_ = icon.Ref();
-  timeText_ = AddMapIconCaption(icon).Ref();
+  timeText_ = AddMapIconCaption(icon, kMapIconCaptionBelow).Ref();
   icon.SetActive(false);
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kButtonsPerPage = 12;
 // The path sways between these x values, two whole sways a page, so consecutive pages join
-// smoothly.
-constexpr float kSway = 190.0f;
+// smoothly; narrow enough that the buttons pass between the map's side columns of icons.
+constexpr float kSway = 150.0f;
 constexpr float kSwaysPerPage = 2.0f;
 
 std::vector<sf::Vec2> WindingPath() {

@@ -13,6 +13,8 @@
 #include "game/meta/free_reward_panel.h"
 #include "game/meta/hao_ping_panel.h"
 #include "game/meta/level_map_manager.h"
+#include "game/meta/map_page_title.h"
+#include "game/meta/map_side_columns.h"
 #include "game/meta/phb_ui.h"
 #include "game/meta/play_panel.h"
 #include "game/meta/setting_panel.h"
@@ -26,17 +28,19 @@ namespace {
 
 // --- Layout (content pixels, origin at the centre, y up) ---
 constexpr float kPageWidth = 720.0f;
-constexpr sf::Vec2 kLevelTextAt{0.0f, 490.0f};
-constexpr int kLevelTextFontSize = 50;
-constexpr sf::Vec2 kSettingAt{290.0f, 480.0f};
-constexpr sf::Vec2 kSignAt{-290.0f, 480.0f};
-constexpr sf::Vec2 kRoundButtonSize{96.0f, 96.0f};
-constexpr sf::Vec2 kRedPointAt{32.0f, 32.0f};
-constexpr sf::Vec2 kStarBoxAt{-275.0f, 330.0f};
-constexpr sf::Vec2 kLevelBoxAt{275.0f, 330.0f};
-constexpr sf::Vec2 kKeyBoxAt{-275.0f, 150.0f};
-constexpr sf::Vec2 kCatAt{-275.0f, -210.0f};
-constexpr sf::Vec2 kCatButtonSize{112.0f, 112.0f};
+// "Level N" is written on a dark pill so it reads over every page's scenery.
+constexpr sf::Vec2 kLevelPlateAt{0.0f, 480.0f};
+constexpr int kLevelTextFontSize = 44;
+constexpr sf::Vec2 kSettingAt = MapSideColumns::TopRight();
+constexpr float kSettingPixels = 128.0f;
+constexpr sf::Vec2 kSignAt = MapSideColumns::TopLeft();
+constexpr float kSignPixels = 110.0f;
+constexpr sf::Vec2 kRedPointAt{36.0f, 36.0f};
+constexpr sf::Vec2 kStarBoxAt = MapSideColumns::Left(0);
+constexpr sf::Vec2 kLevelBoxAt = MapSideColumns::Right(0);
+constexpr sf::Vec2 kKeyBoxAt = MapSideColumns::Left(1);
+constexpr sf::Vec2 kCatAt = MapSideColumns::Left(3);
+constexpr float kCatPixels = 112.0f;
 constexpr sf::Vec2 kPlayAt{0.0f, -430.0f};
 constexpr sf::Vec2 kPlaySize{340.0f, 120.0f};
 constexpr float kTabsY = -570.0f;  // the selected tab stands on the screen's lower edge
@@ -81,7 +85,7 @@ void LevelSceneUI::Build() {
   sf::Node& left = pages_->CreateChild("LeftPage");
   left.SetPosition({-kPageWidth, 0.0f, 0.0f});
   AddPicture(left, "Bg", "home_bg", {});
-  AddLabel(left, "Title", "Rewards", {0.0f, 300.0f}, 56);
+  AddMapPageTitle(left, "Rewards");
   mapPage_ = &pages_->CreateChild("MapPage");
   sf::Node& right = pages_->CreateChild("RightPage");
   right.SetPosition({kPageWidth, 0.0f, 0.0f});
@@ -94,16 +98,17 @@ void LevelSceneUI::Build() {
   UserData& user = app_.user();
   ui_ = &scene_.parent.CreateChild("UI");
   sf::Node& ui = *ui_;
-  levelText = AddLabel(ui, "LevelText", {}, kLevelTextAt, kLevelTextFontSize).Ref();
-  sf::Node& sign = AddButton(scene_.buttons, ui, "SignBt", "sign_button", kSignAt, kRoundButtonSize,
-                             [this] { ClickSignUI(); });
+  sf::Node& levelPlate = AddPicture(ui, "LevelPlate", "hud_counter", kLevelPlateAt);
+  levelText = AddLabel(levelPlate, "LevelText", {}, {0.0f, 2.0f}, kLevelTextFontSize).Ref();
+  sf::Node& sign = AddSideIcon(scene_.buttons, ui, "SignBt", "sign_button", kSignPixels, kSignAt,
+                               [this] { ClickSignUI(); });
   redPoint_SignObj = AddPicture(sign, "RedPoint", "red_dot", kRedPointAt).Ref();
-  AddButton(scene_.buttons, ui, "SettingBt", "button_settings", kSettingAt, kRoundButtonSize,
-            [this] { SettingClick(); });
+  AddSideIcon(scene_.buttons, ui, "SettingBt", "button_settings", kSettingPixels, kSettingAt,
+              [this] { SettingClick(); });
   const MapSceneParts boxScene{ui, scene_.buttons, scene_.scheduler, scene_.tweens};
   mapWidgetsAt_ = ui.childCount();
-  AddButton(scene_.buttons, ui, "CatBt", "cat_button", kCatAt, kCatButtonSize,
-            [this] { ClickCat(); });
+  AddSideIcon(scene_.buttons, ui, "CatBt", "cat_button", kCatPixels, kCatAt,
+              [this] { ClickCat(); });
   starBox_ = std::make_unique<BoxWidget>(BoxKind::Star, user, boxScene, kStarBoxAt,
                                          [this] { ClickBox(*starBox_, "StarBoxPanel"); });
   levelBox_ = std::make_unique<BoxWidget>(BoxKind::Level, user, boxScene, kLevelBoxAt,

@@ -5,15 +5,17 @@
 namespace sweetfall {
 namespace {
 
-constexpr sf::Vec2 kCaptionAt{0.0f, -62.0f};
-constexpr float kPillScale = 0.62f;
-constexpr int kFontSize = 26;
+// The pill as drawn on the screen: a little wider than a side icon.
+constexpr float kPillScale = 0.45f;
+constexpr int kFontSize = 44;
 
 }  // namespace
 
-sf::Node& AddMapIconCaption(sf::Node& icon) {
-  sf::Node& pill = AddPicture(icon, "Caption", "hud_counter", kCaptionAt, kPillScale);
-  return AddLabel(pill, "Text", {}, {0.0f, 2.0f / kPillScale}, kFontSize);
+sf::Node& AddMapIconCaption(sf::Node& icon, float below) {
+  const float iconScale = icon.scale().x;
+  sf::Node& pill = AddPicture(icon, "Caption", "hud_counter", {0.0f, -below / iconScale},
+                              kPillScale / iconScale);
+  return AddLabel(pill, "Text", {}, {0.0f, 2.0f}, kFontSize);
 }
 
 }  // namespace sweetfall

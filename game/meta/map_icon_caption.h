@@ -1,6 +1,7 @@
 #pragma once
-// The caption under an offer's icon on the map (the time left, the coins saved): white text on a
-// dark pill, so it reads over any part of the map.
+// The caption under a side icon of the map (the time left, the coins saved, a box's count):
+// white text on a dark pill, so it reads over any part of the map. The pill and its text show
+// at the same size under every side icon, whatever the scale the icon is drawn at.
 //
 // Nodes under the icon: "Caption" (the pill) with "Text".
 
@@ -8,7 +9,11 @@
 
 namespace sweetfall {
 
-// Adds the caption under `icon` and returns its label.
-sf::Node& AddMapIconCaption(sf::Node& icon);
+// Where the caption stands under an offer's icon, in content pixels below its centre.
+inline constexpr float kMapIconCaptionBelow = 45.0f;
+
+// Adds the caption `below` content pixels under the centre of `icon` (already scaled as it is
+// drawn) and returns its label.
+sf::Node& AddMapIconCaption(sf::Node& icon, float below);
 
 }  // namespace sweetfall

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/scheduler.h"
+#include "game/meta/map_page_title.h"
 #include "game/meta/phb_builtin.h"
 #include "game/meta/phb_name_panel.h"
 #include "game/profile/phb_world_data.h"
@@ -14,7 +15,6 @@
 namespace sweetfall {
 namespace {
 
-constexpr sf::Vec2 kTitleAt{0.0f, 385.0f};
 // The list's window on the page: between the title and the tab bar.
 constexpr float kListTop = 335.0f;
 constexpr float kListBottom = -490.0f;
@@ -28,7 +28,7 @@ float ListHeight() { return kListTop - kListBottom; }
 }  // namespace
 
 PhbUI::PhbUI(App& app, MapSceneParts page) : app_(app), page_(page) {
-  AddLabel(page_.parent, "Title", "Ranking", kTitleAt, 56);
+  AddMapPageTitle(page_.parent, "Ranking");
   sf::Node& list = page_.parent.CreateChild("List");
   list.SetPosition({0.0f, kListTop, 0.0f});
   list.SetClip(sf::ClipRect{{0.0f, -ListHeight() / 2.0f}, {kListWidth, ListHeight()}});

@@ -1,6 +1,7 @@
 #include "game/meta/reward_icons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -10,8 +11,9 @@
 namespace sweetfall {
 namespace {
 
+// The count's place and size as shown, whatever the icons' scale.
 constexpr float kCountBelow = 62.0f;
-constexpr int kCountFontSize = 34;
+constexpr float kCountFontSize = 34.0f;
 
 }  // namespace
 
@@ -28,8 +30,9 @@ void ShowRewardIcons(sf::Node& parent, const RewardControl& rewards,
     const auto index = static_cast<std::size_t>(i);
     sf::Node& icon = AddPicture(parent, "Reward_" + std::to_string(i),
                                 "reward_" + std::to_string(rewards.ltype[index]), at, layout.scale);
-    AddLabel(icon, "Count", std::to_string(rewards.lnum[index]),
-             {0.0f, -kCountBelow / layout.scale}, kCountFontSize, MyUIBase::kBodyTextColour);
+    AddLabel(
+        icon, "Count", std::to_string(rewards.lnum[index]), {0.0f, -kCountBelow / layout.scale},
+        static_cast<int>(std::lround(kCountFontSize / layout.scale)), MyUIBase::kBodyTextColour);
   }
 }
 

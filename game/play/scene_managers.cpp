@@ -69,6 +69,7 @@ GameScene::GameScene(App& app, std::uint64_t seed)
   boosters_ = std::make_unique<Boosters>(*this, root_->CreateChild("BoosterRow"));
   catTasks_ = std::make_unique<CatTaskManager>(app.tables().Instance<DataCatTask>(), app.user(),
                                                app.log());
+  frames_->AddEndFrame([this] { catTasks_->Flush(); });
 
   objGeneration_->SetSkillHandoff(skillManager_.get());
   gameManager_->SetGameUI(gameUI_.get());

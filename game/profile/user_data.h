@@ -71,6 +71,9 @@ class UserData {
 
   const ProfileClock& clock() const { return clock_; }
 
+  // Runs `writes` (calls of this profile's setters) as one commit of the store.
+  void Batch(const std::function<void()>& writes) { store_.Batch(writes); }
+
   // --- Level progress, coins and boosters ---
 
   // Highest unlocked level number; 1 on a new profile.

@@ -1,6 +1,7 @@
 #include "game/scene/cat_task_manager.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "engine/core/log.h"
 
 #include "game/data/data_cat_task.h"
+#include "game/profile/stored_encoding.h"
 #include "game/profile/user_data.h"
 
 namespace sweetfall {
@@ -40,6 +42,8 @@ CatTaskManager::CatTaskManager(const DataCatTask& table, UserData& user, sf::Log
   }
 }
 
+CatTaskManager::~CatTaskManager() { Flush(); }
+
 void CatTaskManager::RemoveObj(std::string_view objKey) {
   for (const auto& [colour, type] : kColourTaskTypes) {
     if (objKey == colour) Add(type, 1);
@@ -61,7 +65,18 @@ const std::vector<std::string>& CatTaskManager::TasksOfType(std::string_view typ
 }
 
 void CatTaskManager::Add(std::string_view type, int amount) {
-  for (const std::string& id : TasksOfType(type)) user_.DB_CatTaskValue(id, amount, true);
+  for (const std::string& id : TasksOfType(type)) {
+    int& pending = pending_[id];
+    pending = SaturatedCount(std::int64_t{pending} + amount);
+  }
+}
+
+void CatTaskManager::Flush() {
+  if (pending_.empty()) return;
+  user_.Batch([this] {
+    for (const auto& [id, amount] : pending_) user_.DB_CatTaskValue(id, amount, true);
+  });
+  pending_.clear();
 }
 
 }  // namespace sweetfall

@@ -44,7 +44,7 @@ start_game "$binary" --profile "$work/profile.db" --map --seed "$SEED"
 sleep 2
 screenshot map
 
-tap -275 -210
+tap -294 -115
 wait_for_log 'ui: open CatPanel' 10
 sleep 1.5
 screenshot cat-panel

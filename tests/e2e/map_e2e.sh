@@ -142,7 +142,7 @@ rm -f "$work"/profile.db*
   >/dev/null || fail "sweetfall-sim could not prepare the profile"
 launch win
 screenshot prepared
-tap -290 330
+tap -294 350
 wait_for_log 'ui: open StarBoxPanel' 10
 sleep 1
 screenshot star-box

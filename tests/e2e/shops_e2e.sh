@@ -67,7 +67,7 @@ sleep 1
 # --- Lives: the "+" beside the lives; one life for 200 coins ---
 open_panel -240 556 BuyLovePanelUI
 screenshot lives
-tap -135 -125
+tap -135 -150
 sleep 2
 screenshot life-bought
 
@@ -84,7 +84,7 @@ tap 262 240
 sleep 1
 
 # --- The hot sale started by the day's first run: its icon counts down ---
-open_panel 275 150 'BuyHotSale[12]Panel'
+open_panel 294 195 'BuyHotSale[12]Panel'
 screenshot hot-sale
 tap 0 -270
 wait_for_log 'DesktopHost: purchase of HotSale[12]' 10
@@ -94,7 +94,7 @@ tap 262 340
 sleep 1
 
 # --- The piggy bank, full: bought, it empties and closes ---
-open_panel 275 -30 BuyJingZhuPanel
+open_panel 294 40 BuyJingZhuPanel
 screenshot piggy-bank
 tap 60 -280
 wait_for_log 'DesktopHost: purchase of JingZhu' 10
@@ -102,7 +102,7 @@ sleep 3
 screenshot piggy-bank-bought
 
 # --- A free reward: the first slot's advert card plays to its end ---
-open_panel -275 -30 FreeRewardPanel
+open_panel -294 40 FreeRewardPanel
 screenshot free-reward
 tap -150 -230
 sleep 1
@@ -114,7 +114,7 @@ tap 262 340
 sleep 1
 
 # --- The crown streak: the bar moves from one crown to two ---
-open_panel 275 -210 CrownPanel
+open_panel 294 -115 CrownPanel
 sleep 1
 screenshot crown
 tap 240 225

@@ -40,6 +40,24 @@ constexpr const char* kSmallLevel = R"({
   }
 })";
 
+// A 3 x 2 board holding each colour twice: no line can ever be made, so no reshuffle gives it a
+// move and the level is lost at its opening with every move left.
+constexpr const char* kDeadEndLevel = R"({
+  "name": "dead end", "game": {"moves": 5, "type": 2, "target": [{"goal": 10}]},
+  "score1": 1000, "score2": 2000, "score3": 3000,
+  "colors": {"A": 1, "B": 1, "C": 1},
+  "board": {
+    "size": {"width": 3, "height": 2},
+    "floor": [["F","F","F"],["F","F","F"]],
+    "top": [["N","N","N"],["N","N","N"]],
+    "down": [["N","N","N"],["N","N","N"]],
+    "obj": [["A#0#@#@","B#0#@#@","C#0#@#@"],
+            ["B#0#@#@","C#0#@#@","A#0#@#@"]],
+    "collect": [["N","N","N"],["N","N","N"]],
+    "portal": [["N","N","N"],["N","N","N"]]
+  }
+})";
+
 using SimTool = ToolTest<kSimToolPath>;
 using Json = nlohmann::ordered_json;
 
@@ -158,13 +176,26 @@ TEST_F(SimTool, AcceptingTheExtraMovesOfferTurnsALossIntoAWin) {
                                             "--seed", "2",        "--bot", "greedy", "--json"};
   const RunResult declined = Run(command);
   ASSERT_EQ(declined.exit_code, 0) << declined.err;
-  EXPECT_NE(declined.out.find("\"result\":\"lose\""), std::string::npos) << declined.out;
+  EXPECT_NE(declined.out.find("\"result\":\"lose\",\"loss\":\"out_of_moves\""),
+            std::string::npos)
+      << declined.out;
 
   std::vector<std::string> accepting = command;
   accepting.push_back("--accept-offers");
   const RunResult accepted = Run(accepting);
   ASSERT_EQ(accepted.exit_code, 0) << accepted.err;
   EXPECT_NE(accepted.out.find("\"result\":\"win\""), std::string::npos) << accepted.out;
+}
+
+TEST_F(SimTool, ALevelLostToABoardNoReshuffleCanMendSaysSo) {
+  Write("dead-end.json", kDeadEndLevel);
+  const RunResult result =
+      Run({"script", "--level-file", Path("dead-end.json").string(), "--moves", "0,0>0,1"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "result lose (no_move_after_shuffle)") << result.out;
+  EXPECT_NE(result.out.find("moves-left 5"), std::string::npos) << result.out;
 }
 
 TEST_F(SimTool, ARunCutOffAtTheFrameCapSaysWhatWasStillRunning) {

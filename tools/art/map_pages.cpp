@@ -3,7 +3,7 @@
 // page past the level buttons; the base below the first page; the marker balloon and the glow
 // under the newest level's button; the bottom tab bar, the sign-in button and its notice dot.
 //
-// The road follows the same curve as the buttons (two whole sways a page, 190 pixels each way
+// The road follows the same curve as the buttons (two whole sways a page, 150 pixels each way
 // from the centre line), so the game's button places and the picture agree; a page starts and
 // ends on the centre line, so the pages join into one road.
 
@@ -29,7 +29,7 @@ constexpr int kPageHeight = 3304;
 constexpr int kTiles = 4;
 constexpr int kTileHeight = kPageHeight / kTiles;
 constexpr int kBaseHeight = 545;
-constexpr double kSway = 190.0;
+constexpr double kSway = 150.0;
 constexpr double kSwaysPerPage = 2.0;
 constexpr double kRoadWidth = 64.0;
 

@@ -1,7 +1,8 @@
 // Every screen and panel of the game laid out as the window shows it, with every label measured
 // with the real font: no label leaves the plate, button or panel it is written on, no two buttons
 // overlap, no button of a panel reaches over the sides of the panel's frame, and nothing lies
-// outside the 720 x 1280 screen, except in the few places listed below where that is meant.
+// outside the 720 x 1280 screen, except in the few places listed below where that is meant; on the
+// map, no icon of the side columns stands in the lane the level road's buttons scroll along.
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,6 @@ constexpr std::array kMeantOffScreen = {
           "swiped or scrolled to"},
 };
 
-// Labels written across the edge of the picture they belong to on purpose.
-constexpr std::array kMeantOverhangs = {
-    Meant{"StarBox/CountText", "a reward box's count is written on the bar under the box"},
-    Meant{"LevelBox/CountText", "a reward box's count is written on the bar under the box"},
-    Meant{"KeyBox/CountText", "a reward box's count is written on the bar under the box"},
-};
-
 // Buttons that sit across a side of their panel's frame on purpose.
 constexpr std::array kMeantPastThePanel = {
     Meant{"CloseBt", "a panel's close button sits on the corner of its frame"},
@@ -57,6 +51,14 @@ constexpr std::array kMeantOverlaps = {
           "the scrolling map's level buttons pass under the map's fixed "
           "bars and buttons"},
 };
+
+// The map's fixed icons down both sides of the screen. The road's level buttons scroll up and down
+// under them, so an icon whose column crosses a button's at any height would cover it sooner or
+// later.
+constexpr std::array<std::string_view, 11> kMapSideIcons = {
+    "SignBt", "SettingBt", "StarBox",  "LevelBox",  "KeyBox", "FreeBt",
+    "CatBt",  "HotIcon1",  "HotIcon2", "PiggyIcon", "CrownBt"};
+constexpr std::string_view kMapLevelButtons = "Map/Content";
 
 // Whether `pattern` names whole steps of `path`: "Map/Content" matches "Pages/Map/Content/Tile".
 bool Matches(std::string_view path, std::string_view pattern) {
@@ -85,7 +87,7 @@ TEST(LayoutCheckTest, EveryScreenCanBeBuilt) {
 TEST(LayoutCheckTest, EveryLabelStaysInsideWhatItIsWrittenOn) {
   for (const SeenShot& shot : Record().shots) {
     for (const SeenBox& box : shot.boxes) {
-      if (box.kind != DrawnBox::Kind::Label || !box.holder || IsMeant(kMeantOverhangs, box.path)) {
+      if (box.kind != DrawnBox::Kind::Label || !box.holder) {
         continue;
       }
       EXPECT_TRUE(box.holder->Inset(kRim).Holds(box.rect, kSlack))
@@ -121,6 +123,39 @@ TEST(LayoutCheckTest, NoTwoButtonsOverlap) {
       }
     }
   }
+}
+
+bool IsMapSideIcon(std::string_view path) {
+  return std::any_of(kMapSideIcons.begin(), kMapSideIcons.end(),
+                     [&](std::string_view icon) { return Matches(path, icon); });
+}
+
+bool IsMapLevelButton(const SeenBox& box) {
+  return box.kind == DrawnBox::Kind::Button && Matches(box.path, kMapLevelButtons);
+}
+
+TEST(LayoutCheckTest, TheMapsSideIconsStandClearOfTheLevelRoad) {
+  int mapShots = 0;
+  for (const SeenShot& shot : Record().shots) {
+    std::vector<const SeenBox*> levelButtons;
+    std::vector<const SeenBox*> sideIcons;
+    for (const SeenBox& box : shot.boxes) {
+      if (IsMapLevelButton(box)) levelButtons.push_back(&box);
+      if (IsMapSideIcon(box.path)) sideIcons.push_back(&box);
+    }
+    if (levelButtons.empty() || sideIcons.empty()) continue;
+    ++mapShots;
+    for (const SeenBox* icon : sideIcons) {
+      for (const SeenBox* button : levelButtons) {
+        const bool sharesColumn = icon->rect.left < button->rect.right - kSlack &&
+                                  button->rect.left < icon->rect.right - kSlack;
+        EXPECT_FALSE(sharesColumn)
+            << shot.name << ": " << icon->path << " " << Describe(icon->rect)
+            << " stands in the column of " << button->path << " " << Describe(button->rect);
+      }
+    }
+  }
+  EXPECT_GT(mapShots, 0) << "no shot shows the map's level buttons with its side icons";
 }
 
 TEST(LayoutCheckTest, NoButtonOfAPanelReachesOverTheSidesOfItsFrame) {

@@ -239,13 +239,6 @@ TEST_F(SdlInputSourceTest, TypingKeepsItsOrderAndBackspaceRepeatsWhileHeld) {
   EXPECT_TRUE(input_.typing().empty()) << "typing belongs to one frame";
 }
 
-TEST_F(SdlInputSourceTest, ThePlatformsTextInputIsOnOnlyWhileWanted) {
-  for (const bool wanted : {false, false, true, true, false}) {
-    source_.WantText(wanted);
-    EXPECT_EQ(SDL_IsTextInputActive() == SDL_TRUE, wanted);
-  }
-}
-
 TEST_F(SdlInputSourceTest, AQuitRequestStaysUntilActedOn) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;

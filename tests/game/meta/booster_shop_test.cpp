@@ -1,6 +1,6 @@
 // The booster shop: three offers of a reward type priced by the booster-price table, buying with
-// coins, the coin packs when coins are short, and the purchases of the level's and the
-// level-start panel's boosters going through it.
+// coins, the coin packs when coins are short, the title naming what is sold, and the purchases of
+// the level's and the level-start panel's boosters going through it.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,25 @@ TEST_F(BoosterShopTest, OffersThreeSixAndNineAtTheTablesPrices) {
   ASSERT_NE(icon, nullptr);
   ASSERT_NE(icon->sprite(), nullptr);
   EXPECT_EQ(icon->sprite()->key, "reward_2");
+}
+
+TEST_F(BoosterShopTest, IsTitledByWhatItSellsEachTimeItOpens) {
+  struct Case {
+    RewardType reward;
+    const char* title;
+  };
+  const Case cases[] = {{RewardType::Reward01, "Hammer"},    {RewardType::Reward03, "Glove"},
+                        {RewardType::Reward04, "Bomb"},      {RewardType::Reward06, "Colour Bomb"},
+                        {RewardType::Reward07, "Lives"},     {RewardType::Reward02, "Brush"},
+                        {RewardType::Reward05, "Line Candy"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    OpenShop(app(), c.reward);
+    EXPECT_EQ(PanelText(BuySkillPanel::kName, "Rect/Title/TitleText"), c.title);
+    TapPanel(BuySkillPanel::kName, "Rect/CloseBt");
+    StepRunFrames(30);
+    ASSERT_FALSE(Shown(BuySkillPanel::kName));
+  }
 }
 
 TEST_F(BoosterShopTest, BuyingTakesThePriceGrantsTheCountAndClosesTheShop) {

@@ -131,7 +131,7 @@ TEST_F(MapSceneTest, ButtonsShowPassedLevelsWithTheirStarsAndHideLevelsThatDoNot
   for (int level = 1; level <= 10; ++level) looks.push_back(Looks(level));
   EXPECT_EQ(looks,
             (std::vector<std::string>{"o3", "o1", "o0", "o0", "c0", "l", "l", "l", "-", "-"}));
-  EXPECT_EQ(LabelText(map_->root().Find("UI/LevelText")->Ref()), "Level 5");
+  EXPECT_EQ(LabelText(map_->root().Find("UI/LevelPlate/LevelText")->Ref()), "Level 5");
 }
 
 TEST_F(MapSceneTest, ScrollingTheWholeMapNeverShowsAnEmptyPage) {

@@ -135,6 +135,8 @@ TEST(CatTasksInPlay, ATaskIdOfADamagedProfileIsLeftOutAndTheRestStillCount) {
   tasks.RemoveObj("A_B");  // a caramel candy is not a plain red one
   tasks.WinLevel();
   UserData& user = board.scene().user();
+  EXPECT_EQ(user.DB_CatTaskValue("1"), 0) << "progress waits for the end of the frame";
+  board.scene().frames().Step();
   EXPECT_EQ(user.DB_CatTaskValue("1"), 1);
   EXPECT_EQ(user.DB_CatTaskValue("9"), 1);
   EXPECT_EQ(user.DB_CatTaskValue("x"), 0);
