@@ -81,6 +81,14 @@ bool Obj_MQ::Add() {
 sf::Task Obj_MQ::TriggerSkill() {
   skillIng = true;
   std::vector<Obj*> targets = Ulti::GetObj_C_Skill(scene_, kAnyColour);
+  // An area special waiting for its second blast has fired once already: taking it would fire
+  // its first blast again and keep it on the board, and specials around the ball would charge
+  // it again with every firing, a chain that never ends. It is left for its second blast, as
+  // every other effect leaves it.
+  std::erase_if(targets, [](const Obj* target) {
+    return target->data.waitSkillTwoRemove ||
+           target->data.objState() == ObjState::WaitSkillTwoRemove;
+  });
   for (Obj* target : targets) target->data.SetObjState(ObjState::WaitRemove);
 
   // Pieces are pooled: a target taken by another effect during the beams may already be back

@@ -2,7 +2,8 @@
 // The magic ball ("MQ"): its picture, its charge counter and its firing. Every hit charges the
 // ball; a fresh ball fires on its fourth hit and then on every third. Firing picks one colour
 // with the colour finder (the first eligible candy from row 0 upward, left to right), claims
-// every candy of it at once, draws a beam to each one it still holds 0.1 s apart, and 1.5 s
+// every candy of it at once but the area specials waiting for their second blast, which it
+// leaves to that blast, draws a beam to each one it still holds 0.1 s apart, and 1.5 s
 // after the last beam registers one removal event for them and hands each to the chain rule of
 // the specials manager: plain candies leave, specials fire. Hits that arrive while the ball
 // fires are ignored.

@@ -1,27 +1,32 @@
-// Firing one special: line specials emptying outward, chains, area specials blasting twice, and
-// what the chain rule does with specials it reaches.
+// Firing one special: line specials emptying outward, chains, area specials blasting twice, what
+// the chain rule does with specials it reaches, and a magic ball firing among area specials.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/board/top_generation.h"
 #include "game/level/run_state.h"
 #include "game/match/obj.h"
+#include "game/match/obj_mq.h"
 #include "game/match/remove_manager.h"
 #include "game/play/game_manager.h"
 #include "tests/game/skills/skill_board.h"
+#include "tests/support/move_player.h"
 
 namespace sweetfall {
 namespace {
 
 using testing::Block;
+using testing::FinishMove;
 using testing::kCandyColours;
 using testing::kRefillColours;
 using testing::LeavingFrames;
+using testing::MoveEnd;
 using testing::Pattern;
 using testing::PieceLevel;
 using testing::SkillBoard;
@@ -173,6 +178,50 @@ TEST(PlainFiring, RemovesNothingAroundAndThenThePiece) {
   board.Step();
   EXPECT_FALSE(board.scene().flags().skillPlayIng);
 }
+
+// Area specials of the magic ball's colour fired around a ball one hit short of firing: their
+// first blasts fire it while they wait for their second blasts. On these boards a ball that took
+// them fired their first blasts again, and those charged it for its next firing, without end.
+struct BallAmongAreaSpecials {
+  int height;
+  int width;
+  Cell ball;
+  std::vector<Cell> specials;
+};
+
+void PrintTo(const BallAmongAreaSpecials& layout, std::ostream* out) {
+  *out << layout.height << "x" << layout.width << " board, ball at " << layout.ball.row << ","
+       << layout.ball.column << ", specials at";
+  for (const Cell cell : layout.specials) *out << " " << cell.row << "," << cell.column;
+}
+
+class MagicBallChain : public ::testing::TestWithParam<BallAmongAreaSpecials> {};
+
+TEST_P(MagicBallChain, LeavesSpecialsWaitingForTheirSecondBlastToItAndTheChainEnds) {
+  const BallAmongAreaSpecials& layout = GetParam();
+  std::map<Cell, std::string> tokens = {{layout.ball, "MQ"}, {{0, 0}, "A"}};
+  for (const Cell cell : layout.specials) tokens[cell] = "A:4";
+  SkillBoard board(
+      PieceLevel(Pattern(layout.height, layout.width, tokens), {}, {"B", "C", "D", "E"}));
+  Obj& ball = board.Piece(layout.ball);
+  for (int hit = 0; hit < Obj_MQ::kHitsPerFiring; ++hit) ball.RemoveMQ();
+  std::vector<Obj*> specials;
+  for (const Cell cell : layout.specials) specials.push_back(&board.Piece(cell));
+  for (Obj* special : specials) board.manager().TriggerSkill(*special);
+
+  ASSERT_TRUE(board.StepUntil([&] { return ball.obj_MQ->skillIng; }, 1.0));
+  for (const Obj* special : specials) {
+    EXPECT_EQ(special->data.objState(), ObjState::WaitSkillTwoRemove)
+        << "a special waiting for its second blast is not the ball's to take";
+  }
+  EXPECT_EQ(FinishMove(board), MoveEnd::Still);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardsThatNeverSettledBefore, MagicBallChain,
+    ::testing::Values(BallAmongAreaSpecials{4, 5, {2, 2}, {{2, 0}, {2, 4}, {0, 1}}},
+                      BallAmongAreaSpecials{4, 5, {2, 2}, {{0, 2}, {1, 4}, {1, 0}}},
+                      BallAmongAreaSpecials{5, 5, {1, 1}, {{0, 0}, {2, 2}, {0, 2}}}));
 
 }  // namespace
 }  // namespace sweetfall
