@@ -23,9 +23,7 @@ source "$(dirname "$0")/window_lib.sh"
 binary=$1
 sim=$2
 artifacts=$3
-mkdir -p "$artifacts"
-rm -f "$artifacts"/*.png "$artifacts"/*.log
-work=$(mktemp -d)
+prepare_folders
 log=$artifacts/game.log
 
 # The stored integer KEY of the profile, read through the game's own store.

@@ -29,9 +29,7 @@ sim=$2
 replay=$3
 replay_2=$4
 artifacts=$5
-mkdir -p "$artifacts"
-rm -f "$artifacts"/*.png "$artifacts"/*.log
-work=$(mktemp -d)
+prepare_folders
 log=$artifacts/game.log
 
 # Pixels of the map region that differ between the screenshots named FIRST and SECOND.

@@ -30,9 +30,7 @@ source "$(dirname "$0")/window_lib.sh"
 binary=$1
 sim=$2
 artifacts=$3
-mkdir -p "$artifacts"
-rm -f "$artifacts"/*.png "$artifacts"/*.log
-work=$(mktemp -d)
+prepare_folders
 
 # The colour of the screenshot NAME at screen point (x, y), as "R G B".
 pixel() {

@@ -22,9 +22,7 @@ source "$(dirname "$0")/window_lib.sh"
 binary=$1
 sim=$2
 artifacts=$3
-mkdir -p "$artifacts"
-rm -f "$artifacts"/*.png "$artifacts"/*.log
-work=$(mktemp -d)
+prepare_folders
 log=$artifacts/game.log
 
 # Opens a panel by tapping (X, Y) and waits for the window manager to log it.

@@ -26,9 +26,7 @@ source "$(dirname "$0")/window_lib.sh"
 binary=$1
 replay=$2
 artifacts=$3
-mkdir -p "$artifacts"
-rm -f "$artifacts"/*.png "$artifacts"/game.log
-work=$(mktemp -d)
+prepare_folders
 
 # The last progress line of level 1: "moves score".
 level_progress() {

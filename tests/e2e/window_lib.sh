@@ -2,7 +2,8 @@
 # Re-runs the calling script inside Xvfb (skipping when xvfb-run or xdotool is missing) and
 # gives it: fail, screenshot, region_difference, shot_difference, tap, drag, wait_for_log,
 # start_game and quit_game. The caller sets `artifacts` (a folder for screenshots and game.log)
-# and `work` (a scratch folder) before start_game.
+# and calls prepare_folders, which empties it of an earlier run's and makes `work` (a scratch
+# folder), before start_game.
 
 readonly SKIP=77
 
@@ -28,6 +29,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+prepare_folders() {
+  mkdir -p "$artifacts"
+  rm -f "$artifacts"/*.png "$artifacts"/*.log
+  work=$(mktemp -d)
+}
 
 fail() {
   echo "FAILED: $*"

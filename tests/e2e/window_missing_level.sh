@@ -19,9 +19,7 @@ source "$(dirname "$0")/window_lib.sh"
 binary=$1
 data=$2
 artifacts=$3
-mkdir -p "$artifacts"
-rm -f "$artifacts"/*.png "$artifacts"/game.log
-work=$(mktemp -d)
+prepare_folders
 
 cp -r "$data" "$work/data"
 rm "$work/data/qmb2021LevelData/qmbLevel_1.data"
