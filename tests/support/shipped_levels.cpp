@@ -77,4 +77,17 @@ LevelSource ShippedLevel(int number) {
   }
 }
 
+std::vector<int> ShippedLevelBlocks(int size, int after) {
+  std::vector<int> blocks;
+  for (const int level : ShippedLevelNumbers()) {
+    const int block = (level - 1) / size;
+    if (level > after && (blocks.empty() || blocks.back() != block)) blocks.push_back(block);
+  }
+  return blocks;
+}
+
+std::string LevelBlockName(int block, int size) {
+  return "Levels" + std::to_string(block * size + 1) + "To" + std::to_string(block * size + size);
+}
+
 }  // namespace sweetfall::testing

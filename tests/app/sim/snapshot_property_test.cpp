@@ -141,19 +141,10 @@ TEST(SnapshotBoards, ThatOncePartedPlayOnAlike) {
   }
 }
 
-std::vector<int> Blocks() {
-  std::vector<int> blocks;
-  for (const int level : testing::ShippedLevelNumbers()) {
-    const int block = (level - 1) / kBlock;
-    if (blocks.empty() || blocks.back() != block) blocks.push_back(block);
-  }
-  return blocks;
-}
-
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, SnapshotProperty, ::testing::ValuesIn(Blocks()),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, SnapshotProperty,
+                         ::testing::ValuesIn(testing::ShippedLevelBlocks(kBlock)),
                          [](const ::testing::TestParamInfo<int>& param) {
-                           return "Levels" + std::to_string(param.param * kBlock + 1) + "To" +
-                                  std::to_string(param.param * kBlock + kBlock);
+                           return testing::LevelBlockName(param.param, kBlock);
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SnapshotProperty);
 

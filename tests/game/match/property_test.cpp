@@ -386,20 +386,11 @@ TEST_P(GeneratedLevelPlay, RandomMovesKeepTheBoardWhole) {
   RecordTally(tally);
 }
 
-std::vector<int> GeneratedBlocks() {
-  std::vector<int> blocks;
-  for (const int level : testing::ShippedLevelNumbers()) {
-    const int block = (level - 1) / kBlock;
-    if (level > kLastHandMadeLevel && (blocks.empty() || blocks.back() != block))
-      blocks.push_back(block);
-  }
-  return blocks;
-}
-
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, GeneratedLevelPlay, ::testing::ValuesIn(GeneratedBlocks()),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, GeneratedLevelPlay,
+                         ::testing::ValuesIn(testing::ShippedLevelBlocks(kBlock,
+                                                                         kLastHandMadeLevel)),
                          [](const ::testing::TestParamInfo<int>& param) {
-                           return "Levels" + std::to_string(param.param * kBlock + 1) + "To" +
-                                  std::to_string(param.param * kBlock + kBlock);
+                           return testing::LevelBlockName(param.param, kBlock);
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GeneratedLevelPlay);
 
