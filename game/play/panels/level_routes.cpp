@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/profile/bridge_ad_routes.h"
 #include "game/shell/app.h"
 
 namespace sweetfall {
@@ -13,15 +12,6 @@ MyUIBase* OpenPanelByName(App& app, std::string_view name, const UiArgs& args) {
     return nullptr;
   }
   return &app.ui().OpenUI(name, args);
-}
-
-bool ExitsToMap(App& app) {
-  return app.pay().settings().inmap && app.user().DB_SelectLevel() > kInMapAboveLevel;
-}
-
-void LeaveForMap(App& app) {
-  app.bridge().ShowInterstitialAd(kInterstitialLose);
-  app.transition().LoadLevel(SceneType::vqmap);
 }
 
 void ChainNextLevel(App& app) {

@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "game/play/map_exit.h"
 #include "game/shell/ui_args.h"
 
 namespace sweetfall {
@@ -25,17 +26,10 @@ inline constexpr std::string_view kStarBoxPanel = "StarBoxPanel";
 
 // Levels up to this one follow each other without the level-start panel.
 inline constexpr int kChainedLevelsUpTo = 10;
-// With the store's `inmap` setting, levels from the one after this go back to the map.
-inline constexpr int kInMapAboveLevel = 2;
 
 // Opens panel `name` with `args`; null (and an error line) when it has no template.
 MyUIBase* OpenPanelByName(App& app, std::string_view name, const UiArgs& args = {});
 
-// The store's `inmap` setting sends this level's exit to the map: set, and DB_SelectLevel is
-// above kInMapAboveLevel.
-bool ExitsToMap(App& app);
-// The interstitial advert "Lose", then the transition to the map.
-void LeaveForMap(App& app);
 // Starts DB_SelectLevel at once: it becomes the level to load (with the crown gift owed while
 // the crown streak runs and has a crown) and the game scene is loaded. No life is spent.
 void ChainNextLevel(App& app);
