@@ -36,17 +36,13 @@ std::string PriceRow(RewardType reward) {
 std::string_view BuySkillPanel::Title(RewardType reward) {
   switch (reward) {
     case RewardType::Reward01:
-      return "Hammer";
     case RewardType::Reward02:
-      return "Brush";
     case RewardType::Reward03:
-      return "Glove";
+      return BoosterName(RewardTypeToProps(reward));
     case RewardType::Reward04:
-      return "Bomb";
     case RewardType::Reward05:
-      return "Line Candy";
     case RewardType::Reward06:
-      return "Colour Bomb";
+      return BoosterName(RewardTypeToPlayProps(reward));
     case RewardType::Reward07:
       return "Lives";
     case RewardType::Reward00:

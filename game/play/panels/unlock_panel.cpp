@@ -20,18 +20,6 @@ constexpr float kImageScale = 1.5f;
 
 UnlockPanel::UnlockPanel(App& app) : MyUIBase(app), resources_(BuildSpriteLists(app.tables())) {}
 
-std::string_view UnlockPanel::Title(PropsSkillType t) {
-  switch (t) {
-    case PropsSkillType::PropsSkill_0:
-      return "Hammer";
-    case PropsSkillType::PropsSkill_1:
-      return "Brush";
-    case PropsSkillType::PropsSkill_2:
-      return "Glove";
-  }
-  return {};
-}
-
 std::string_view UnlockPanel::Description(PropsSkillType t) {
   switch (t) {
     case PropsSkillType::PropsSkill_0:
@@ -67,7 +55,7 @@ void UnlockPanel::Show(const UiArgs& args) {
     user.DB_PropsSkill_OpenState_UI(props, true, true);
     user.DB_PropsSkill_OpenState(props, true, true);
     user.DB_PropsSkill(props, true, kGift);
-    SetText(*titleText, std::string(Title(props)));
+    SetText(*titleText, std::string(BoosterName(props)));
     SetText(*descriptionText, std::string(Description(props)));
     image->SetSprite(resources_.GetRewardPropsSkillSprite(props));
   }

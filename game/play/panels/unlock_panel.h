@@ -32,8 +32,7 @@ class UnlockPanel final : public MyUIBase {
   // The way on after the closing animation (see above).
   void LastClose() override;
 
-  // The announcement's texts of booster `t`.
-  static std::string_view Title(PropsSkillType t);
+  // The announcement's text of booster `t` (its title is the booster's name).
   static std::string_view Description(PropsSkillType t);
 
   PropsSkillType props = PropsSkillType::PropsSkill_0;
