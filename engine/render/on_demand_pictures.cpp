@@ -87,6 +87,7 @@ void OnDemandPictures::MakeTexture(std::string_view name, Picture& picture, Load
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   picture.texture = {texture, 0, 0, picture.size.width, picture.size.height};
+  ++made_;
 }
 
 void OnDemandPictures::EndFrame() {

@@ -336,6 +336,27 @@ TEST_F(NodeRendererTest, AChangedLabelShowsItsNewTextAndAnEarlierTextAgainTheSam
   EXPECT_EQ(image_.pixels, first.pixels);
 }
 
+// What a frame did is counted as it was drawn: what shows, its fill within the content area, and
+// a text only on the frame it is rasterised.
+TEST_F(NodeRendererTest, CountsTheDrawsFillAndTextsOfEachFrame) {
+  AddSprite("red", {0, 0});                  // 20 x 20 screen pixels
+  AddSprite("blue", {5, 0});                 // half of it beyond the content area's right edge
+  AddSprite("white", {0, 0}).SetOpacity(0);  // shows nothing
+  AddSprite("bar", {100, 0});                // far off screen
+  Node& label = root_.CreateChild("label");
+  label.SetLabel({"Hi", 16, kWhite});
+  label.SetPosition({-3, 3, 0});
+  Draw();
+  EXPECT_EQ(work_.draws, 3);
+  EXPECT_GT(work_.filledPixels, 600);
+  EXPECT_EQ(work_.textsRendered, 1);
+  label.SetActive(false);
+  Draw();
+  EXPECT_EQ(work_.draws, 2);
+  EXPECT_EQ(work_.filledPixels, 600);
+  EXPECT_EQ(work_.textsRendered, 0);
+}
+
 TEST_F(NodeRendererTest, ScreenshotsAreThePixelsAsDrawn) {
   AddSprite("blue", {0, 0});
   window_->BeginFrame();
