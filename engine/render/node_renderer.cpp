@@ -243,6 +243,12 @@ void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPe
   if (shownAlpha == 0) return;
   ++work_.draws;
   work_.filledPixels += FilledPixels(quad.half, item.world, view, clip_);
+  // An opaque picture shown at full opacity hides what is below it, so it is drawn without
+  // blending: the same pixels, without llvmpipe reading and mixing the ones below.
+  if (quad.texture->opaque) {
+    SDL_SetTextureBlendMode(quad.texture->texture,
+                            shownAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
 
   if (HasShear(item.world)) {
     DrawSheared(window_.renderer(), *quad.texture, quad.half, item.world, view,

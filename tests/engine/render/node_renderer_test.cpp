@@ -357,6 +357,26 @@ TEST_F(NodeRendererTest, CountsTheDrawsFillAndTextsOfEachFrame) {
   EXPECT_EQ(work_.textsRendered, 0);
 }
 
+// A large opaque picture is drawn without blending while it shows at full opacity; fading it
+// must still show what is below.
+TEST_F(NodeRendererTest, AnOpaquePictureCoversWhatIsBelowAndFadesLikeAnyOther) {
+  renderer_.reset();
+  atlas_ = std::make_unique<SpriteAtlas>(window_->renderer(), art_.path(), log_,
+                                         AtlasOptions{.onDemandTexels = std::int64_t{16} * 16});
+  renderer_ = std::make_unique<NodeRenderer>(*window_, *atlas_, *text_);
+  AddSprite("blue", {0, 0}, 0);
+  Node& red = AddSprite("red", {0, 0}, 1);
+  Draw();
+  ASSERT_TRUE(atlas_->Find("red")->opaque);
+  ExpectPixel(100, 100, kRed);
+  red.SetOpacity(0.5f);
+  Draw();
+  ExpectPixel(100, 100, Color{128, 0, 127, 255});
+  red.SetOpacity(1.0f);
+  Draw();
+  ExpectPixel(100, 100, kRed);
+}
+
 TEST_F(NodeRendererTest, ScreenshotsAreThePixelsAsDrawn) {
   AddSprite("blue", {0, 0});
   window_->BeginFrame();
