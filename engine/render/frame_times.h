@@ -53,7 +53,7 @@ class FrameTimes {
   // One frame's times in ticks (microseconds).
   void Add(Ticks logic, Ticks draw, const FrameWork& work = {});
   // Frames kept (start-up frames are not).
-  std::size_t size() const { return frames_.size(); }
+  [[nodiscard]] std::size_t size() const { return frames_.size(); }
 
   // Percentiles by nearest rank: the smallest sample with at least that share of the samples at
   // or below it (the median of an even count is the lower middle). All zero when empty.
@@ -62,10 +62,10 @@ class FrameTimes {
   // p99 0.40 ms; draw with present median ...; whole frame median ..., p99 ...".
   std::string Report() const;
   // The `count` slowest frames kept (logic and drawing together), slowest first.
-  std::vector<Frame> Slowest(std::size_t count) const;
+  [[nodiscard]] std::vector<Frame> Slowest(std::size_t count) const;
   // One line of them: "slowest frames: 9.81 ms at frame 1234 (logic 0.31 ms, present 7.20 ms;
   // 3 steps, 45 draws, 2.1 Mpx filled, 2 texts, 1 picture), ...".
-  std::string SlowestReport(std::size_t count) const;
+  [[nodiscard]] std::string SlowestReport(std::size_t count) const;
 
  private:
   std::size_t capacity_;
