@@ -32,8 +32,10 @@ constexpr sf::Vec2 kPetTailSize{70.0f, 110.0f};
 constexpr sf::Vec2 kPetChestAt{0.0f, 85.0f};
 constexpr sf::Vec2 kPetChestSize{130.0f, 120.0f};
 constexpr sf::Vec2 kWideButton{256.0f, 112.0f};
-// The face of the panel (panel_large without its shadow and frame), which a page over it veils.
-constexpr sf::Vec2 kPanelFace{532.0f, 732.0f};
+// The face of the panel (panel_large without its shadow and frame) below the title ribbon and
+// the close button, which a page over it veils.
+constexpr sf::Vec2 kVeiledFace{532.0f, 656.0f};
+constexpr float kVeiledFaceY = -38.0f;
 constexpr float kVeilOpacity = 0.35f;
 constexpr float kPageButtonScale = 0.8f;
 constexpr float kSkinBackScale = 0.7f;
@@ -189,7 +191,7 @@ void CatPanel::BuildIntroductions(sf::Node& body) {
 sf::Node& CatPanel::AddOverlayPage(sf::Node& body, const std::string& name,
                                    std::string sprite) {
   sf::Node& page = body.CreateChild(name);
-  sweetfall::AddDim(page, "Veil", kPanelFace, kVeilOpacity);
+  sweetfall::AddDim(page, "Veil", kVeiledFace, kVeilOpacity).SetPosition({0.0f, kVeiledFaceY, 0.0f});
   return AddPicture(page, "Face", std::move(sprite), {});
 }
 
