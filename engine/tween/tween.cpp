@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/scene/node.h"
+
 namespace sf {
+
+Tween::~Tween() {
+  // Only a runner going away drops a tween that still owes (after writing it): the node must
+  // not call back.
+  if (!owing_) return;
+  if (Node* node = LinkedNode()) node->CancelWrite(*this);
+}
 
 void Tween::SetDelay(Ticks delay) { delay_ = std::max<Ticks>(delay, 0); }
 
@@ -39,7 +48,33 @@ void Tween::RenderLoop(std::int64_t loop, Ticks inLoop) {
   Render(backward ? duration_ - inLoop : inLoop);
 }
 
+void Tween::StepLoop(std::int64_t loop, Ticks inLoop) {
+  if (!defersWrites_) {
+    RenderLoop(loop, inLoop);
+    return;
+  }
+  if (LinkLost()) return;
+  const bool backward = loopType_ == LoopType::Yoyo && loop % 2 == 1;
+  owedTime_ = backward ? duration_ - inLoop : inLoop;
+  owing_ = true;
+  LinkedNode()->DeferWrite(*this);
+}
+
+void Tween::Write() {
+  owing_ = false;
+  Render(owedTime_);
+}
+
+void Tween::WriteOwed() {
+  if (!owing_) return;
+  // The whole node, in order: another tween's later step may be owed over this one.
+  if (const Node* node = LinkedNode()) node->WriteOwed();
+  owing_ = false;
+}
+
 void Tween::Finish() {
+  // A sequence played back to its start leaves steps owing their start values.
+  WriteOwed();
   complete_ = true;
   if (onComplete_) {
     // A copy, so the callback may replace or drop the tween's own callback while it runs.
@@ -93,12 +128,17 @@ void Tween::Goto(Ticks time) {
   } else {
     loopsDone_ = loop;
   }
-  RenderLoop(loop, inLoop);
-  if (!killed_ && forward && atEnd) Finish();
+  if (atEnd) {
+    RenderLoop(loop, inLoop);
+    if (!killed_ && forward) Finish();
+    return;
+  }
+  StepLoop(loop, inLoop);
 }
 
 void Tween::Kill(bool complete) {
   if (killed_) return;
+  WriteOwed();
   if (complete && !complete_) {
     if (loops_ >= 0 || duration_ <= 0) {
       Goto(TotalDuration());
