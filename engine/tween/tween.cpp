@@ -28,8 +28,12 @@ void Tween::SetLink(NodeRef node) {
 Ticks Tween::TotalDuration() const {
   if (duration_ <= 0) return delay_;
   // Endless loops, and loop counts too large to add up, never end.
-  if (loops_ < 0 || loops_ > (kForever - delay_) / duration_) return kForever;
-  return delay_ + duration_ * loops_;
+  Ticks total = 0;
+  if (loops_ < 0 || __builtin_mul_overflow(duration_, Ticks{loops_}, &total) ||
+      __builtin_add_overflow(total, delay_, &total)) {
+    return kForever;
+  }
+  return total;
 }
 
 double Tween::EasedFraction(Ticks loopTime) const {
@@ -54,8 +58,9 @@ void Tween::StepLoop(std::int64_t loop, Ticks inLoop) {
     return;
   }
   if (LinkLost()) return;
-  const bool backward = loopType_ == LoopType::Yoyo && loop % 2 == 1;
-  owedTime_ = backward ? duration_ - inLoop : inLoop;
+  owedBackward_ = loopType_ == LoopType::Yoyo && loop % 2 == 1;
+  owedLoopEnd_ = time_ - inLoop + duration_;
+  owedTime_ = owedBackward_ ? duration_ - inLoop : inLoop;
   owing_ = true;
   LinkedNode()->DeferWrite(*this);
 }
@@ -85,9 +90,20 @@ void Tween::Finish() {
 
 void Tween::Goto(Ticks time) {
   if (LinkLost()) return;
+  if (time >= time_ && time < owedLoopEnd_) {
+    // Deferring, still inside the loop of the step owed: only the point owed moves on.
+    time_ = time;
+    owedTime_ = owedBackward_ ? owedLoopEnd_ - time : time - (owedLoopEnd_ - duration_);
+    owing_ = true;
+    LinkedNode()->DeferWrite(*this);
+    return;
+  }
+  owedLoopEnd_ = 0;
+  // A completed tween's clock stands at its end: only going back moves it (a finished step of a
+  // running sequence is asked every frame).
+  if (complete_ && time >= time_) return;
   time = std::clamp<Ticks>(time, 0, TotalDuration());
   const bool forward = time >= time_;
-  if (forward && complete_) return;
   time_ = time;
   if (!forward) complete_ = false;
 
@@ -155,6 +171,7 @@ void Tween::Kill(bool complete) {
 
 void Tween::Rewind() {
   if (LinkLost()) return;
+  owedLoopEnd_ = 0;
   time_ = 0;
   loopsDone_ = 0;
   complete_ = false;

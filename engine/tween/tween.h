@@ -148,6 +148,10 @@ class Tween : private DeferredWrite {
   bool defersWrites_ = false;
   bool owing_ = false;  // a DeferredWrite of `owedTime_` is on the linked node
   Ticks owedTime_ = 0;
+  // Where the loop of the last step owed ends (0 when no step is owed in a loop): steps before
+  // it need no more than the point they owe, since nothing else happens inside a loop.
+  Ticks owedLoopEnd_ = 0;
+  bool owedBackward_ = false;
 
   Ticks time_ = 0;
   std::int64_t loopsDone_ = 0;  // loops whose end has been shown on the way forward
