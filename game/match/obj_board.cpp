@@ -97,6 +97,7 @@ std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene) {
 void PlayBoardSound(GameScene& scene, std::string_view key) { scene.audio().Play3DME(key); }
 
 void PlayCellEffect(GameScene& scene, std::string sprite, int row, int col, double seconds) {
+  if (!scene.seen()) return;
   std::string name = sprite;
   PlayBoardEffect(scene.scheduler(), scene.root(), std::move(name), std::move(sprite),
                   CellPosition(scene, row, col), kEffectOrder, seconds);
