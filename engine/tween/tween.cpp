@@ -7,8 +7,8 @@
 namespace sf {
 
 Tween::~Tween() {
-  // Only a runner going away drops a tween that still owes (after writing it): the node must
-  // not call back.
+  // Whatever drops a tween writes what it owed first; should anything not, the node must at
+  // least not call back a writer that is gone.
   if (!owing_) return;
   if (Node* node = LinkedNode()) node->CancelWrite(*this);
 }
