@@ -88,6 +88,10 @@ void Sequence::Render(Ticks loopTime) {
   }
 }
 
+void Sequence::WriteOwed() {
+  for (const Step& step : steps_) step.tween->WriteOwed();
+}
+
 void Sequence::RewindSteps() {
   for (std::size_t i = steps_.size(); i-- > 0;) steps_[i].tween->Rewind();
   shownTime_ = 0;

@@ -35,6 +35,8 @@ class Sequence final : public Tween {
   void AppendCallback(std::function<void()> callback);
   void InsertCallback(Ticks at, std::function<void()> callback);
 
+  void WriteOwed() override;
+
  private:
   struct Step {
     Ticks start;
