@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <tuple>
+#include <utility>
 
 #include "app/sim/goal_bot.h"
 #include "app/sim/line_board.h"
@@ -117,7 +118,7 @@ std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
     swap.from = a->data.cell();
     swap.to = b->data.cell();
     if (!ranked) {
-      swaps.push_back(swap);
+      swaps.push_back(std::move(swap));
       continue;
     }
     swap.specialPair = a->data.skillType != SkillType::None && b->data.skillType != SkillType::None;
@@ -128,7 +129,7 @@ std::vector<Swap> CandidateSwaps(GameScene& scene, bool ranked) {
         static_cast<int>(std::count_if(lined->begin(), lined->end(), [&](const Obj* piece) {
           return !goalKey.empty() && piece->data.key == goalKey;
         }));
-    swaps.push_back(swap);
+    swaps.push_back(std::move(swap));
   }
   return swaps;
 }

@@ -104,8 +104,7 @@ void Obj::Init(int row, int col, std::string_view key, CreateSkillType iCreateSk
   strawberryObj.reset();
   obj_MQ.reset();
 
-  data.type = type;
-  data.key = std::string(key);
+  SetKey(key, type);
   data.SetObjState(ObjState::None);
   // InitData cleared the whole record; the piece stands in the cell it was placed in.
   data.pos = {static_cast<float>(row), static_cast<float>(col)};
@@ -135,13 +134,16 @@ void Obj::Init(int row, int col, std::string_view key, CreateSkillType iCreateSk
 
   data.drop = ObjFlag(scene_, key, DataGameObjType::b_Drop);
   data.b_ByGroundRemove = ObjFlag(scene_, key, DataGameObjType::b_ByGroundRemove);
-  data.b_Change = ObjFlag(scene_, key, DataGameObjType::b_Change);
+  data.b_Change = data.tableB_Change;
   data.can_Des = ObjFlag(scene_, key, DataGameObjType::can_Des);
 }
 
-void Obj::RefreshType(std::string_view key) {
+void Obj::RefreshType(std::string_view key) { SetKey(key, ObjType(scene_, key)); }
+
+void Obj::SetKey(std::string_view key, std::int32_t type) {
   data.key = std::string(key);
-  data.type = ObjType(scene_, key);
+  data.type = type;
+  data.tableB_Change = ObjFlag(scene_, key, DataGameObjType::b_Change);
 }
 
 void Obj::RefreshKeyImg(std::string_view key) {
@@ -161,8 +163,7 @@ void Obj::RefreshKeyImg(std::string_view key) {
     }
   }
 
-  data.key = std::string(key);
-  data.type = ObjType(scene_, key);
+  SetKey(key, ObjType(scene_, key));
   if (data.skillType != SkillType::None) {
     scene_.log().Debug("data.skillType != SkillType.None________________");
   }

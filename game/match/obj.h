@@ -65,6 +65,9 @@ class Obj {
     bool drop = true;                 // falls under gravity
     bool b_ByGroundRemove = false;    // hit when a neighbouring piece is removed
     bool b_Change = false;            // can be swapped and matched
+    // The piece table's b_Change for `key`, kept with the key: the board asks it of every piece
+    // it scans for swaps and matches.
+    bool tableB_Change = false;
     bool can_Des = true;              // leaves the board when destroyed
     bool waitSkillTwoRemove = false;  // an area special that fired its first blast
     bool portalDropIng = false;       // between a portal entrance and its exit
@@ -225,6 +228,8 @@ class Obj {
   // The line through `position`: the half toward -`step` farthest first, `bonus`, the half
   // toward `step` nearest first; empty when both halves are.
   std::vector<Obj*> Line(Cell position, int type, Obj* bonus, bool typeY, Cell step) const;
+  // Takes `key` (of piece type `type`) with what the board asks of it from the piece table.
+  void SetKey(std::string_view key, std::int32_t type);
   void ShowSprite(std::string key);
   void PlayOneShot(sf::Node& parent, std::string animation, double seconds);
   // Draws the sprite (and the overlay) at the larger drawing order.

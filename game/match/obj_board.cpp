@@ -59,8 +59,7 @@ std::int32_t ObjType(GameScene& scene, std::string_view key) {
 }
 
 bool Movable(GameScene& scene, const Obj& piece) {
-  return ObjFlag(scene, piece.data.key, DataGameObjType::b_Change) &&
-         !HasTop(scene, piece.data.row(), piece.data.col());
+  return piece.data.tableB_Change && !HasTop(scene, piece.data.row(), piece.data.col());
 }
 
 std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene) {

@@ -109,7 +109,7 @@ bool RemoveManager::RefreshRemoveObj() {
 bool RemoveManager::NewCheckObj(Obj& obj) {
   const Cell cell = obj.data.cell();
   if (CellHasTop(cell) || obj.data.buildNotDrop || obj.data.type > kColourBombType ||
-      !ObjFlag(scene_, obj.data.key, DataGameObjType::b_Change) || obj.data.changeSkillMove) {
+      !obj.data.tableB_Change || obj.data.changeSkillMove) {
     return false;
   }
 
