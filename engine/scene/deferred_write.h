@@ -14,8 +14,17 @@ class DeferredWrite {
  public:
   virtual void Write() = 0;
 
+  // Whether this writer's value is the last one owed to its node, which keeps the flag: it then
+  // may change the value it owes without a word to the node, and knows the node is there (a
+  // node going away, or invalidating its references, first clears it).
+  bool lastOwed() const { return lastOwed_; }
+
  protected:
-  ~DeferredWrite() = default;
+  virtual ~DeferredWrite() = default;
+
+ private:
+  friend class Node;
+  bool lastOwed_ = false;
 };
 
 }  // namespace sf

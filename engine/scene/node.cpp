@@ -10,6 +10,7 @@ Node::Node(std::string name) { props_.name = std::move(name); }
 
 Node::~Node() {
   if (anchor_) anchor_->node = nullptr;
+  for (DeferredWrite* writer : deferred_) writer->lastOwed_ = false;
 }
 
 NodeRef Node::Ref() {
@@ -166,17 +167,25 @@ void Node::SetOpacity(float opacity) {
   props_.opacity = std::clamp(opacity, 0.0f, 1.0f);
 }
 
-void Node::CancelWrite(const DeferredWrite& writer) { std::erase(deferred_, &writer); }
+void Node::CancelWrite(DeferredWrite& writer) {
+  std::erase(deferred_, &writer);
+  if (!writer.lastOwed_) return;
+  writer.lastOwed_ = false;
+  if (!deferred_.empty()) deferred_.back()->lastOwed_ = true;
+}
 
 void Node::MoveToLastWrite(DeferredWrite& writer) {
-  CancelWrite(writer);
+  std::erase(deferred_, &writer);
+  if (!deferred_.empty()) deferred_.back()->lastOwed_ = false;
   deferred_.push_back(&writer);
+  writer.lastOwed_ = true;
 }
 
 void Node::WriteDeferred() const {
   // Taken out first: each write goes through the setters, which must find nothing owed.
   std::vector<DeferredWrite*> writes;
   writes.swap(deferred_);
+  for (DeferredWrite* writer : writes) writer->lastOwed_ = false;
   for (DeferredWrite* writer : writes) writer->Write();
   writes.clear();
   deferred_.swap(writes);  // keeps the storage for the next writes

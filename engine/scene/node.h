@@ -183,9 +183,9 @@ class Node {
   // transform or opacity is next read or written, before the properties are copied and before
   // the node's references are invalidated.
   void DeferWrite(DeferredWrite& writer) {
-    if (deferred_.empty() || deferred_.back() != &writer) MoveToLastWrite(writer);
+    if (!writer.lastOwed_) MoveToLastWrite(writer);
   }
-  void CancelWrite(const DeferredWrite& writer);
+  void CancelWrite(DeferredWrite& writer);
   // Writes now whatever is owed.
   void WriteOwed() const { Settle(); }
 

@@ -65,6 +65,11 @@ void Tween::StepLoop(std::int64_t loop, Ticks inLoop) {
   LinkedNode()->DeferWrite(*this);
 }
 
+void Tween::StepOwed(Ticks time) {
+  time_ = time;
+  owedTime_ = owedBackward_ ? owedLoopEnd_ - time : time - (owedLoopEnd_ - duration_);
+}
+
 void Tween::Write() {
   owing_ = false;
   Render(owedTime_);
@@ -89,11 +94,16 @@ void Tween::Finish() {
 }
 
 void Tween::Goto(Ticks time) {
+  // Deferring, still inside the loop of the step owed: only the point owed moves on. While this
+  // tween's is the last value owed to the node, the node is there and needs no word.
+  const bool inOwedLoop = time >= time_ && time < owedLoopEnd_;
+  if (inOwedLoop && lastOwed()) {
+    StepOwed(time);
+    return;
+  }
   if (LinkLost()) return;
-  if (time >= time_ && time < owedLoopEnd_) {
-    // Deferring, still inside the loop of the step owed: only the point owed moves on.
-    time_ = time;
-    owedTime_ = owedBackward_ ? owedLoopEnd_ - time : time - (owedLoopEnd_ - duration_);
+  if (inOwedLoop) {
+    StepOwed(time);
     owing_ = true;
     LinkedNode()->DeferWrite(*this);
     return;

@@ -131,6 +131,8 @@ class Tween : private DeferredWrite {
   void RenderLoop(std::int64_t loop, Ticks inLoop);
   // The step to `inLoop` of `loop`, rendered or, when deferring, owed to the node.
   void StepLoop(std::int64_t loop, Ticks inLoop);
+  // Moves the clock to `time` inside the loop of the step owed, and the point owed with it.
+  void StepOwed(Ticks time);
   void Write() override;
   void Finish();
   bool LinkLost();

@@ -122,14 +122,19 @@ class ScriptedScene {
     handles_.push_back(sequence);
   }
 
-  // A leaf goes back to the pool (its refs end, its tweens stop) and comes out again.
-  void Recycle() {
+  // A leaf goes back to the pool (its refs end, its tweens stop) and comes out again, or is
+  // destroyed and replaced by another.
+  void Recycle(bool destroy) {
     const std::size_t index = static_cast<std::size_t>(random_.Range(0, 3)) * 4 + 1 +
                               static_cast<std::size_t>(random_.Range(0, 3));
     Node& leaf = *nodes_[index];
     Node& group = *leaf.parent();
     const std::string name = leaf.name();
-    pool_.Release("leaf", leaf.Detach());
+    if (destroy) {
+      leaf.Destroy();
+    } else {
+      pool_.Release("leaf", leaf.Detach());
+    }
     Node& back = group.AddChild(pool_.Acquire("leaf"));
     back.SetName(name);
     nodes_[index] = &back;
@@ -150,7 +155,7 @@ class ScriptedScene {
     if (random_.Range(0, 30) == 0) runner_.KillTweensOf(AnyNode(), random_.Range(0, 2) == 0);
     if (random_.Range(0, 3) == 0) Note(Describe(AnyNode()));
     if (random_.Range(0, 15) == 0) AnyNode().SetPosition(AnyPoint());
-    if (random_.Range(0, 25) == 0) Recycle();
+    if (random_.Range(0, 25) == 0) Recycle(random_.Range(0, 2) == 0);
   }
 
   void Note(const std::string& what) {
