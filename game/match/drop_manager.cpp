@@ -5,6 +5,7 @@
 #include "engine/core/scheduler.h"
 #include "game/board/grid_generation.h"
 #include "game/level/run_state.h"
+#include "game/match/drop_board.h"
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/obj_anim_manager.h"
@@ -20,58 +21,6 @@ namespace {
 constexpr double kCornerLength = 0.76;
 // Falls take this long per second of travel at the move speed.
 constexpr double kDropTimeFactor = 0.76;
-
-// What the pass asks of the board, read once per pass.
-class PassBoard {
- public:
-  explicit PassBoard(GameScene& scene)
-      : scene_(scene),
-        grid_(scene.gridGeneration()),
-        pieces_(scene.objGeneration()),
-        portals_(scene.state()._portal) {}
-
-  // Whether the piece at (row, col) can have a way down now: the cell below it is free with a
-  // floor or a hole pieces fall through, or a cell diagonally below is free with a floor. A
-  // piece without one finds no path (its search has no effect then), so the pass skips the
-  // search; portals only ever stop a fall or a slide sooner. Not for a piece on a portal
-  // entrance, which the search sends through the portal.
-  bool MayFall(int row, int col) const {
-    if (OnEntrance(row, col)) return true;
-    const int below = row - 1;
-    return (Free(below, col) && (Floor(below, col) || grid_.CheckFloorIs_MoveDown(below, col))) ||
-           (Free(below, col - 1) && Floor(below, col - 1)) ||
-           (Free(below, col + 1) && Floor(below, col + 1));
-  }
-
-  // Whether any piece of the row may fall (MayFall): some cell of the row below takes pieces,
-  // or the row holds a portal entrance. A search moves pieces down only into free cells, so a
-  // row found without one keeps none while the pass searches the row.
-  bool RowMayFall(int row) const {
-    const int below = row - 1;
-    for (int col = 0; col < pieces_.objArray().columns(); ++col) {
-      if (OnEntrance(row, col)) return true;
-      if (Free(below, col) && (Floor(below, col) || grid_.CheckFloorIs_MoveDown(below, col))) {
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  bool OnEntrance(int row, int col) const {
-    return portals_ && grid_.portal_Data_B().at(row, col) > 0;
-  }
-  bool Free(int row, int col) const {
-    return pieces_.OnBoard(row, col) && pieces_.GetObj(row, col) == nullptr &&
-           !HasTop(scene_, row, col);
-  }
-  bool Floor(int row, int col) const { return !grid_.CheckFloorNull(row, col); }
-
-  GameScene& scene_;
-  const GridGeneration& grid_;
-  const ObjGeneration& pieces_;
-  bool portals_;
-};
 
 }  // namespace
 
@@ -90,7 +39,7 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
 
   std::vector<Obj*> moved;
   ObjGeneration& generation = scene_.objGeneration();
-  const PassBoard board(scene_);
+  const DropBoard board(scene_);
   for (int row = 0; row < generation.objArray().rows(); ++row) {
     if (!board.RowMayFall(row)) continue;
     for (int col = 0; col < generation.objArray().columns(); ++col) {
