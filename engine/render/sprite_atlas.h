@@ -11,8 +11,8 @@
 // own only while it is drawn or about to be (see on_demand_pictures.h): a scene shows a small
 // part of the art, and the start screen, the map and a level share little of it. It is given up
 // ten seconds after it was last drawn, so a scene's pictures are decoded about once while it
-// plays, or half a second after for the largest (at least `AtlasOptions::largeTexels`), which
-// hold most of the art's memory. The smaller pictures are loaded when the atlas is made onto a
+// plays, or a tenth of a second after it was last drawn or near the screen for the largest (at
+// least `AtlasOptions::largeTexels`), which hold most of the art's memory. The smaller pictures are loaded when the atlas is made onto a
 // shared page (see atlas_layout.h), a picture too large for a page onto a texture of its own; the
 // pages are laid out from the PNG headers' sizes and filled a few pictures at a time, so the
 // decoded pictures are never all in memory together. A key the manifest does not list gives
@@ -51,9 +51,11 @@ struct AtlasOptions {
   // Frames an on-demand picture stays after it was last drawn or wanted: ten seconds at 60 a
   // second...
   std::int64_t keepFrames = 600;
-  // ...and half a second for one of at least `largeTexels` pixels (1 MB of pixels).
+  // ...and a tenth of a second for one of at least `largeTexels` pixels (1 MB of pixels): the
+  // renderer keeps wanting what is within a screen of the view, so what goes is what a scroll
+  // has left behind or a closed panel showed.
   std::int64_t largeTexels = std::int64_t{512} * 512;
-  std::int64_t keepLargeFrames = 30;
+  std::int64_t keepLargeFrames = 6;
 };
 
 class SpriteAtlas {
