@@ -9,8 +9,8 @@
 
 namespace sf {
 
-OnDemandPictures::OnDemandPictures(SDL_Renderer* renderer, Log& log, std::int64_t keepFrames)
-    : renderer_(renderer), log_(log), keepFrames_(keepFrames) {}
+OnDemandPictures::OnDemandPictures(SDL_Renderer* renderer, Log& log)
+    : renderer_(renderer), log_(log) {}
 
 OnDemandPictures::~OnDemandPictures() {
   for (auto& [name, picture] : pictures_) {
@@ -19,10 +19,12 @@ OnDemandPictures::~OnDemandPictures() {
   }
 }
 
-void OnDemandPictures::Add(std::string name, std::filesystem::path file, PictureSize size) {
+void OnDemandPictures::Add(std::string name, std::filesystem::path file, PictureSize size,
+                           std::int64_t keepFrames) {
   Picture& picture = pictures_[std::move(name)];
   picture.file = std::move(file);
   picture.size = size;
+  picture.keepFrames = keepFrames;
 }
 
 const PictureSize* OnDemandPictures::SizeOf(std::string_view name) const {
@@ -96,7 +98,7 @@ void OnDemandPictures::EndFrame() {
         picture.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       MakeTexture(name, picture, picture.decoding.get());
     }
-    if (picture.texture.texture != nullptr && frame_ - picture.wantedAt >= keepFrames_) {
+    if (picture.texture.texture != nullptr && frame_ - picture.wantedAt >= picture.keepFrames) {
       SDL_DestroyTexture(picture.texture.texture);
       picture.texture = {};
     }

@@ -7,9 +7,10 @@
 // A picture is decoded on a thread of its own when it should be ready soon (Prefetch: it is
 // about to scroll into view), and at once, waiting for a decoding under way, when it is needed
 // now (Get). Its texture is made on the main thread: by Get, or by EndFrame once a prefetched
-// decoding has finished. A picture neither got nor prefetched for `keepFrames` frames is given
-// up in EndFrame, so a panel opened again or a page scrolled back to a moment later is not
-// decoded again, while the pictures of a scene left behind, or of map pages flung past, go.
+// decoding has finished. A picture neither got nor prefetched for its `keepFrames` frames (each
+// picture has its own) is given up in EndFrame, so a panel opened again or a page scrolled back
+// to a moment later is not decoded again, while the pictures of a scene left behind, or of map
+// pages flung past, go.
 //
 // A file that cannot be read is drawn as the placeholder of its size (picture_file.h) and logged
 // with its file once; a picture whose texture cannot be made gives null and one log line.
@@ -35,16 +36,14 @@ namespace sf {
 
 class OnDemandPictures {
  public:
-  // Half a second of frames at 60 a second.
-  static constexpr std::int64_t kKeepFrames = 30;
-
-  OnDemandPictures(SDL_Renderer* renderer, Log& log, std::int64_t keepFrames = kKeepFrames);
+  OnDemandPictures(SDL_Renderer* renderer, Log& log);
   ~OnDemandPictures();
   OnDemandPictures(const OnDemandPictures&) = delete;
   OnDemandPictures& operator=(const OnDemandPictures&) = delete;
 
-  // Takes `name`, read from `file` when it is wanted, `size` pixels (its header's size).
-  void Add(std::string name, std::filesystem::path file, PictureSize size);
+  // Takes `name`, read from `file` when it is wanted, `size` pixels (its header's size), given
+  // up `keepFrames` frames after it was last wanted.
+  void Add(std::string name, std::filesystem::path file, PictureSize size, std::int64_t keepFrames);
   bool Holds(std::string_view name) const { return pictures_.contains(name); }
   // The size of a picture it holds, or null.
   const PictureSize* SizeOf(std::string_view name) const;
@@ -52,7 +51,7 @@ class OnDemandPictures {
   // The picture ready to draw, made now when it is not (see above); null when it is not held or
   // cannot be made a texture.
   const Texture* Get(std::string_view name);
-  // Starts decoding a held picture that is not ready, and keeps it for another keepFrames.
+  // Starts decoding a held picture that is not ready, and keeps it for its keepFrames again.
   void Prefetch(std::string_view name);
   // Makes the textures of finished decodings and gives up the pictures not wanted lately.
   void EndFrame();
@@ -66,6 +65,7 @@ class OnDemandPictures {
   struct Picture {
     std::filesystem::path file;
     PictureSize size;
+    std::int64_t keepFrames = 0;
     Texture texture;                      // no texture while the picture is not ready
     std::future<LoadedPicture> decoding;  // valid while a decoding is under way
     std::int64_t wantedAt = 0;            // the frame it was last got or prefetched
@@ -78,7 +78,6 @@ class OnDemandPictures {
 
   SDL_Renderer* renderer_;
   Log& log_;
-  std::int64_t keepFrames_;
   std::int64_t frame_ = 0;
   std::int64_t made_ = 0;
   StringMap<Picture> pictures_;

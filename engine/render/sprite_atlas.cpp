@@ -161,10 +161,7 @@ int PageSideFor(SDL_Renderer* renderer, int wanted) {
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder, Log& log,
                          AtlasOptions options)
-    : renderer_(renderer),
-      folder_(std::move(artFolder)),
-      log_(log),
-      onDemand_(renderer, log, options.keepFrames) {
+    : renderer_(renderer), folder_(std::move(artFolder)), log_(log), onDemand_(renderer, log) {
   const std::string source = (folder_ / kManifest).string();
   const nlohmann::json manifest = ReadManifest(folder_ / kManifest);
   if (!manifest.is_object()) throw DataError(source, "the art manifest is not an object");
@@ -194,7 +191,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path artFolder
                                               ListedSide(sprite, "height", pixelsPerCell_)};
   }
   aliases_ = ReadAliases(manifest, source, listed_);
-  LoadAll(PageSideFor(renderer_, options.pageSide), options.onDemandTexels);
+  LoadAll(PageSideFor(renderer_, options.pageSide), options);
 }
 
 SpriteAtlas::~SpriteAtlas() {
@@ -210,7 +207,7 @@ struct SpriteAtlas::PendingPicture {
   std::string unreadable;  // why the placeholder stands in for the file
 };
 
-std::vector<SpriteAtlas::PendingPicture> SpriteAtlas::ListPictures(std::int64_t onDemandTexels) {
+std::vector<SpriteAtlas::PendingPicture> SpriteAtlas::ListPictures(const AtlasOptions& options) {
   // Sorted, so the same art always gives the same pages.
   std::vector<std::string> names(listed_.begin(), listed_.end());
   std::sort(names.begin(), names.end());
@@ -220,8 +217,10 @@ std::vector<SpriteAtlas::PendingPicture> SpriteAtlas::ListPictures(std::int64_t 
   for (const std::string& name : names) {
     const std::filesystem::path file = folder_ / (name + ".png");
     if (const std::optional<PictureSize> size = ReadPngSize(file)) {
-      if (std::int64_t{size->width} * size->height >= onDemandTexels) {
-        onDemand_.Add(name, file, *size);
+      const std::int64_t texels = std::int64_t{size->width} * size->height;
+      if (texels >= options.onDemandTexels) {
+        onDemand_.Add(name, file, *size,
+                      texels >= options.largeTexels ? options.keepLargeFrames : options.keepFrames);
       } else {
         pictures.push_back({name, *size, nullptr, {}, {}});
       }
@@ -275,10 +274,10 @@ void SpriteAtlas::Place(PendingPicture& picture, const AtlasLayout::Place& at, S
   pictures_[picture.name] = {texture, 0, 0, picture.size.width, picture.size.height};
 }
 
-void SpriteAtlas::LoadAll(int pageSide, std::int64_t onDemandTexels) {
+void SpriteAtlas::LoadAll(int pageSide, const AtlasOptions& options) {
   // SDL_image starts its PNG support on first use; start it here, before threads race to it.
   IMG_Init(IMG_INIT_PNG);
-  std::vector<PendingPicture> pictures = ListPictures(onDemandTexels);
+  std::vector<PendingPicture> pictures = ListPictures(options);
   std::vector<PictureSize> sizes;
   sizes.reserve(pictures.size());
   for (const PendingPicture& picture : pictures) sizes.push_back(picture.size);

@@ -6,13 +6,15 @@
 // or an alias of one; only names the manifest lists are loaded, so a key can never reach
 // outside the folder. An aliased key shares its sprite's texture.
 //
-// The pictures share a few large pages (see atlas_layout.h) so that consecutive sprites draw from
-// one texture; a picture too large for a page gets a texture of its own. Every picture is loaded
-// when the atlas is made, so no frame waits for a file, except the largest ones (at least
-// `AtlasOptions::onDemandTexels` pixels: full-screen backgrounds, the map's page tiles, the big
-// panels), which are textures only while they are drawn or about to be (see
-// on_demand_pictures.h): most of the art's memory is in them and a screen shows a few at a time.
-// The pages are laid out from the PNG headers' sizes and filled a few pictures at a time, so the
+// A picture of a board cell's size or more (at least `AtlasOptions::onDemandTexels` pixels:
+// pieces, effects, icons, buttons, panels, backgrounds, the map's page tiles) is a texture of its
+// own only while it is drawn or about to be (see on_demand_pictures.h): a scene shows a small
+// part of the art, and the start screen, the map and a level share little of it. It is given up
+// ten seconds after it was last drawn, so a scene's pictures are decoded about once while it
+// plays, or a tenth of a second after it was last drawn or near the screen for the largest (at
+// least `AtlasOptions::largeTexels`), which hold most of the art's memory. The smaller pictures are loaded when the atlas is made onto a
+// shared page (see atlas_layout.h), a picture too large for a page onto a texture of its own; the
+// pages are laid out from the PNG headers' sizes and filled a few pictures at a time, so the
 // decoded pictures are never all in memory together. A key the manifest does not list gives
 // null and one log line the first time it is asked for; the caller then draws nothing. A listed
 // picture that cannot be read (a damaged or missing file) is logged with its file when it is
@@ -44,10 +46,16 @@ namespace sf {
 struct AtlasOptions {
   // The side of a page when the renderer allows it; every renderer the game meets takes 2048.
   int pageSide = 2048;
-  // Pictures of at least this many pixels are textures only while drawn (1 MB of pixels).
-  std::int64_t onDemandTexels = std::int64_t{512} * 512;
-  // Frames an on-demand picture stays after it was last drawn or wanted.
-  std::int64_t keepFrames = OnDemandPictures::kKeepFrames;
+  // Pictures of at least this many pixels are textures only while drawn (a board cell's picture).
+  std::int64_t onDemandTexels = std::int64_t{128} * 128;
+  // Frames an on-demand picture stays after it was last drawn or wanted: ten seconds at 60 a
+  // second...
+  std::int64_t keepFrames = 600;
+  // ...and a tenth of a second for one of at least `largeTexels` pixels (1 MB of pixels): the
+  // renderer keeps wanting what is within a screen of the view, so what goes is what a scroll
+  // has left behind or a closed panel showed.
+  std::int64_t largeTexels = std::int64_t{512} * 512;
+  std::int64_t keepLargeFrames = 6;
 };
 
 class SpriteAtlas {
@@ -85,10 +93,10 @@ class SpriteAtlas {
   // The sprite name `key` stands for: itself or its alias's sprite.
   std::string_view Resolve(std::string_view key) const;
   struct PendingPicture;
-  void LoadAll(int pageSide, std::int64_t onDemandTexels);
+  void LoadAll(int pageSide, const AtlasOptions& options);
   // The pictures that go onto pages or textures of their own now, by name; the on-demand ones
   // are handed to onDemand_.
-  std::vector<PendingPicture> ListPictures(std::int64_t onDemandTexels);
+  std::vector<PendingPicture> ListPictures(const AtlasOptions& options);
   // Puts a prepared picture onto its page (of `pageSize`), or a texture of its own without one.
   void Place(PendingPicture& picture, const AtlasLayout::Place& at, SDL_Texture* page,
              PictureSize pageSize);

@@ -43,6 +43,10 @@ Window::Window(const WindowOptions& options) : options_(options) {
   // Linear filtering for every texture created from now on: scaled sprites look smooth.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
+  // The 2D renderer draws in order and never tests depth; without this the GL drivers keep a
+  // depth buffer of the window's size (3.5 MB at 720 x 1280).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
   std::uint32_t windowFlags = 0;
   if (options_.resizable) windowFlags |= SDL_WINDOW_RESIZABLE;
   if (options_.hidden) windowFlags |= SDL_WINDOW_HIDDEN;

@@ -64,6 +64,32 @@ TEST_F(OnDemandPicturesTest, APictureIsATextureOnlyWhileItIsDrawnAndComesBackThe
   EXPECT_EQ(atlas_->textureCount(), kPages + 1);
 }
 
+// A picture of at least `largeTexels` pixels goes sooner than a smaller one; red is 16 x 16.
+TEST_F(OnDemandPicturesTest, ALargePictureIsGivenUpSoonerThanASmallOne) {
+  struct Case {
+    std::int64_t largeTexels;
+    std::int64_t keptFrames;
+  };
+  for (const Case& kept : {Case{16 * 16, 1}, Case{16 * 16 + 1, kKeepFrames}}) {
+    SCOPED_TRACE(kept.largeTexels);
+    root_.DestroyChildren();
+    renderer_.reset();
+    atlas_ = std::make_unique<SpriteAtlas>(window_->renderer(), art_.path(), log_,
+                                           AtlasOptions{.onDemandTexels = std::int64_t{16} * 16,
+                                                        .keepFrames = kKeepFrames,
+                                                        .largeTexels = kept.largeTexels,
+                                                        .keepLargeFrames = 1});
+    renderer_ = std::make_unique<NodeRenderer>(*window_, *atlas_, *text_);
+    AddSprite("red", {0, 0});
+    Draw();
+    root_.DestroyChildren();
+    for (std::int64_t frame = 1; frame < kept.keptFrames; ++frame) Draw();
+    EXPECT_EQ(atlas_->textureCount(), kPages + 1) << "given up too soon";
+    Draw();
+    EXPECT_EQ(atlas_->textureCount(), kPages) << "kept too long";
+  }
+}
+
 // The screen shows 5 units above and below the middle: "blue" at 8 units is just off it (made
 // ready ahead, not drawn), "white" at 40 units far off (left alone).
 TEST_F(OnDemandPicturesTest, OnlyWhatShowsIsDrawnAndWhatIsNearIsMadeReadyAhead) {
