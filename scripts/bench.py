@@ -24,13 +24,16 @@ Every figure is the median of --repeats runs (the machine is shared, single runs
   scripted finger flings the level map up across 100 levels (--fling-map), and while the window
   plays the recorded run of level 8 (tests/replays: 20 swaps and their cascades, --replay), where
   the build has those options; the level scene's set-up where the build reports it; peak memory
-  of each.
+  of each, and the CPU time each took per frame (the game's threads and the X server's, beyond
+  a run that stops after its first frame), which a shared machine's load sways far less than
+  the frame times.
 
 --busy keeps every core busy with a spinning process while the window is measured (the
 "machine busy with a build" case).
 """
 
 import argparse
+import collections
 import json
 import os
 import re
@@ -52,18 +55,24 @@ CASCADES_REPLAY = Path(__file__).resolve().parent.parent / "tests" / "replays" /
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"]
 
 
+# One measured command: wall seconds, peak resident KB (of its largest process), stdout, and CPU
+# seconds (user and system, of every process it waited for).
+Run = collections.namedtuple("Run", "wall peak_kb out cpu")
+
+
 def timed(command, env=None):
-    """Runs `command`; returns (wall seconds, peak resident KB, stdout)."""
+    """Runs `command` and measures it."""
     with tempfile.NamedTemporaryFile("r") as usage:
         started = time.perf_counter()
-        done = subprocess.run(["/usr/bin/time", "-q", "-f", "%M", "-o", usage.name] + command,
+        done = subprocess.run(["/usr/bin/time", "-q", "-f", "%M %U %S", "-o", usage.name] + command,
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                               env=env)
         wall = time.perf_counter() - started
-        lines = usage.read().split()
+        lines = usage.read().splitlines()
     if not lines:
         sys.exit(f"bench: {' '.join(command)} did not run (exit {done.returncode})")
-    return wall, int(lines[-1]), done.stdout
+    peak_kb, user, system = lines[-1].split()
+    return Run(wall, int(peak_kb), done.stdout, float(user) + float(system))
 
 
 def median_of(repeats, measure):
@@ -89,10 +98,10 @@ def bench_bot(sim, bot, repeats):
                "--seed", "1", "--json", "--jobs", "1"]
     walls, moves, game_seconds = [], 0, 0.0
     for _ in range(repeats):
-        wall, _, out = timed(command)
-        walls.append(wall)
+        run = timed(command)
+        walls.append(run.wall)
         moves, game_seconds = 0, 0.0
-        for line in out.splitlines():
+        for line in run.out.splitlines():
             run = json.loads(line)
             if "summary" not in run:
                 moves += run["moves_used"]
@@ -113,14 +122,14 @@ def bench_sim(sim, repeats):
                                     str(runs), "--jobs", "1"]
 
     # Runs stopped after their first frame: the difference between many and one is set-up.
-    one = median_of(repeats, lambda: timed(starts("1-1", 1))[0])
-    many = median_of(repeats, lambda: timed(starts(SIM_LEVELS, SETUP_RUNS))[0])
+    one = median_of(repeats, lambda: timed(starts("1-1", 1)).wall)
+    many = median_of(repeats, lambda: timed(starts(SIM_LEVELS, SETUP_RUNS)).wall)
     count = int(SIM_LEVELS.split("-")[1]) * SETUP_RUNS
     rows["sim run set-up (ms)"] = f"{(many - one) * 1000 / (count - 1):.2f}"
     rows["sim process start (ms)"] = f"{one * 1000:.1f}"
     one_run = [str(sim)] + DATA + ["play", "--level", str(WINDOW_LEVEL), "--runs", "1", "--bot",
                                    "greedy"]
-    rows["sim one run peak memory (MB)"] = f"{median_of(repeats, lambda: timed(one_run)[1]) / 1024:.1f}"
+    rows["sim one run peak memory (MB)"] = f"{median_of(repeats, lambda: timed(one_run).peak_kb) / 1024:.1f}"
     return rows
 
 
@@ -189,14 +198,21 @@ FRAME_PATTERNS = (("median", r"whole frame median ([0-9.]+) ms"),
                   ("p99", r"whole frame median [0-9.]+ ms, p99 ([0-9.]+) ms"))
 
 
-def frame_rows(runs, title):
-    """The median over `runs` of each run's frame median and p99, and of its peak memory."""
+def frame_rows(runs, title, start_cpu):
+    """The median over `runs` of each run's frame median and p99, of its CPU time per frame
+    beyond `start_cpu` (a run that stops after its first frame), and of its peak memory."""
     rows = {}
     for name, pattern in FRAME_PATTERNS:
-        values = [report_figure(pattern, out) for _, _, out in runs]
+        values = [report_figure(pattern, run.out) for run in runs]
         if all(value is not None for value in values):
             rows[f"{title} frame {name} (ms)"] = f"{statistics.median(values):.2f}"
-    rows[f"{title} peak memory (MB)"] = f"{statistics.median(kb for _, kb, _ in runs) / 1024:.0f}"
+    steps = [report_figure(r"\(([0-9]+) steps\)", run.out) for run in runs]
+    if all(steps):
+        per_frame = [(run.cpu - start_cpu) * 1000 / count for run, count in zip(runs, steps)]
+        rows[f"{title} CPU per frame, with the X server (ms)"] = (
+            f"{statistics.median(per_frame):.1f}")
+    rows[f"{title} peak memory (MB)"] = (
+        f"{statistics.median(run.peak_kb for run in runs) / 1024:.0f}")
     return rows
 
 
@@ -211,7 +227,7 @@ def bench_window(game, repeats, busy):
         return {"window": "xvfb-run is not installed"}
     with Busy(busy):
         # xvfb-run's own start is measured alone and taken off.
-        xvfb = median_of(repeats, lambda: timed(XVFB + ["true"])[0])
+        xvfb = median_of(repeats, lambda: timed(XVFB + ["true"]).wall)
         starts = [window_run(game, ["--frames", "1", "--frame-times"]) for _ in range(repeats)]
         levels = [window_run(game, ["--level", str(WINDOW_LEVEL), "--frames", str(WINDOW_FRAMES),
                                     "--frame-times"]) for _ in range(repeats)]
@@ -221,19 +237,21 @@ def bench_window(game, repeats, busy):
                     for _ in range(repeats)] if has_option(game, "--replay") else []
     suffix = " (busy)" if busy else ""
     rows[f"window start to exit after first frame (ms){suffix}"] = (
-        f"{(statistics.median(wall for wall, _, _ in starts) - xvfb) * 1000:.0f}")
-    first_frames = [report_figure(r"first frame drawn ([0-9.]+) ms", out) for _, _, out in starts]
+        f"{(statistics.median(run.wall for run in starts) - xvfb) * 1000:.0f}")
+    first_frames = [report_figure(r"first frame drawn ([0-9.]+) ms", run.out) for run in starts]
     if all(value is not None for value in first_frames):
         rows[f"window start to first frame, own report (ms){suffix}"] = (
             f"{statistics.median(first_frames):.0f}")
     rows["window start screen peak memory (MB)"] = (
-        f"{statistics.median(kb for _, kb, _ in starts) / 1024:.0f}")
-    rows.update(frame_rows(levels, f"window level {WINDOW_LEVEL}{suffix}"))
+        f"{statistics.median(run.peak_kb for run in starts) / 1024:.0f}")
+    start_cpu = statistics.median(run.cpu for run in starts)
+    rows.update(frame_rows(levels, f"window level {WINDOW_LEVEL}{suffix}", start_cpu))
     if flings:
-        rows.update(frame_rows(flings, f"window map fling across {FLING_LEVELS} levels{suffix}"))
+        rows.update(frame_rows(flings, f"window map fling across {FLING_LEVELS} levels{suffix}",
+                               start_cpu))
     if cascades:
-        rows.update(frame_rows(cascades, f"window cascades, level 8 replay{suffix}"))
-    setups = [report_figure(r"level scene set up in ([0-9.]+) ms", out) for _, _, out in levels]
+        rows.update(frame_rows(cascades, f"window cascades, level 8 replay{suffix}", start_cpu))
+    setups = [report_figure(r"level scene set up in ([0-9.]+) ms", run.out) for run in levels]
     if all(value is not None for value in setups):
         rows[f"window level scene set-up (ms){suffix}"] = f"{statistics.median(setups):.2f}"
     return rows

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -46,6 +47,22 @@ CLI::Validator FrameCount() {
                            text);
       },
       "FRAMES");
+}
+
+void ParseLevelRange(const std::string& option, const std::string& text, int& first, int& last) {
+  const auto number = [&](const std::string& part) {
+    if (part.empty() || part.size() > 7 ||
+        !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      throw std::invalid_argument(option + ": \"" + text + "\" is not A-B");
+    }
+    return std::stoi(part);
+  };
+  const std::size_t dash = text.find('-');
+  first = number(text.substr(0, dash));
+  last = dash == std::string::npos ? first : number(text.substr(dash + 1));
+  if (first < 1 || first > last) {
+    throw std::invalid_argument(option + ": \"" + text + "\" is not a range of levels from 1");
+  }
 }
 
 }  // namespace sweetfall::app

@@ -27,6 +27,8 @@
 #include "game/level/run_state.h"
 #include "game/match/obj.h"
 #include "game/match/obj_generation.h"
+#include "game/meta/cat_panel.h"
+#include "game/meta/level_scene_ui.h"
 #include "game/meta/map_scene.h"
 #include "game/meta/start_screen.h"
 #include "game/play/booster_effects.h"
@@ -170,6 +172,45 @@ void ShowMapWithOffers(RunContext& run, const Showcase::Visitor& settled,
   user.DB_PassLevel(kShownPassLevel);
 }
 
+// The map's other bottom tabs: the rewards page (0) and the leaderboard (2).
+void ShowMapTabs(RunContext& run, const Showcase::Visitor& settled,
+                 const Showcase::Visitor& everyFrame) {
+  for (const auto& [tab, name] : {std::pair{0, "map_rewards"}, std::pair{2, "map_ranking"}}) {
+    Guarded(name, settled, [&] {
+      PixelSceneView<MapScene> view(run.app);
+      Stage stage(run, view, everyFrame);
+      stage.Step(kSettleSeconds);
+      view.scene().screen().DownBtClick(tab);
+      stage.Step(kSettleSeconds);
+      settled(stage.Take(name));
+    });
+  }
+}
+
+// The cat panel's pages past its first: each first-time introduction, the tasks, the wardrobe
+// and the naming page.
+void ShowCatPages(RunContext& run, Stage& stage, const Showcase::Visitor& settled) {
+  const std::string prefix = "panel_" + std::string(CatPanel::kName);
+  Guarded(prefix + "_pages", settled, [&] {
+    CatPanel& cat = run.app.ui().OpenUI<CatPanel>();
+    const auto shoot = [&](void (CatPanel::*click)(), const std::string& page) {
+      (cat.*click)();
+      stage.Step(kPanelSeconds);
+      settled(stage.Take(prefix + "_" + page));
+    };
+    shoot(&CatPanel::ClickTask, "task_introduction");
+    shoot(&CatPanel::ClickTask1Back, "tasks");
+    cat.ClickTaskBack();
+    shoot(&CatPanel::ClickSkin, "wardrobe_introduction");
+    shoot(&CatPanel::ClickSkin1Back, "wardrobe");
+    cat.ClickSkin();
+    shoot(&CatPanel::ClickName, "name");
+    cat.ClickNameBack();
+    run.app.ui().CloseUI<CatPanel>();
+    stage.Step(kPanelSeconds);
+  });
+}
+
 void ShowLevels(RunContext& run, const ShowcaseOptions& options, const Showcase::Visitor& settled,
                 const Showcase::Visitor& everyFrame) {
   for (const int level : LevelNumbers(options.dataRoot)) {
@@ -208,6 +249,7 @@ void ShowPanels(RunContext& run, const ShowcaseOptions& options, const Showcase:
       stage.Step(kPanelSeconds);
     });
   }
+  ShowCatPages(run, stage, settled);
 
   run.host.ShowAdVideo();
   stage.Step(kPanelSeconds);
@@ -297,6 +339,7 @@ void Showcase::Run(const Visitor& settled, const Visitor& everyFrame) const {
   ShowPixelScene<StartScreen>(run, "start_screen", settled, everyFrame);
   ShowPixelScene<MapScene>(run, "map", settled, everyFrame);
   ShowMapWithOffers(run, settled, everyFrame);
+  ShowMapTabs(run, settled, everyFrame);
   ShowLevels(run, options_, settled, everyFrame);
   Guarded("panels", settled, [&] { ShowPanels(run, options_, settled, everyFrame); });
   ShowBoardOfEverything(options_, settled, everyFrame);

@@ -19,10 +19,10 @@
 
 #include "app/sim/balance_curve.h"
 #include "app/sim/balance_report.h"
+#include "app/sim/balance_report_file.h"
 #include "app/sim/bot_random.h"
 #include "app/sim/bots.h"
 #include "app/sim/commands.h"
-#include "app/sim/curve_png.h"
 #include "app/sim/drive.h"
 #include "app/sim/level_features.h"
 #include "app/sim/sim_data.h"
@@ -146,27 +146,15 @@ void WriteText(const fs::path& file, const std::string& text) {
   if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
-// The report, its summary in Markdown and its pictures, from level lines in level order.
+// The report and its summary in Markdown, from level lines in level order.
 void Publish(const std::vector<Json>& lines, const fs::path& out,
-             const std::optional<fs::path>& markdown, const std::optional<fs::path>& png,
-             const std::optional<std::string>& zoom) {
+             const std::optional<fs::path>& markdown) {
   std::string text;
   for (const Json& line : lines) text += line.dump() + '\n';
   const Json summary = SummaryLine(lines);
   text += summary.dump() + '\n';
   WriteText(out, text);
   if (markdown) WriteText(*markdown, SummaryMarkdown(summary));
-  if (png && !lines.empty()) {
-    DrawCurvePng(lines, lines.front()["level"].get<int>(), lines.back()["level"].get<int>(), *png);
-    if (zoom) {
-      int first = 0, last = 0;
-      ParseLevelRange(*zoom, first, last);
-      fs::path zoomed = *png;
-      zoomed.replace_extension();
-      zoomed += fmt::format("-{}-{}.png", first, last);
-      DrawCurvePng(lines, first, last, zoomed);
-    }
-  }
   fmt::print("{} levels, {} in band, {} won by the strong bot; report in {}\n",
              summary["levels"].get<int>(), summary["in_band"].get<int>(),
              summary["won_by_strong_bot"].get<int>(), out.string());
@@ -234,7 +222,7 @@ int RunBalance(const BalanceOptions& options) {
   for (const LevelRuns& level : levels) {
     lines.push_back(LevelLine(level, options.bots, curve.BandOf(level.level), options.headroom));
   }
-  Publish(lines, options.out, options.markdown, options.png, options.zoom);
+  Publish(lines, options.out, options.markdown);
   if (options.write) WriteLevels(lines, *options.write);
   return 0;
 }
@@ -242,27 +230,17 @@ int RunBalance(const BalanceOptions& options) {
 int RunBalanceMerge(const MergeOptions& options) {
   std::map<int, Json> byLevel;
   for (const fs::path& report : options.reports) {
-    std::ifstream in(report);
-    if (!in) throw std::invalid_argument("cannot read " + report.string());
-    std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
-      Json line;
-      try {
-        line = Json::parse(text);
-      } catch (const Json::exception& error) {
+    for (ReportLine& line : ReadReportLevels(report)) {
+      const int level = line.level["level"].get<int>();
+      if (!byLevel.emplace(level, std::move(line.level)).second) {
         throw std::invalid_argument(
-            fmt::format("{}:{}: {}", report.string(), number, error.what()));
-      }
-      if (line.contains("summary")) continue;
-      if (!line.contains("level") || !byLevel.emplace(line["level"].get<int>(), line).second) {
-        throw std::invalid_argument(
-            fmt::format("{}:{}: no level, or a level already merged", report.string(), number));
+            fmt::format("{}:{}: level {} already merged", report.string(), line.number, level));
       }
     }
   }
   std::vector<Json> lines;
   for (auto& [level, line] : byLevel) lines.push_back(std::move(line));
-  Publish(lines, options.out, options.markdown, options.png, options.zoom);
+  Publish(lines, options.out, options.markdown);
   return 0;
 }
 

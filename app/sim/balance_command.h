@@ -28,8 +28,6 @@ struct BalanceOptions {
   int headroom = 0;  // moves added to the shipped ones in every run, to find the right moves
   std::filesystem::path out;
   std::optional<std::filesystem::path> markdown;
-  std::optional<std::filesystem::path> png;
-  std::optional<std::string> zoom;  // "A-B": a second picture of these levels
   std::optional<std::filesystem::path> write;
   std::int64_t maxFrames = 0;
 };
@@ -39,8 +37,6 @@ struct MergeOptions {
   std::vector<std::filesystem::path> reports;
   std::filesystem::path out;
   std::optional<std::filesystem::path> markdown;
-  std::optional<std::filesystem::path> png;
-  std::optional<std::string> zoom;
 };
 int RunBalanceMerge(const MergeOptions& options);
 

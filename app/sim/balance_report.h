@@ -12,14 +12,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/sim/balance_curve.h"
+#include "app/sim/balance_report_file.h"
 #include "app/sim/sim_run.h"
 
 namespace sweetfall::sim {
-
-using Json = nlohmann::ordered_json;
 
 struct BalanceRun {
   RunResult result = RunResult::Unsettled;

@@ -69,7 +69,4 @@ struct GameOptions {
 // Runs the steps on the whole game (headless_game.h), printing one line per step.
 int RunGame(const GameOptions& options);
 
-// "A-B" or "A" as a level range; std::invalid_argument when it is neither or A > B.
-void ParseLevelRange(const std::string& text, int& first, int& last);
-
 }  // namespace sweetfall::sim

@@ -127,8 +127,6 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 99));
   balanceCommand->add_option("--out", balance.out, "Report (JSON lines)")->required();
   balanceCommand->add_option("--markdown", balance.markdown, "Summary tables in Markdown");
-  balanceCommand->add_option("--png", balance.png, "Picture of the curve");
-  balanceCommand->add_option("--zoom", balance.zoom, "A-B: a second picture of these levels");
   balanceCommand
       ->add_option("--write", balance.write, "Level sources to take the moves or star scores")
       ->check(CLI::ExistingDirectory);
@@ -140,8 +138,6 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   mergeCommand->add_option("--out", merge.out, "Merged report")->required();
   mergeCommand->add_option("--markdown", merge.markdown, "Summary tables in Markdown");
-  mergeCommand->add_option("--png", merge.png, "Picture of the curve");
-  mergeCommand->add_option("--zoom", merge.zoom, "A-B: a second picture of these levels");
 
   sim::GameOptions game;
   CLI::App* gameCommand = app.add_subcommand(
@@ -176,7 +172,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
       }
       if (playLevels) {
-        sim::ParseLevelRange(*playLevels, play.firstLevel, play.lastLevel);
+        sweetfall::app::ParseLevelRange("--levels", *playLevels, play.firstLevel, play.lastLevel);
       } else {
         play.firstLevel = play.lastLevel = *playLevel;
       }
@@ -196,7 +192,7 @@ int main(int argc, char** argv) {
     }
     if (*replayCommand) return sim::RunReplay(dataRoot, replayFile, maxFrames);
     if (*balanceCommand) {
-      sim::ParseLevelRange(balanceLevels, balance.firstLevel, balance.lastLevel);
+      sweetfall::app::ParseLevelRange("--levels", balanceLevels, balance.firstLevel, balance.lastLevel);
       if (balanceShard) sim::ParseShard(*balanceShard, balance.shard, balance.shards);
       balance.dataRoot = dataRoot;
       balance.maxFrames = maxFrames;

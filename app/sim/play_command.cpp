@@ -176,20 +176,4 @@ int RunPlay(const PlayOptions& options) {
   return unsettled ? kExitMismatch : 0;
 }
 
-void ParseLevelRange(const std::string& text, int& first, int& last) {
-  const auto number = [&](const std::string& part) {
-    if (part.empty() || part.size() > 7 ||
-        !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      throw std::invalid_argument("--levels: \"" + text + "\" is not A-B");
-    }
-    return std::stoi(part);
-  };
-  const std::size_t dash = text.find('-');
-  first = number(text.substr(0, dash));
-  last = dash == std::string::npos ? first : number(text.substr(dash + 1));
-  if (first < 1 || first > last) {
-    throw std::invalid_argument("--levels: \"" + text + "\" is not a range of levels from 1");
-  }
-}
-
 }  // namespace sweetfall::sim

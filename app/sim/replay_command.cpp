@@ -24,6 +24,7 @@ Replay RecordRun(const RecordOptions& options) {
   const std::unique_ptr<Bot> bot = MakeBot(options.bot);
   if (!bot) throw std::invalid_argument("unknown bot \"" + options.bot + "\"");
   SimRun run(options.dataRoot, options.level, options.seed, OffersOf(options.acceptOffers));
+  run.NoteStillBoards();
   sf::Random random = BotRandom(options.seed);
   const RunOutcome outcome = PlayBot(run, *bot, random, options.maxFrames);
   return {options.level,
@@ -79,6 +80,7 @@ int RunReplay(const std::filesystem::path& dataRoot, const std::filesystem::path
               std::int64_t maxFrames) {
   const Replay replay = ReadReplay(file);
   SimRun run(dataRoot, replay.level, replay.seed, OffersOf(replay.acceptOffers));
+  run.NoteStillBoards();
   const RunOutcome outcome = PlayTouches(run, replay.touches, std::min(replay.frames, maxFrames));
   const std::string digest = OutcomeDigest(run.Board(), outcome);
   const std::string result = ResultName(outcome.result);

@@ -55,20 +55,22 @@ std::string Describe(const std::set<int>& levels) {
 
 void CheckLevelsShipped(const fs::path& dataRoot, int first, int last) {
   const fs::path folder = dataRoot / MyData::kLevelFolder;
-  const std::set<int> levels = LevelFiles(folder);
   const std::string range =
       first == last ? fmt::format("level {}", first) : fmt::format("levels {}-{}", first, last);
+  // The folder is listed only for the message: a start that finds its files needs no listing.
   if (last > kLastMappedLevel) {
     throw std::invalid_argument(fmt::format(
         "{}: levels past {} load a level drawn at random, not a level file of {} (it has {})",
-        range, kLastMappedLevel, folder.string(), Describe(levels)));
+        range, kLastMappedLevel, folder.string(), Describe(LevelFiles(folder))));
   }
   sf::Random unused(0);  // numbers up to kLastMappedLevel map to their file without a draw
   for (int level = first; level <= last; ++level) {
     const int file = ResolveLevelNumber(level, unused);
-    if (!levels.contains(file)) {
+    std::error_code error;
+    if (!fs::is_regular_file(folder / MyData::LevelFileName(std::to_string(file)), error)) {
       throw std::invalid_argument(fmt::format("{}: level {} has no level file in {} (it has {})",
-                                              range, level, folder.string(), Describe(levels)));
+                                              range, level, folder.string(),
+                                              Describe(LevelFiles(folder))));
     }
   }
 }

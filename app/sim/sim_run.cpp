@@ -209,6 +209,7 @@ GameUI& SimRun::ui() { return context_->scene->gameUI(); }
 void SimRun::Step() {
   context_->scene->frames().Step();
   ++frame_;
+  if (!notesStills_) return;
   const bool takesInput = AcceptsInput();
   if (takesInput && !tookInput_) {
     const RunOutcome now = Outcome();

@@ -93,7 +93,7 @@ class SimRun {
   GameScene& scene();
   GameUI& ui();
 
-  // One frame; notes the board when it has come to stand still (see stills()).
+  // One frame; notes the board when it has come to stand still (see stills()), once asked to.
   void Step();
   std::int64_t frame() const { return frame_; }
   // The win or lose panel would have opened.
@@ -105,8 +105,10 @@ class SimRun {
   void Touch(sf::TouchEvent touch);
   const std::vector<TimedTouch>& touches() const { return touches_; }
   // The board each time the controller came to take input again after a frame in which it did
-  // not: the level's opening and the end of every move.
+  // not: the level's opening and the end of every move. Empty unless NoteStillBoards was called
+  // before the first frame: writing out every still board is for replays, not for bots.
   const std::vector<StillBoard>& stills() const { return stills_; }
+  void NoteStillBoards() { notesStills_ = true; }
 
   // The still board now, on the frame play opened (see still_snapshot.h), and putting one back
   // into this run on the frame its own play opened, before any move.
@@ -130,6 +132,7 @@ class SimRun {
   std::int64_t frame_ = 0;
   std::vector<TimedTouch> touches_;
   std::vector<StillBoard> stills_;
+  bool notesStills_ = false;
   bool tookInput_ = false;
 };
 

@@ -31,6 +31,9 @@
 namespace sweetfall::app {
 namespace {
 
+// The slowest frames the frame-time report describes one by one.
+constexpr std::size_t kSlowestFramesShown = 5;
+
 // Blocks of this size or more are mapped from the system and given back when freed.
 constexpr int kAlwaysMappedBytes = 1 << 20;
 
@@ -131,7 +134,7 @@ int RunGameWindow(const GameWindowOptions& options) {
     renderer.Draw(scene.root(), scene.camera(), scene.unitsPerSpritePixel());
     renderer.Draw(app.ui().root(), interfaceCamera, 1.0f);
     renderer.Draw(overlay.root(), interfaceCamera, 1.0f);
-    renderer.EndFrame();
+    return renderer.EndFrame();
   };
   shown.viewOfInput = [&] { return window.ViewOf(director.current().camera()); };
   // The bridge hears of each trip to the background once, however many window events tell it.
@@ -188,6 +191,7 @@ int RunGameWindow(const GameWindowOptions& options) {
   if (replay) fmt::print("replay: {} touches played\n", replay->touchesPlayed());
   if (options.reportFrameTimes) {
     fmt::print("{} ({} steps)\n", loop.times().Report(), steps);
+    fmt::print("{}\n", loop.times().SlowestReport(kSlowestFramesShown));
     PrintStartUp(loop, director);
   }
   return 0;

@@ -19,6 +19,7 @@ class PixelSceneView final : public ShownScene {
  public:
   explicit PixelSceneView(App& app) : scene_(app) { scene_.Start(); }
 
+  Scene& scene() { return scene_; }
   sf::FrameLoop& frames() override { return scene_.frames(); }
   sf::Node& root() override { return scene_.root(); }
   const sf::ButtonSet& buttons() override { return scene_.buttons(); }

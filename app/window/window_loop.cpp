@@ -49,11 +49,16 @@ void WindowLoop::ReadInput() {
 void WindowLoop::DrawFrame() {
   const sf::Ticks start = Now();
   window_.BeginFrame();
-  scene_.drawLayers();
+  const int steps = work_.steps;
+  work_ = scene_.drawLayers();
+  work_.steps = steps;
   const bool last = settings_.frameLimit && steps_ + 1 >= *settings_.frameLimit;
   if (last && settings_.screenshot) window_.SaveScreenshot(*settings_.screenshot);
+  const sf::Ticks presentStart = Now();
   window_.Present();
-  drawTime_ = Now() - start;
+  const sf::Ticks end = Now();
+  work_.present = end - presentStart;
+  drawTime_ = end - start;
   if (!drawn_) {
     drawn_ = true;
     firstFrameAt_ = SinceProcessStart();
@@ -80,15 +85,17 @@ std::int64_t WindowLoop::Run() {
       due = static_cast<int>(std::min<std::int64_t>(due, *settings_.frameLimit - steps_));
     const sf::Ticks start = Now();
     drawTime_ = 0;
+    work_ = {};
     for (int step = 0; step < due && !Finished(); ++step) {
       drawThisStep_ = step == due - 1;
+      ++work_.steps;
       scene_.beforeStep();
       sf::FrameLoop& frames = scene_.frames();
       InstallSteps(frames);
       frames.Step();
       ++steps_;
     }
-    if (drawTime_ > 0) times_.Add(Now() - start - drawTime_, drawTime_);
+    if (drawTime_ > 0) times_.Add(Now() - start - drawTime_, drawTime_, work_);
   }
   return steps_;
 }

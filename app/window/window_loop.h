@@ -12,8 +12,9 @@
 //
 // The loop ends when the window is closed, the scene says the run is over, or after a given
 // number of steps; a screenshot may be saved from the last frame drawn. Frame times (logic and
-// drawing) are measured for every pass that drew, after the first second; the time of the first
-// present is kept, counted from the process start.
+// drawing) are measured for every pass that drew, after the first second, with what the pass did
+// (its steps, the drawing's work, the present's time); the time of the first present is kept,
+// counted from the process start.
 //
 // Lifetime: everything passed in must outlive the loop; the loop removes its steps from the
 // current frame loop when it is destroyed. Main thread only.
@@ -47,8 +48,9 @@ class WindowLoop {
     std::function<void()> beforeStep;
     // The frame loop of the scene on screen.
     std::function<sf::FrameLoop&()> frames;
-    // Draws the scene's layers between the window's BeginFrame and Present.
-    std::function<void()> drawLayers;
+    // Draws the scene's layers between the window's BeginFrame and Present; returns what the
+    // drawing did.
+    std::function<sf::FrameWork()> drawLayers;
     // The view touches are converted through (it follows window resizes).
     std::function<sf::View()> viewOfInput;
     // Takes the frame's input, before the frame's per-frame entries run.
@@ -89,6 +91,7 @@ class WindowLoop {
   std::int64_t steps_ = 0;
   bool drawThisStep_ = false;
   sf::Ticks drawTime_ = 0;
+  sf::FrameWork work_;  // of the pass under way
   std::optional<sf::Ticks> firstFrameAt_;
   bool drawn_ = false;
 };

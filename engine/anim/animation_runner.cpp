@@ -26,6 +26,7 @@ std::shared_ptr<AnimationPlayer> AnimationRunner::PlayerOf(Node& node) const {
 }
 
 void AnimationRunner::Advance(Ticks delta) {
+  if (players_.empty()) return;  // as in most frames of a level: nothing plays
   std::erase_if(players_, [](const auto& p) { return !p->node(); });
   // Index loop over the count taken now: listeners may attach players, growing the list. Each
   // player is held by a local copy, since a listener may also replace it.

@@ -97,6 +97,24 @@ Placement PlacementOf(const SDL_FRect& box, const SDL_Rect& area) {
   return Placement::kFar;
 }
 
+// The screen pixels a rectangle of `half` size carried through `world` and the view covers within
+// `clip`, taking the part of its screen box inside the clip as the part of it inside.
+std::int64_t FilledPixels(Vec2 half, const Transform2D& world, const View& view,
+                          const SDL_Rect& clip) {
+  const SDL_FRect box = ScreenBox(half, world, view);
+  const float boxArea = box.w * box.h;
+  if (!(boxArea > 0.0f)) return 0;
+  const float width = std::fmin(box.x + box.w, static_cast<float>(clip.x + clip.w)) -
+                      std::fmax(box.x, static_cast<float>(clip.x));
+  const float height = std::fmin(box.y + box.h, static_cast<float>(clip.y + clip.h)) -
+                       std::fmax(box.y, static_cast<float>(clip.y));
+  if (width <= 0.0f || height <= 0.0f) return 0;
+  const float ppu = view.pixelsPerUnit();
+  const float area =
+      4.0f * half.x * half.y * std::fabs(world.a * world.d - world.b * world.c) * ppu * ppu;
+  return std::llround(area * width * height / boxArea);
+}
+
 // The alpha a node shows with (0 when it shows nothing).
 std::uint8_t ShownAlpha(float opacity, Color colour) {
   const float alpha = std::round(opacity * static_cast<float>(colour.a));
@@ -136,6 +154,7 @@ void NodeRenderer::Draw(const Node& root, const Camera2D& camera, float unitsPer
   shownArea_ = SDL_RectEmpty(&area)
                    ? SDL_Rect{0, 0, static_cast<int>(output.x), static_cast<int>(output.y)}
                    : area;
+  clip_ = shownArea_;
   const std::pair<Vec2, Vec2>* current = nullptr;
   bool hidden = false;  // the current clip shows nothing
   for (const DrawItem& item : items_) {
@@ -146,9 +165,11 @@ void NodeRenderer::Draw(const Node& root, const Camera2D& camera, float unitsPer
         const SDL_Rect shown = ScreenClip(*clip, view, area);
         hidden = SDL_RectEmpty(&shown);
         SDL_RenderSetClipRect(renderer, &shown);
+        clip_ = shown;
       } else {
         hidden = false;
         SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&area) ? nullptr : &area);
+        clip_ = shownArea_;
       }
       current = clip;
     }
@@ -157,9 +178,16 @@ void NodeRenderer::Draw(const Node& root, const Camera2D& camera, float unitsPer
   if (current) SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&area) ? nullptr : &area);
 }
 
-void NodeRenderer::EndFrame() {
+FrameWork NodeRenderer::EndFrame() {
   text_.EndFrame();
   atlas_.EndFrame();
+  FrameWork done = work_;
+  done.textsRendered = static_cast<int>(text_.renderedCount() - textsBefore_);
+  done.picturesMade = static_cast<int>(atlas_.picturesMade() - picturesBefore_);
+  work_ = {};
+  textsBefore_ = text_.renderedCount();
+  picturesBefore_ = atlas_.picturesMade();
+  return done;
 }
 
 std::string_view NodeRenderer::PictureKeyOf(const Sprite& sprite) {
@@ -213,6 +241,14 @@ void NodeRenderer::DrawOne(const DrawItem& item, const View& view, float unitsPe
   }
   const std::uint8_t shownAlpha = ShownAlpha(item.opacity, colour);
   if (shownAlpha == 0) return;
+  ++work_.draws;
+  work_.filledPixels += FilledPixels(quad.half, item.world, view, clip_);
+  // An opaque picture shown at full opacity hides what is below it, so it is drawn without
+  // blending: the same pixels, without llvmpipe reading and mixing the ones below.
+  if (quad.texture->opaque) {
+    SDL_SetTextureBlendMode(quad.texture->texture,
+                            shownAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
 
   if (HasShear(item.world)) {
     DrawSheared(window_.renderer(), *quad.texture, quad.half, item.world, view,

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/frame_times.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/view.h"
@@ -41,8 +42,9 @@ class NodeRenderer {
 
   void Draw(const Node& root, const Camera2D& camera, float unitsPerSpritePixel);
   // Ends the frame for the caches (the text renderer's and the atlas's); call once per frame
-  // after drawing.
-  void EndFrame();
+  // after drawing. Returns what the frame's drawing did (its draws, fill, texts rasterised and
+  // pictures made; the steps and present are not the renderer's to know).
+  FrameWork EndFrame();
 
  private:
   void DrawOne(const DrawItem& item, const View& view, float unitsPerSpritePixel);
@@ -55,6 +57,10 @@ class NodeRenderer {
   std::vector<DrawItem> items_;  // kept across frames to save reallocating
   std::string skinKey_;          // the "<key>@<variant>" being looked up
   SDL_Rect shownArea_{};         // the screen area the Draw under way draws into
+  SDL_Rect clip_{};              // the part of it the item being drawn is clipped to
+  FrameWork work_;               // of the frame being drawn
+  std::int64_t textsBefore_ = 0;     // the text renderer's count when the frame began
+  std::int64_t picturesBefore_ = 0;  // the atlas's
 };
 
 }  // namespace sf

@@ -88,7 +88,8 @@ void OnDemandPictures::MakeTexture(std::string_view name, Picture& picture, Load
     return;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  picture.texture = {texture, 0, 0, picture.size.width, picture.size.height};
+  picture.texture = {texture, 0, 0, picture.size.width, picture.size.height, loaded.opaque};
+  ++made_;
 }
 
 void OnDemandPictures::EndFrame() {

@@ -58,6 +58,8 @@ class OnDemandPictures {
 
   // How many of the pictures are textures now.
   std::size_t textureCount() const;
+  // How many textures have been made so far.
+  std::int64_t texturesMade() const { return made_; }
 
  private:
   struct Picture {
@@ -77,6 +79,7 @@ class OnDemandPictures {
   SDL_Renderer* renderer_;
   Log& log_;
   std::int64_t frame_ = 0;
+  std::int64_t made_ = 0;
   StringMap<Picture> pictures_;
 };
 

@@ -33,6 +33,24 @@ Surface Placeholder(PictureSize size) {
   return surface;
 }
 
+namespace {
+
+bool IsOpaque(const SDL_Surface& surface) {
+  const std::uint32_t alpha = surface.format->Amask;
+  if (alpha == 0) return true;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & alpha) != alpha) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 LoadedPicture LoadPicture(const std::filesystem::path& file, PictureSize size, Surface decoded) {
   LoadedPicture loaded;
   std::string problem;
@@ -43,11 +61,15 @@ LoadedPicture LoadPicture(const std::filesystem::path& file, PictureSize size, S
                           loaded.surface->w, loaded.surface->h, size.width, size.height);
     loaded.surface.reset();
   }
-  if (loaded.surface != nullptr) return loaded;
-  loaded.unreadable = std::move(problem);
-  loaded.surface = Placeholder(size);
-  if (loaded.surface == nullptr)
+  if (loaded.surface == nullptr) {
+    loaded.unreadable = std::move(problem);
+    loaded.surface = Placeholder(size);
+  }
+  if (loaded.surface == nullptr) {
     loaded.problem = fmt::format("as a placeholder: {}", SDL_GetError());
+  } else {
+    loaded.opaque = IsOpaque(*loaded.surface);
+  }
   return loaded;
 }
 

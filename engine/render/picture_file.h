@@ -36,12 +36,13 @@ Surface Placeholder(PictureSize size);
 
 struct LoadedPicture {
   Surface surface;         // null only when not even the placeholder could be made
+  bool opaque = false;     // every pixel of the surface has full alpha
   std::string unreadable;  // why the file was not used (the surface is then the placeholder)
   std::string problem;     // why there is no surface at all
 };
 
-// The picture of `file`, expected to be `size`; `decoded` is the file's picture when it has been
-// decoded already (to learn its size).
+// The picture of `file`, expected to be `size`, with whether it is opaque; `decoded` is the
+// file's picture when it has been decoded already (to learn its size).
 LoadedPicture LoadPicture(const std::filesystem::path& file, PictureSize size,
                           Surface decoded = nullptr);
 

@@ -84,6 +84,8 @@ class SpriteAtlas {
   void Prefetch(std::string_view key) { onDemand_.Prefetch(Resolve(key)); }
   // Ends the frame for the on-demand pictures; call once per frame after drawing.
   void EndFrame() { onDemand_.EndFrame(); }
+  // How many on-demand pictures have been given a texture so far.
+  std::int64_t picturesMade() const { return onDemand_.texturesMade(); }
   // How many textures hold the pictures now (pages, and pictures of their own).
   std::size_t textureCount() const { return textures_.size() + onDemand_.textureCount(); }
 

@@ -66,6 +66,7 @@ const Texture* TextRenderer::Render(std::string_view text, int pixelSize) {
   } else {
     std::string owned(text);
     const Texture texture = Make(owned, size);
+    ++rendered_;
     recency_.push_front({std::move(owned), size, texture});
     found = strings_.emplace(Key{size, recency_.front().text}, recency_.begin()).first;
     texels_ += std::int64_t{texture.width} * texture.height;

@@ -61,6 +61,8 @@ class TextRenderer {
   std::size_t fontCount() const { return fonts_.size(); }
   // Whether `text` at `pixelSize` is cached now (a Render of it would not rasterise).
   bool IsCached(std::string_view text, int pixelSize) const;
+  // How many strings have been rasterised so far.
+  std::int64_t renderedCount() const { return rendered_; }
 
  private:
   // A cached string by pixel size and text; lookups take a view, so a hit allocates nothing.
@@ -100,6 +102,7 @@ class TextRenderer {
   Recency recency_;
   std::unordered_map<Key, Recency::iterator, KeyHash> strings_;
   std::int64_t texels_ = 0;
+  std::int64_t rendered_ = 0;
 };
 
 }  // namespace sf

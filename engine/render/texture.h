@@ -25,13 +25,14 @@ using StringMap = std::unordered_map<std::string, Value, StringHash, std::equal_
 using StringSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
 // A picture on a texture: the rectangle at (x, y) of width x height pixels in `texture`, which
-// may hold other pictures around it.
+// may hold other pictures around it. `opaque` when every pixel of the picture has full alpha.
 struct Texture {
   SDL_Texture* texture = nullptr;
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
+  bool opaque = false;
 };
 
 }  // namespace sf

@@ -10,6 +10,7 @@ Node::Node(std::string name) { props_.name = std::move(name); }
 
 Node::~Node() {
   if (anchor_) anchor_->node = nullptr;
+  for (DeferredWrite* writer : deferred_) writer->lastOwed_ = false;
 }
 
 NodeRef Node::Ref() {
@@ -18,6 +19,8 @@ NodeRef Node::Ref() {
 }
 
 void Node::InvalidateRefs() {
+  // The writers reach the node through its references: what they owe is written first.
+  Settle();
   if (anchor_) {
     anchor_->node = nullptr;
     anchor_.reset();
@@ -125,6 +128,7 @@ Node* Node::Find(std::string_view path) const {
 }
 
 Transform2D Node::LocalTransform() const {
+  Settle();
   return Transform2D::FromParts({props_.position.x, props_.position.y}, props_.rotation,
                                 {props_.scale.x, props_.scale.y});
 }
@@ -136,18 +140,18 @@ Transform2D Node::WorldTransform() const {
 Vec3 Node::worldPosition() const {
   const Transform2D world = WorldTransform();
   float z = 0.0f;
-  for (const Node* n = this; n; n = n->parent_) z += n->props_.position.z;
+  for (const Node* n = this; n; n = n->parent_) z += n->position().z;
   return {world.tx, world.ty, z};
 }
 
 void Node::SetWorldPosition(Vec3 position) {
   if (!parent_) {
-    props_.position = position;
+    SetPosition(position);
     return;
   }
   const std::optional<Vec2> local = parent_->WorldToLocal({position.x, position.y});
   if (!local) return;
-  props_.position = {local->x, local->y, position.z - parent_->worldPosition().z};
+  SetPosition({local->x, local->y, position.z - parent_->worldPosition().z});
 }
 
 Vec2 Node::LocalToWorld(Vec2 local) const { return WorldTransform().Apply(local); }
@@ -158,7 +162,34 @@ std::optional<Vec2> Node::WorldToLocal(Vec2 world) const {
   return transform.Inverse().Apply(world);
 }
 
-void Node::SetOpacity(float opacity) { props_.opacity = std::clamp(opacity, 0.0f, 1.0f); }
+void Node::SetOpacity(float opacity) {
+  Settle();
+  props_.opacity = std::clamp(opacity, 0.0f, 1.0f);
+}
+
+void Node::CancelWrite(DeferredWrite& writer) {
+  std::erase(deferred_, &writer);
+  if (!writer.lastOwed_) return;
+  writer.lastOwed_ = false;
+  if (!deferred_.empty()) deferred_.back()->lastOwed_ = true;
+}
+
+void Node::MoveToLastWrite(DeferredWrite& writer) {
+  std::erase(deferred_, &writer);
+  if (!deferred_.empty()) deferred_.back()->lastOwed_ = false;
+  deferred_.push_back(&writer);
+  writer.lastOwed_ = true;
+}
+
+void Node::WriteDeferred() const {
+  // Taken out first: each write goes through the setters, which must find nothing owed.
+  std::vector<DeferredWrite*> writes;
+  writes.swap(deferred_);
+  for (DeferredWrite* writer : writes) writer->lastOwed_ = false;
+  for (DeferredWrite* writer : writes) writer->Write();
+  writes.clear();
+  deferred_.swap(writes);  // keeps the storage for the next writes
+}
 
 bool RectangleContains(Vec2 size, const Transform2D& transform, Vec2 world) {
   if (size.x <= 0.0f || size.y <= 0.0f || !transform.IsInvertible()) return false;
@@ -177,7 +208,15 @@ bool Node::activeInHierarchy() const {
   return true;
 }
 
+void Node::CopyPropertiesFrom(const Node& other) {
+  // Whatever either node owes is written first, so neither is overwritten later by a stale step.
+  Settle();
+  other.Settle();
+  props_ = other.props_;
+}
+
 std::unique_ptr<Node> Node::Clone() const {
+  Settle();
   auto copy = std::make_unique<Node>();
   copy->props_ = props_;
   for (const auto& c : children_) copy->AddChild(c->Clone());

@@ -11,7 +11,9 @@
 // Transforms. A node's local transform is its position, then its rotation about z in degrees
 // (counter-clockwise), then its scale. World transforms compose local ones from the root down;
 // world z is the sum of the z positions along the path. Nothing is cached: world values are
-// computed from the tree when asked.
+// computed from the tree when asked. An animation of a node nobody sees may owe the node its
+// latest step (DeferWrite); that is written before the transform or opacity is next used, so
+// every read sees the node as if each step had been written when it was taken.
 //
 // Activity. An inactive node and its whole subtree are skipped for drawing and for touches;
 // activeInHierarchy() is true when the node and all its ancestors are active.
@@ -25,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/deferred_write.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/node_visual.h"
 #include "engine/scene/transform2d.h"
@@ -89,13 +92,31 @@ class Node {
   Node* Find(std::string_view path) const;
 
   // --- Transform ---
-  Vec3 position() const { return props_.position; }
-  void SetPosition(Vec3 position) { props_.position = position; }
-  Vec3 scale() const { return props_.scale; }
-  void SetScale(Vec3 scale) { props_.scale = scale; }
+  Vec3 position() const {
+    Settle();
+    return props_.position;
+  }
+  void SetPosition(Vec3 position) {
+    Settle();
+    props_.position = position;
+  }
+  Vec3 scale() const {
+    Settle();
+    return props_.scale;
+  }
+  void SetScale(Vec3 scale) {
+    Settle();
+    props_.scale = scale;
+  }
   // Degrees about the z axis.
-  float rotation() const { return props_.rotation; }
-  void SetRotation(float degrees) { props_.rotation = degrees; }
+  float rotation() const {
+    Settle();
+    return props_.rotation;
+  }
+  void SetRotation(float degrees) {
+    Settle();
+    props_.rotation = degrees;
+  }
 
   Transform2D LocalTransform() const;
   Transform2D WorldTransform() const;
@@ -109,7 +130,10 @@ class Node {
 
   // --- Look ---
   // Own opacity, kept within 0..1; drawing multiplies it with the ancestors' opacities.
-  float opacity() const { return props_.opacity; }
+  float opacity() const {
+    Settle();
+    return props_.opacity;
+  }
   void SetOpacity(float opacity);
   // Larger orders draw later (on top); equal orders draw in tree order.
   int sortingOrder() const { return props_.sortingOrder; }
@@ -153,12 +177,24 @@ class Node {
   void SetActive(bool active) { props_.active = active; }
   bool activeInHierarchy() const;
 
+  // --- Writes owed by animations nobody sees ---
+  // `writer` owes this node a value (engine/scene/deferred_write.h), in place of what it owed
+  // before: the values owed are written in the order they were last deferred, before the
+  // transform or opacity is next read or written, before the properties are copied and before
+  // the node's references are invalidated.
+  void DeferWrite(DeferredWrite& writer) {
+    if (!writer.lastOwed_) MoveToLastWrite(writer);
+  }
+  void CancelWrite(DeferredWrite& writer);
+  // Writes now whatever is owed.
+  void WriteOwed() const { Settle(); }
+
   // --- Copies ---
   // A new root with this node's properties and a copy of its subtree (no refs are shared).
   std::unique_ptr<Node> Clone() const;
   // Takes over `other`'s own properties (name, transform, look, size, activity); leaves the
   // hierarchy and references alone.
-  void CopyPropertiesFrom(const Node& other) { props_ = other.props_; }
+  void CopyPropertiesFrom(const Node& other);
 
  private:
   struct Properties {
@@ -175,6 +211,12 @@ class Node {
     bool active = true;
   };
 
+  // Writes what is owed before the transform or opacity is used.
+  void Settle() const {
+    if (!deferred_.empty()) WriteDeferred();
+  }
+  void WriteDeferred() const;
+  void MoveToLastWrite(DeferredWrite& writer);
   std::unique_ptr<Node> TakeChild(const Node& child);
   bool IsSelfOrAncestorOf(const Node& other) const;
 
@@ -182,6 +224,8 @@ class Node {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::shared_ptr<detail::NodeAnchor> anchor_;  // created by the first Ref()
+  // Mutable: a const read first writes what is owed.
+  mutable std::vector<DeferredWrite*> deferred_;
 };
 
 }  // namespace sf

@@ -13,8 +13,10 @@ constexpr float kSingularDeterminant = 1e-12f;
 
 Transform2D Transform2D::FromParts(Vec2 position, float degrees, Vec2 scale) {
   const float radians = degrees * kDegreesToRadians;
-  const float cosine = std::cos(radians);
-  const float sine = std::sin(radians);
+  // Most nodes are not turned: sin(+-0) is +-0 and cos(+-0) is 1, exactly, without the calls.
+  const bool turned = radians != 0.0f;
+  const float cosine = turned ? std::cos(radians) : 1.0f;
+  const float sine = turned ? std::sin(radians) : radians;
   return {cosine * scale.x, sine * scale.x, -sine * scale.y,
           cosine * scale.y, position.x,     position.y};
 }

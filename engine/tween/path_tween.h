@@ -20,6 +20,8 @@ class PathTween final : public Tween {
  private:
   void Begin() override;
   void Render(Ticks loopTime) override;
+  // A world position depends on the ancestors at the moment it is written.
+  bool CanDeferWrites() const override { return space_ == Space::Local; }
 
   std::vector<Vec3> waypoints_;
   PathType type_;

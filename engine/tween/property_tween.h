@@ -3,6 +3,8 @@
 // relative, to the start plus the end value). Each property is a channel: how to read and write
 // it on a node.
 
+#include <type_traits>
+
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
@@ -67,6 +69,8 @@ class PropertyTween final : public Tween {
     const float k = static_cast<float>(EasedFraction(loopTime));
     Channel::Set(*LinkedNode(), from_ + (to_ - from_) * k);
   }
+  // A world position depends on the ancestors at the moment it is written.
+  bool CanDeferWrites() const override { return !std::is_same_v<Channel, channel::WorldPosition>; }
 
   Value end_;
   Value from_{};

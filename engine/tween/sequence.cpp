@@ -72,25 +72,38 @@ void Sequence::Render(Ticks loopTime) {
   shownTime_ = time;
   // Forward, earlier steps go first so later ones start from the values they left; backward,
   // later steps go first so the earlier ones' values are what remains.
-  const auto visit = [&](Step& step) {
-    if (step.tween->IsKilled()) return;
+  if (forward) {
+    // Steps before `settled_` are done and stay so while the timeline goes forward; steps are
+    // ordered by start, so the first one not begun ends the walk.
+    while (settled_ < steps_.size() && steps_[settled_].tween->IsDone()) ++settled_;
+    for (std::size_t i = settled_; i < steps_.size() && !IsKilled(); ++i) {
+      Step& step = steps_[i];
+      if (time < step.start) break;
+      if (!step.tween->IsKilled()) step.tween->Goto(time - step.start);
+    }
+    return;
+  }
+  settled_ = 0;
+  for (std::size_t i = steps_.size(); i-- > 0 && !IsKilled();) {
+    Step& step = steps_[i];
+    if (step.tween->IsKilled()) continue;
     if (time < step.start) {
       // Played back to before its start: ready to play (and fire) again on the way forward.
-      if (!forward && step.tween->started()) step.tween->Rewind();
-      return;
+      if (step.tween->started()) step.tween->Rewind();
+      continue;
     }
     step.tween->Goto(time - step.start);
-  };
-  if (forward) {
-    for (std::size_t i = 0; i < steps_.size() && !IsKilled(); ++i) visit(steps_[i]);
-  } else {
-    for (std::size_t i = steps_.size(); i-- > 0 && !IsKilled();) visit(steps_[i]);
   }
+}
+
+void Sequence::WriteOwed() {
+  for (const Step& step : steps_) step.tween->WriteOwed();
 }
 
 void Sequence::RewindSteps() {
   for (std::size_t i = steps_.size(); i-- > 0;) steps_[i].tween->Rewind();
   shownTime_ = 0;
+  settled_ = 0;
 }
 
 }  // namespace sf

@@ -35,6 +35,8 @@ class Sequence final : public Tween {
   void AppendCallback(std::function<void()> callback);
   void InsertCallback(Ticks at, std::function<void()> callback);
 
+  void WriteOwed() override;
+
  private:
   struct Step {
     Ticks start;
@@ -52,6 +54,7 @@ class Sequence final : public Tween {
   Ticks appendAt_ = 0;       // where the next Append goes
   Ticks lastStart_ = 0;      // where a Join goes
   Ticks shownTime_ = 0;      // the timeline point last rendered
+  std::size_t settled_ = 0;  // steps before it are done, on the way forward
 };
 
 }  // namespace sf

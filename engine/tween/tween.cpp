@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/scene/node.h"
+
 namespace sf {
+
+Tween::~Tween() {
+  // Whatever drops a tween writes what it owed first; should anything not, the node must at
+  // least not call back a writer that is gone.
+  if (!owing_) return;
+  if (Node* node = LinkedNode()) node->CancelWrite(*this);
+}
 
 void Tween::SetDelay(Ticks delay) { delay_ = std::max<Ticks>(delay, 0); }
 
@@ -19,8 +28,12 @@ void Tween::SetLink(NodeRef node) {
 Ticks Tween::TotalDuration() const {
   if (duration_ <= 0) return delay_;
   // Endless loops, and loop counts too large to add up, never end.
-  if (loops_ < 0 || loops_ > (kForever - delay_) / duration_) return kForever;
-  return delay_ + duration_ * loops_;
+  Ticks total = 0;
+  if (loops_ < 0 || __builtin_mul_overflow(duration_, Ticks{loops_}, &total) ||
+      __builtin_add_overflow(total, delay_, &total)) {
+    return kForever;
+  }
+  return total;
 }
 
 double Tween::EasedFraction(Ticks loopTime) const {
@@ -39,7 +52,39 @@ void Tween::RenderLoop(std::int64_t loop, Ticks inLoop) {
   Render(backward ? duration_ - inLoop : inLoop);
 }
 
+void Tween::StepLoop(std::int64_t loop, Ticks inLoop) {
+  if (!defersWrites_) {
+    RenderLoop(loop, inLoop);
+    return;
+  }
+  if (LinkLost()) return;
+  owedBackward_ = loopType_ == LoopType::Yoyo && loop % 2 == 1;
+  owedLoopEnd_ = time_ - inLoop + duration_;
+  owedTime_ = owedBackward_ ? duration_ - inLoop : inLoop;
+  owing_ = true;
+  LinkedNode()->DeferWrite(*this);
+}
+
+void Tween::StepOwed(Ticks time) {
+  time_ = time;
+  owedTime_ = owedBackward_ ? owedLoopEnd_ - time : time - (owedLoopEnd_ - duration_);
+}
+
+void Tween::Write() {
+  owing_ = false;
+  Render(owedTime_);
+}
+
+void Tween::WriteOwed() {
+  if (!owing_) return;
+  // The whole node, in order: another tween's later step may be owed over this one.
+  if (const Node* node = LinkedNode()) node->WriteOwed();
+  owing_ = false;
+}
+
 void Tween::Finish() {
+  // A sequence played back to its start leaves steps owing their start values.
+  WriteOwed();
   complete_ = true;
   if (onComplete_) {
     // A copy, so the callback may replace or drop the tween's own callback while it runs.
@@ -49,10 +94,26 @@ void Tween::Finish() {
 }
 
 void Tween::Goto(Ticks time) {
+  // Deferring, still inside the loop of the step owed: only the point owed moves on. While this
+  // tween's is the last value owed to the node, the node is there and needs no word.
+  const bool inOwedLoop = time >= time_ && time < owedLoopEnd_;
+  if (inOwedLoop && lastOwed()) {
+    StepOwed(time);
+    return;
+  }
   if (LinkLost()) return;
+  if (inOwedLoop) {
+    StepOwed(time);
+    owing_ = true;
+    LinkedNode()->DeferWrite(*this);
+    return;
+  }
+  owedLoopEnd_ = 0;
+  // A completed tween's clock stands at its end: only going back moves it (a finished step of a
+  // running sequence is asked every frame).
+  if (complete_ && time >= time_) return;
   time = std::clamp<Ticks>(time, 0, TotalDuration());
   const bool forward = time >= time_;
-  if (forward && complete_) return;
   time_ = time;
   if (!forward) complete_ = false;
 
@@ -93,12 +154,17 @@ void Tween::Goto(Ticks time) {
   } else {
     loopsDone_ = loop;
   }
-  RenderLoop(loop, inLoop);
-  if (!killed_ && forward && atEnd) Finish();
+  if (atEnd) {
+    RenderLoop(loop, inLoop);
+    if (!killed_ && forward) Finish();
+    return;
+  }
+  StepLoop(loop, inLoop);
 }
 
 void Tween::Kill(bool complete) {
   if (killed_) return;
+  WriteOwed();
   if (complete && !complete_) {
     if (loops_ >= 0 || duration_ <= 0) {
       Goto(TotalDuration());
@@ -115,6 +181,7 @@ void Tween::Kill(bool complete) {
 
 void Tween::Rewind() {
   if (LinkLost()) return;
+  owedLoopEnd_ = 0;
   time_ = 0;
   loopsDone_ = 0;
   complete_ = false;

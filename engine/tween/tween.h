@@ -13,6 +13,12 @@
 // tween is created. A tween linked to a node (every node tween is) kills itself, without
 // completing, as soon as it finds the node gone.
 //
+// A tween that only writes its own node's local properties can defer its writes (DeferWrites,
+// for scenes nobody sees): a step then leaves the node a DeferredWrite of its point instead of
+// rendering it, and the node renders it when it is next read or written. Starts, loop ends,
+// the end and kills still render at once, so the values anyone reads, and every callback, are
+// those of a tween that renders every step.
+//
 // Callbacks may start tweens, kill tweens (this one included) and destroy nodes; a kill only
 // marks the tween, which then stops at once and leaves its runner at the next frame.
 //
@@ -24,6 +30,7 @@
 #include <limits>
 
 #include "engine/core/game_time.h"
+#include "engine/scene/deferred_write.h"
 #include "engine/scene/node_ref.h"
 #include "engine/tween/ease.h"
 
@@ -43,9 +50,9 @@ inline Ticks DurationTicks(double seconds) {
   return seconds > 0.0 ? SecondsToTicks(seconds < kLongest ? seconds : kLongest) : 0;
 }
 
-class Tween {
+class Tween : private DeferredWrite {
  public:
-  virtual ~Tween() = default;
+  virtual ~Tween();
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
 
@@ -83,6 +90,13 @@ class Tween {
   // restarting sequence can play it once more.
   void Rewind();
 
+  // From now on, steps short of the end are owed to the node rather than rendered, if this kind
+  // of tween can (CanDeferWrites).
+  void DeferWrites() { defersWrites_ = CanDeferWrites(); }
+  // Renders now the step owed to the node, if any (a sequence: what its steps owe). Kill does
+  // this first, so a killed tween leaves its node where its last step put it.
+  virtual void WriteOwed();
+
   // Bookkeeping of the owner (runner or sequence).
   bool scheduled() const { return scheduled_; }
   void MarkScheduled() { scheduled_ = true; }
@@ -101,6 +115,9 @@ class Tween {
   virtual void OnLoopRestart() {}
   // Shows the start of the first loop again, for Rewind.
   virtual void ShowStart() { Render(0); }
+  // Whether Render writes nothing but the linked node's local properties, from the loop time
+  // alone: then a step may be owed to the node and rendered later.
+  virtual bool CanDeferWrites() const { return false; }
 
   void SetDuration(Ticks duration) { duration_ = duration; }
   Ease ease() const { return ease_; }
@@ -112,6 +129,11 @@ class Tween {
 
  private:
   void RenderLoop(std::int64_t loop, Ticks inLoop);
+  // The step to `inLoop` of `loop`, rendered or, when deferring, owed to the node.
+  void StepLoop(std::int64_t loop, Ticks inLoop);
+  // Moves the clock to `time` inside the loop of the step owed, and the point owed with it.
+  void StepOwed(Ticks time);
+  void Write() override;
   void Finish();
   bool LinkLost();
 
@@ -124,6 +146,14 @@ class Tween {
   bool linked_ = false;
   NodeRef link_;
   std::function<void()> onComplete_;
+
+  bool defersWrites_ = false;
+  bool owing_ = false;  // a DeferredWrite of `owedTime_` is on the linked node
+  Ticks owedTime_ = 0;
+  // Where the loop of the last step owed ends (0 when no step is owed in a loop): steps before
+  // it need no more than the point they owe, since nothing else happens inside a loop.
+  Ticks owedLoopEnd_ = 0;
+  bool owedBackward_ = false;
 
   Ticks time_ = 0;
   std::int64_t loopsDone_ = 0;  // loops whose end has been shown on the way forward

@@ -7,8 +7,13 @@
 
 namespace sf {
 
+TweenRunner::~TweenRunner() {
+  for (const auto& tween : running_) tween->WriteOwed();
+}
+
 template <class T>
 std::shared_ptr<T> TweenRunner::Add(std::shared_ptr<T> tween) {
+  if (deferWrites_) tween->DeferWrites();
   fresh_.push_back(tween);
   return tween;
 }

@@ -17,8 +17,14 @@
 // destroyed or recycled. Durations are in seconds; negative ones count as 0 and a tween of 0
 // seconds completes at its first advance.
 //
-// Lifetime. Destroying the runner drops every tween without running callbacks; handles then
-// report done. The runner must not be destroyed from inside one of its callbacks.
+// Scenes nobody sees (SetDeferWrites) let the tweens that write only their own node's local
+// properties owe their steps to the node, which renders them when it is next read or written
+// (Tween::DeferWrites): the frames, values read and callbacks are the same, the rendering work is
+// only done where someone looks.
+//
+// Lifetime. Destroying the runner drops every tween without running callbacks (writing what
+// they owe their nodes); handles then report done. The runner must not be destroyed from inside
+// one of its callbacks.
 
 #include <cstddef>
 #include <functional>
@@ -38,6 +44,7 @@ namespace sf {
 class TweenRunner {
  public:
   TweenRunner() = default;
+  ~TweenRunner();
   TweenRunner(const TweenRunner&) = delete;
   TweenRunner& operator=(const TweenRunner&) = delete;
 
@@ -54,6 +61,10 @@ class TweenRunner {
   TweenHandle Fade(NodeRef node, float opacity, double seconds);
   TweenHandle Value(float from, float to, double seconds, std::function<void(float)> onUpdate);
   SequenceHandle CreateSequence();
+
+  // Whether the tweens created from now on may owe their steps to their nodes: for scenes
+  // nobody sees.
+  void SetDeferWrites(bool defer) { deferWrites_ = defer; }
 
   // Advances every running tween by `delta`, then takes in the tweens created before and during
   // it. Tweens that completed or were killed are dropped.
@@ -79,6 +90,7 @@ class TweenRunner {
 
   std::vector<std::shared_ptr<Tween>> running_;
   std::vector<std::shared_ptr<Tween>> fresh_;  // created this frame; not moved yet
+  bool deferWrites_ = false;
 };
 
 }  // namespace sf

@@ -5,6 +5,7 @@
 #include "engine/core/scheduler.h"
 #include "game/board/grid_generation.h"
 #include "game/level/run_state.h"
+#include "game/match/drop_board.h"
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/obj_anim_manager.h"
@@ -20,24 +21,6 @@ namespace {
 constexpr double kCornerLength = 0.76;
 // Falls take this long per second of travel at the move speed.
 constexpr double kDropTimeFactor = 0.76;
-
-// Whether the piece at (row, col) can have a way down now: the cell below it is free with a
-// floor or a hole pieces fall through, or a cell diagonally below is free with a floor. A piece
-// without one finds no path (its search has no effect then), so the pass skips the search;
-// portals only ever stop a fall or a slide sooner. Not for a piece on a portal entrance, which
-// the search sends through the portal.
-bool MayFall(GameScene& scene, int row, int col) {
-  const GridGeneration& grid = scene.gridGeneration();
-  const ObjGeneration& pieces = scene.objGeneration();
-  if (scene.state()._portal && grid.portal_Data_B().at(row, col) > 0) return true;
-  const auto free = [&](int column) {
-    return pieces.OnBoard(row - 1, column) && pieces.GetObj(row - 1, column) == nullptr &&
-           !HasTop(scene, row - 1, column);
-  };
-  const auto floor = [&](int column) { return !grid.CheckFloorNull(row - 1, column); };
-  return (free(col) && (floor(col) || grid.CheckFloorIs_MoveDown(row - 1, col))) ||
-         (free(col - 1) && floor(col - 1)) || (free(col + 1) && floor(col + 1));
-}
 
 }  // namespace
 
@@ -56,10 +39,12 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
 
   std::vector<Obj*> moved;
   ObjGeneration& generation = scene_.objGeneration();
+  const DropBoard board(scene_);
   for (int row = 0; row < generation.objArray().rows(); ++row) {
+    if (!board.RowMayFall(row)) continue;
     for (int col = 0; col < generation.objArray().columns(); ++col) {
       Obj* piece = generation.GetObj(row, col);
-      if (piece == nullptr || !MayFall(scene_, row, col)) continue;
+      if (piece == nullptr || !board.MayFall(row, col)) continue;
       if (piece->FindAllDropPath()) moved.push_back(piece);
     }
   }

@@ -9,7 +9,8 @@
 //   1. every piece, row 0 first and each row from column 0, searches its path, which is written
 //      into the grid at once (a piece above sees the cell the piece below has just left); a
 //      piece with no free cell below or diagonally below is passed over, since its search
-//      could find nothing, unless it stands on a portal entrance;
+//      could find nothing, unless it stands on a portal entrance (and so is a whole row above
+//      a row without a free cell);
 //   2. the pieces that found a path start falling;
 //   3. the empty cells at the top of the columns are refilled;
 //   4. another pass starts while passes are owed (after a level's first request, together with

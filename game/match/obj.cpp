@@ -104,8 +104,7 @@ void Obj::Init(int row, int col, std::string_view key, CreateSkillType iCreateSk
   strawberryObj.reset();
   obj_MQ.reset();
 
-  data.type = type;
-  data.key = std::string(key);
+  SetKey(key, type);
   data.SetObjState(ObjState::None);
   // InitData cleared the whole record; the piece stands in the cell it was placed in.
   data.pos = {static_cast<float>(row), static_cast<float>(col)};
@@ -135,13 +134,16 @@ void Obj::Init(int row, int col, std::string_view key, CreateSkillType iCreateSk
 
   data.drop = ObjFlag(scene_, key, DataGameObjType::b_Drop);
   data.b_ByGroundRemove = ObjFlag(scene_, key, DataGameObjType::b_ByGroundRemove);
-  data.b_Change = ObjFlag(scene_, key, DataGameObjType::b_Change);
+  data.b_Change = data.tableB_Change;
   data.can_Des = ObjFlag(scene_, key, DataGameObjType::can_Des);
 }
 
-void Obj::RefreshType(std::string_view key) {
+void Obj::RefreshType(std::string_view key) { SetKey(key, ObjType(scene_, key)); }
+
+void Obj::SetKey(std::string_view key, std::int32_t type) {
   data.key = std::string(key);
-  data.type = ObjType(scene_, key);
+  data.type = type;
+  data.tableB_Change = ObjFlag(scene_, key, DataGameObjType::b_Change);
 }
 
 void Obj::RefreshKeyImg(std::string_view key) {
@@ -161,8 +163,7 @@ void Obj::RefreshKeyImg(std::string_view key) {
     }
   }
 
-  data.key = std::string(key);
-  data.type = ObjType(scene_, key);
+  SetKey(key, ObjType(scene_, key));
   if (data.skillType != SkillType::None) {
     scene_.log().Debug("data.skillType != SkillType.None________________");
   }
@@ -273,57 +274,61 @@ Obj* Obj::ScanPiece(int row, int col, int type, bool typeY) const {
   return piece;
 }
 
-std::vector<Obj*> Obj::Scan(Cell position, int type, bool typeY, int rowStep, int colStep) const {
-  std::vector<Obj*> line;
-  if (TopCutsLines(scene_, position.row, position.column)) return line;
+void Obj::Scan(std::vector<Obj*>& line, Cell position, int type, bool typeY, Cell step) const {
+  if (TopCutsLines(scene_, position.row, position.column)) return;
   const ObjGeneration& generation = scene_.objGeneration();
-  for (Cell cell{position.row + rowStep, position.column + colStep};
+  for (Cell cell{position.row + step.row, position.column + step.column};
        generation.OnBoard(cell.row, cell.column);
-       cell = {cell.row + rowStep, cell.column + colStep}) {
+       cell = {cell.row + step.row, cell.column + step.column}) {
     // A horizontal scan never enters this piece's own column, a vertical one its own row: a
     // virtual swap must not count the cell this piece is leaving.
-    if (rowStep == 0 ? cell.column == data.col() : cell.row == data.row()) break;
+    if (step.row == 0 ? cell.column == data.col() : cell.row == data.row()) break;
     Obj* piece = ScanPiece(cell.row, cell.column, type, typeY);
     if (piece == nullptr) break;
     line.push_back(piece);
   }
+}
+
+std::vector<Obj*> Obj::Half(Cell position, int type, bool typeY, Cell step) const {
+  std::vector<Obj*> line;
+  Scan(line, position, type, typeY, step);
   return line;
 }
 
 std::vector<Obj*> Obj::GetLeft(Cell position, int type, bool typeY) const {
-  return Scan(position, type, typeY, 0, -1);
+  return Half(position, type, typeY, {0, -1});
 }
 
 std::vector<Obj*> Obj::GetRight(Cell position, int type, bool typeY) const {
-  return Scan(position, type, typeY, 0, 1);
+  return Half(position, type, typeY, {0, 1});
 }
 
 std::vector<Obj*> Obj::GetTop(Cell position, int type, bool typeY) const {
-  return Scan(position, type, typeY, 1, 0);
+  return Half(position, type, typeY, {1, 0});
 }
 
 std::vector<Obj*> Obj::GetBot(Cell position, int type, bool typeY) const {
-  return Scan(position, type, typeY, -1, 0);
+  return Half(position, type, typeY, {-1, 0});
 }
 
-namespace {
-
-std::vector<Obj*> JoinLine(std::vector<Obj*> before, Obj* bonus, const std::vector<Obj*>& after) {
-  if (before.empty() && after.empty()) return {};
-  std::reverse(before.begin(), before.end());
-  if (bonus != nullptr) before.push_back(bonus);
-  before.insert(before.end(), after.begin(), after.end());
-  return before;
+std::vector<Obj*> Obj::Line(Cell position, int type, Obj* bonus, bool typeY, Cell step) const {
+  std::vector<Obj*> line;
+  Scan(line, position, type, typeY, {-step.row, -step.column});
+  const std::size_t farHalf = line.size();
+  std::reverse(line.begin(), line.end());
+  if (bonus != nullptr) line.push_back(bonus);
+  const std::size_t beforeNearHalf = line.size();
+  Scan(line, position, type, typeY, step);
+  if (farHalf == 0 && line.size() == beforeNearHalf) line.clear();
+  return line;
 }
-
-}  // namespace
 
 std::vector<Obj*> Obj::GetRow(Cell position, int type, Obj* bonus, bool typeY) const {
-  return JoinLine(GetLeft(position, type, typeY), bonus, GetRight(position, type, typeY));
+  return Line(position, type, bonus, typeY, {0, 1});
 }
 
 std::vector<Obj*> Obj::GetCol(Cell position, int type, Obj* bonus, bool typeY) const {
-  return JoinLine(GetTop(position, type, typeY), bonus, GetBot(position, type, typeY));
+  return Line(position, type, bonus, typeY, {-1, 0});
 }
 
 // --- Presentation ---

@@ -65,6 +65,9 @@ class Obj {
     bool drop = true;                 // falls under gravity
     bool b_ByGroundRemove = false;    // hit when a neighbouring piece is removed
     bool b_Change = false;            // can be swapped and matched
+    // The piece table's b_Change for `key`, kept with the key: the board asks it of every piece
+    // it scans for swaps and matches.
+    bool tableB_Change = false;
     bool can_Des = true;              // leaves the board when destroyed
     bool waitSkillTwoRemove = false;  // an area special that fired its first blast
     bool portalDropIng = false;       // between a portal entrance and its exit
@@ -149,8 +152,8 @@ class Obj {
   std::vector<Obj*> GetRight(Cell position, int type, bool typeY) const;
   std::vector<Obj*> GetTop(Cell position, int type, bool typeY) const;
   std::vector<Obj*> GetBot(Cell position, int type, bool typeY) const;
-  // Left (farthest first), then `bonus` if not null, then right (nearest first): ascending
-  // columns. Empty when both halves are.
+  // Both halves in one list, without a list per half. Left (farthest first), then `bonus` if not
+  // null, then right (nearest first): ascending columns. Empty when both halves are.
   std::vector<Obj*> GetRow(Cell position, int type, Obj* bonus, bool typeY) const;
   // Top (farthest first), then `bonus`, then bottom (nearest first): descending rows.
   std::vector<Obj*> GetCol(Cell position, int type, Obj* bonus, bool typeY) const;
@@ -217,8 +220,16 @@ class Obj {
  private:
   // The next cell's piece if a scan from this piece may take it, else null.
   Obj* ScanPiece(int row, int col, int type, bool typeY) const;
-  // The pieces from `position` outward in steps of (rowStep, colStep), nearest first.
-  std::vector<Obj*> Scan(Cell position, int type, bool typeY, int rowStep, int colStep) const;
+  // Appends to `line` the pieces from `position` outward in steps of `step`, nearest first;
+  // nothing when a top blocker at `position` keeps it out of lines.
+  void Scan(std::vector<Obj*>& line, Cell position, int type, bool typeY, Cell step) const;
+  // The same in a list of its own.
+  std::vector<Obj*> Half(Cell position, int type, bool typeY, Cell step) const;
+  // The line through `position`: the half toward -`step` farthest first, `bonus`, the half
+  // toward `step` nearest first; empty when both halves are.
+  std::vector<Obj*> Line(Cell position, int type, Obj* bonus, bool typeY, Cell step) const;
+  // Takes `key` (of piece type `type`) with what the board asks of it from the piece table.
+  void SetKey(std::string_view key, std::int32_t type);
   void ShowSprite(std::string key);
   void PlayOneShot(sf::Node& parent, std::string animation, double seconds);
   // Draws the sprite (and the overlay) at the larger drawing order.

@@ -59,8 +59,7 @@ std::int32_t ObjType(GameScene& scene, std::string_view key) {
 }
 
 bool Movable(GameScene& scene, const Obj& piece) {
-  return ObjFlag(scene, piece.data.key, DataGameObjType::b_Change) &&
-         !HasTop(scene, piece.data.row(), piece.data.col());
+  return piece.data.tableB_Change && !HasTop(scene, piece.data.row(), piece.data.col());
 }
 
 std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene) {
@@ -97,6 +96,7 @@ std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene) {
 void PlayBoardSound(GameScene& scene, std::string_view key) { scene.audio().Play3DME(key); }
 
 void PlayCellEffect(GameScene& scene, std::string sprite, int row, int col, double seconds) {
+  if (!scene.seen()) return;
   std::string name = sprite;
   PlayBoardEffect(scene.scheduler(), scene.root(), std::move(name), std::move(sprite),
                   CellPosition(scene, row, col), kEffectOrder, seconds);

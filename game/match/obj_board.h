@@ -45,7 +45,8 @@ std::vector<std::pair<Obj*, Obj*>> SwappablePairs(GameScene& scene);
 
 // Plays a sound effect of the board by its sound key.
 void PlayBoardSound(GameScene& scene, std::string_view key);
-// Shows the effect `sprite` at cell (row, col) for `seconds`, then removes it.
+// Shows the effect `sprite` at cell (row, col) for `seconds`, then removes it; nothing in a
+// scene nobody sees (GameScene::seen), since no rule reads these pictures.
 void PlayCellEffect(GameScene& scene, std::string sprite, int row, int col, double seconds);
 
 }  // namespace sweetfall

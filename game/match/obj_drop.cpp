@@ -14,6 +14,7 @@
 #include "game/data/board_keys.h"
 #include "game/level/levels_type.h"
 #include "game/level/run_state.h"
+#include "game/match/drop_board.h"
 #include "game/match/drop_manager.h"
 #include "game/match/obj.h"
 #include "game/match/obj_board.h"
@@ -38,54 +39,10 @@ constexpr double kTriggerHSeconds = 0.3;
 // The goal piece of goal type 4: collected when it comes to rest at the bottom.
 constexpr int kWaffleRows = 2;
 
-// What a gravity search asks of the board.
-class Board {
- public:
-  explicit Board(GameScene& scene)
-      : scene_(scene),
-        grid_(scene.gridGeneration()),
-        pieces_(scene.objGeneration()),
-        portals_(scene.state()._portal) {}
-
-  int rows() const { return pieces_.objArray().rows(); }
-  bool OnBoard(int row, int col) const { return pieces_.OnBoard(row, col); }
-  Obj* Piece(int row, int col) const { return pieces_.GetObj(row, col); }
-  bool Top(int row, int col) const { return HasTop(scene_, row, col); }
-  bool Floor(int row, int col) const { return !grid_.CheckFloorNull(row, col); }
-  // A hole that pieces fall through.
-  bool PassHole(int row, int col) const { return grid_.CheckFloorIs_MoveDown(row, col); }
-  // The floor key lets pieces pass down, tile or not.
-  bool PassDown(int row, int col) const { return grid_.CheckFloorIs_MoveDown_(row, col); }
-  // Portal level: the cell right above is an entrance with an open exit, so nothing falls from
-  // it into this cell.
-  bool BelowEntrance(int row, int col) const { return portals_ && grid_.PD_portal_B(row, col); }
-  // Portal level: an open exit in the column at or above `from` that no piece above its
-  // entrances has come out of yet: pieces will come out of it into this column.
-  bool ExitFeedsColumn(Cell from) const {
-    if (!portals_) return false;
-    for (int row = from.row; row < rows(); ++row) {
-      if (grid_.PD_portal_A(row, from.column) &&
-          !grid_.PD_portal_B_UpObjCanDrop(row, from.column)) {
-        return true;
-      }
-    }
-    return false;
-  }
-  bool IsExit(int row, int col) const {
-    return portals_ && OnBoard(row, col) && grid_.PD_portal_A_Build(row, col);
-  }
-
- private:
-  GameScene& scene_;
-  const GridGeneration& grid_;
-  const ObjGeneration& pieces_;
-  bool portals_;
-};
-
 // The diagonal move from (row, col) toward `side` (+1 right, -1 left) waits while the cell
 // above is about to send a piece down and the cell beside is still empty and open.
 bool SlideMustWait(const Obj& piece, int row, int col, int side) {
-  const Board board(piece.scene());
+  const DropBoard board(piece.scene());
   const int above = row + 1;
   if (!board.OnBoard(above, col) || board.Top(above, col)) return false;
   const Obj* upper = board.Piece(above, col);
@@ -106,7 +63,7 @@ bool SlideMustWait(const Obj& piece, int row, int col, int side) {
 
 // The column above `target` reaches the top of the board through cells pieces can pass down:
 // the refill will fill `target`, so no slide takes it.
-bool OpenToTop(const Board& board, Cell target) {
+bool OpenToTop(const DropBoard& board, Cell target) {
   for (int row = target.row; row < board.rows(); ++row) {
     if (!board.PassDown(row, target.column) || board.Top(row, target.column) ||
         board.BelowEntrance(row, target.column)) {
@@ -120,7 +77,7 @@ bool OpenToTop(const Board& board, Cell target) {
 
 // A piece above `target` in its column will fall into it (or pieces will come out of a portal
 // exit below an entrance there): no slide takes it.
-bool FedFromAbove(const Board& board, Cell target) {
+bool FedFromAbove(const DropBoard& board, Cell target) {
   const int col = target.column;
   for (int row = target.row; row < board.rows(); ++row) {
     if (board.Top(row, col)) return false;
@@ -135,7 +92,7 @@ bool FedFromAbove(const Board& board, Cell target) {
 // target is occupied; nothing when the first target is not free or a later one is fed from
 // above.
 std::optional<Cell> FindDownSideObj(const Obj& piece, int side) {
-  const Board board(piece.scene());
+  const DropBoard board(piece.scene());
   std::optional<Cell> taken;
   Cell target{piece.data.row() - 1, piece.data.col() + side};
   while (true) {
@@ -197,7 +154,7 @@ bool Obj::FindAllDropPath() {
 }
 
 std::optional<Cell> Obj::FindDownObj() const {
-  const Board board(scene_);
+  const DropBoard board(scene_);
   const int col = data.col();
   std::optional<Cell> lowest;
   for (int row = data.row() - 1; row >= 0; --row) {

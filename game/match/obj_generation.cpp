@@ -53,11 +53,10 @@ CreateSkillType SpecialIdOf(std::string_view text) {
 }
 
 // Whether a, b (and c when given) all equal k.
-bool AllEqual(std::string_view k, const std::string& a, const std::string& b) {
+bool AllEqual(std::string_view k, std::string_view a, std::string_view b) {
   return a == k && b == k;
 }
-bool AllEqual(std::string_view k, const std::string& a, const std::string& b,
-              const std::string& c) {
+bool AllEqual(std::string_view k, std::string_view a, std::string_view b, std::string_view c) {
   return a == k && b == k && c == k;
 }
 
@@ -226,9 +225,9 @@ void ObjGeneration::BuildObj(const std::map<int, std::vector<int>>& col_Dic) {
   }
 }
 
-std::string ObjGeneration::GetDropTmpKey(int x, int y) const {
+std::string_view ObjGeneration::GetDropTmpKey(int x, int y) const {
   const Obj* piece = GetObj(x, y);
-  return piece ? piece->data.key : std::string(kError);
+  return piece ? std::string_view(piece->data.key) : kError;
 }
 
 float ObjGeneration::GetTopBuildPos(int col, const Obj* last) const {
@@ -251,18 +250,25 @@ Obj* ObjGeneration::ObjInstantiate_Top(int col, int row) {
 
   std::string key = std::move(out.key);
   if (key.empty()) {
-    const auto t = [this](int a, int b) { return GetDropTmpKey(a, b); };
+    // The keys around the cell, read once for all the keys tried.
+    const std::string_view above = GetDropTmpKey(row + 1, col);
+    const std::string_view above2 = GetDropTmpKey(row + 2, col);
+    const std::string_view below = GetDropTmpKey(row - 1, col);
+    const std::string_view below2 = GetDropTmpKey(row - 2, col);
+    const std::string_view right = GetDropTmpKey(row, col + 1);
+    const std::string_view right2 = GetDropTmpKey(row, col + 2);
+    const std::string_view left = GetDropTmpKey(row, col - 1);
+    const std::string_view left2 = GetDropTmpKey(row, col - 2);
+    const std::string_view belowLeft = GetDropTmpKey(row - 1, col - 1);
+    const std::string_view aboveRight = GetDropTmpKey(row + 1, col + 1);
     key = keys.back();
     for (const std::string& k : keys) {
-      const bool lined = AllEqual(k, t(row + 1, col), t(row + 2, col)) ||
-                         AllEqual(k, t(row - 1, col), t(row - 2, col)) ||
-                         AllEqual(k, t(row, col + 1), t(row, col + 2)) ||
-                         AllEqual(k, t(row, col - 1), t(row, col - 2)) ||
-                         AllEqual(k, t(row - 1, col), t(row + 1, col)) ||
-                         AllEqual(k, t(row, col - 1), t(row, col + 1));
+      const bool lined = AllEqual(k, above, above2) || AllEqual(k, below, below2) ||
+                         AllEqual(k, right, right2) || AllEqual(k, left, left2) ||
+                         AllEqual(k, below, above) || AllEqual(k, left, right);
       // Only the down-left and up-right squares are tested.
-      const bool squared = AllEqual(k, t(row, col - 1), t(row - 1, col - 1), t(row - 1, col)) ||
-                           AllEqual(k, t(row, col + 1), t(row + 1, col + 1), t(row + 1, col));
+      const bool squared =
+          AllEqual(k, left, belowLeft, below) || AllEqual(k, right, aboveRight, above);
       if (!lined && !squared) {
         key = k;
         break;

@@ -117,8 +117,9 @@ class ObjGeneration : public BoardPieces {
   void BuildObj(const std::map<int, std::vector<int>>& col_Dic);
   // A new piece for (row, col), already falling in from above the column.
   Obj* ObjInstantiate_Top(int col, int row);
-  // The key of the piece at a cell; "ERROR" when empty or off the board.
-  std::string GetDropTmpKey(int x, int y) const;
+  // The key of the piece at a cell; "ERROR" when empty or off the board. A view of the piece's
+  // key: valid while the piece keeps it.
+  std::string_view GetDropTmpKey(int x, int y) const;
   // The world height a new piece of column `col` starts at: one cell above the top row, or one
   // cell above `last` (the column's previous new piece) while that is still above the top row.
   float GetTopBuildPos(int col, const Obj* last) const;

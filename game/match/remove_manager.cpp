@@ -109,7 +109,7 @@ bool RemoveManager::RefreshRemoveObj() {
 bool RemoveManager::NewCheckObj(Obj& obj) {
   const Cell cell = obj.data.cell();
   if (CellHasTop(cell) || obj.data.buildNotDrop || obj.data.type > kColourBombType ||
-      !ObjFlag(scene_, obj.data.key, DataGameObjType::b_Change) || obj.data.changeSkillMove) {
+      !obj.data.tableB_Change || obj.data.changeSkillMove) {
     return false;
   }
 
@@ -392,7 +392,9 @@ sf::Task RemoveManager::RemoveDes() {
 }
 
 bool RemoveManager::Remove(Obj* mObj, bool desGround) {
-  if (mObj == nullptr || !mObj->activeSelf() || mObj->data.objState() != ObjState::ReMoveIng) {
+  // The state first: the removal pass asks every piece of the board, and only the few being
+  // removed need their node looked at.
+  if (mObj == nullptr || mObj->data.objState() != ObjState::ReMoveIng || !mObj->activeSelf()) {
     return false;
   }
   const std::string tag = mObj->data.removeStr;

@@ -4,10 +4,6 @@ namespace sweetfall {
 
 namespace {
 
-bool OnBoard(Cell cell, Size board) {
-  return cell.row >= 0 && cell.row < board.height && cell.column >= 0 && cell.column < board.width;
-}
-
 void AddIfOnBoard(std::vector<Cell>& cells, Cell cell, Size board) {
   if (OnBoard(cell, board)) cells.push_back(cell);
 }
@@ -88,14 +84,14 @@ std::vector<Cell> WholeColumnCells(Cell centre, Size board) {
   return cells;
 }
 
-std::vector<Cell> OrthogonalCells(Cell centre, Size board) {
+std::array<Cell, 4> NeighbourCells(Cell centre) {
   const int r = centre.row;
   const int c = centre.column;
-  std::vector<Cell> cells;
-  for (const Cell cell : {Cell{r - 1, c}, Cell{r + 1, c}, Cell{r, c - 1}, Cell{r, c + 1}}) {
-    AddIfOnBoard(cells, cell, board);
-  }
-  return cells;
+  return {Cell{r - 1, c}, Cell{r + 1, c}, Cell{r, c - 1}, Cell{r, c + 1}};
+}
+
+bool OnBoard(Cell cell, Size board) {
+  return cell.row >= 0 && cell.row < board.height && cell.column >= 0 && cell.column < board.width;
 }
 
 }  // namespace sweetfall

@@ -3,6 +3,7 @@
 // given size. Pure geometry: the cells are on the board, whatever they hold; the piece finders
 // of Ulti turn them into the pieces to take.
 
+#include <array>
 #include <vector>
 
 #include "game/level/cell.h"
@@ -29,7 +30,10 @@ std::vector<Cell> TianCells(Cell centre, Size board);
 std::vector<Cell> WholeRowCells(Cell centre, Size board);
 // The centre's whole column from the top row down.
 std::vector<Cell> WholeColumnCells(Cell centre, Size board);
-// The four orthogonal neighbours: below, above, left, right.
-std::vector<Cell> OrthogonalCells(Cell centre, Size board);
+// The four orthogonal neighbours, below, above, left, right, whether or not they are on the
+// board (see OnBoard).
+std::array<Cell, 4> NeighbourCells(Cell centre);
+// The cell lies on a board of that size.
+bool OnBoard(Cell cell, Size board);
 
 }  // namespace sweetfall

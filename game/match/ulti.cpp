@@ -109,17 +109,19 @@ std::vector<Obj*> Ulti::GetObj_C_Skill(GameScene& scene, int colour) {
   return pieces;
 }
 
-std::vector<Obj*> Ulti::GetObjGround(GameScene& scene, const Obj& centre) {
-  std::vector<Obj*> neighbours = GetObjGround_NoType(scene, centre);
-  std::erase_if(neighbours,
-                [&centre](const Obj* piece) { return piece->data.type != centre.data.type; });
+Ulti::Neighbours Ulti::GetObjGround(GameScene& scene, const Obj& centre) {
+  Neighbours neighbours;
+  for (Obj* piece : GetObjGround_NoType(scene, centre)) {
+    if (piece->data.type == centre.data.type) neighbours.push_back(piece);
+  }
   return neighbours;
 }
 
-std::vector<Obj*> Ulti::GetObjGround_NoType(GameScene& scene, const Obj& centre) {
-  std::vector<Obj*> neighbours;
-  for (const Cell cell : OrthogonalCells(centre.data.cell(), BoardSize(scene))) {
-    if (CheckCandyNull(scene, cell.row, cell.column)) {
+Ulti::Neighbours Ulti::GetObjGround_NoType(GameScene& scene, const Obj& centre) {
+  const Size board = BoardSize(scene);
+  Neighbours neighbours;
+  for (const Cell cell : NeighbourCells(centre.data.cell())) {
+    if (OnBoard(cell, board) && CheckCandyNull(scene, cell.row, cell.column)) {
       neighbours.push_back(scene.objGeneration().GetObj(cell.row, cell.column));
     }
   }

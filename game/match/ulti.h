@@ -11,6 +11,8 @@
 //
 // The pieces are pool pieces of the scene: the pointers stay valid for the scene's life.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,11 +62,23 @@ class Ulti {
   static std::vector<Obj*> GetObj_C_Skill(GameScene& scene, int colour);
 
   // --- Neighbours and cells ---
+  // Up to the four neighbours of a piece, in order, held without a list on the heap: match
+  // detection asks for them piece by piece across whole groups of one colour.
+  class Neighbours {
+   public:
+    void push_back(Obj* piece) { pieces_[size_++] = piece; }
+    Obj* const* begin() const { return pieces_.data(); }
+    Obj* const* end() const { return pieces_.data() + size_; }
+
+   private:
+    std::array<Obj*, 4> pieces_{};
+    std::size_t size_ = 0;
+  };
   // The orthogonal neighbours below, above, left and right that have a floor and a piece of
   // the centre's type.
-  static std::vector<Obj*> GetObjGround(GameScene& scene, const Obj& centre);
+  static Neighbours GetObjGround(GameScene& scene, const Obj& centre);
   // The same without the type test.
-  static std::vector<Obj*> GetObjGround_NoType(GameScene& scene, const Obj& centre);
+  static Neighbours GetObjGround_NoType(GameScene& scene, const Obj& centre);
   // The cell is on the board and holds a piece.
   static bool CheckObjNull_Skill(GameScene& scene, int row, int col);
   // The cell is on the board, has a floor and holds a piece.

@@ -32,6 +32,11 @@ constexpr sf::Vec2 kPetTailSize{70.0f, 110.0f};
 constexpr sf::Vec2 kPetChestAt{0.0f, 85.0f};
 constexpr sf::Vec2 kPetChestSize{130.0f, 120.0f};
 constexpr sf::Vec2 kWideButton{256.0f, 112.0f};
+// The face of the panel (panel_large without its shadow and frame) below the title ribbon and
+// the close button, which a page over it veils.
+constexpr sf::Vec2 kVeiledFace{532.0f, 656.0f};
+constexpr float kVeiledFaceY = -38.0f;
+constexpr float kVeilOpacity = 0.35f;
 constexpr float kPageButtonScale = 0.8f;
 constexpr float kSkinBackScale = 0.7f;
 
@@ -183,18 +188,25 @@ void CatPanel::BuildIntroductions(sf::Node& body) {
                                 [this] { ClickSkin1Back(); });
 }
 
+sf::Node& CatPanel::AddOverlayPage(sf::Node& body, const std::string& name,
+                                   std::string sprite) {
+  sf::Node& page = body.CreateChild(name);
+  sweetfall::AddDim(page, "Veil", kVeiledFace, kVeilOpacity).SetPosition({0.0f, kVeiledFaceY, 0.0f});
+  return AddPicture(page, "Face", std::move(sprite), {});
+}
+
 sf::NodeRef CatPanel::BuildIntroduction(sf::Node& body, const std::string& name, std::string text,
                                         std::function<void()> close) {
-  sf::Node& page = AddPicture(body, name, "panel_medium", {});
-  AddLabel(page, "Text", std::move(text), {0.0f, 60.0f}, 34, kBodyTextColour);
-  AddButton(page, name + "Bt", "button_wide_green", {0.0f, -170.0f}, kWideButton, std::move(close),
+  sf::Node& face = AddOverlayPage(body, name, "panel_medium");
+  AddLabel(face, "Text", std::move(text), {0.0f, 60.0f}, 34, kBodyTextColour);
+  AddButton(face, name + "Bt", "button_wide_green", {0.0f, -170.0f}, kWideButton, std::move(close),
             "OK");
-  return page.Ref();
+  return face.parent()->Ref();
 }
 
 void CatPanel::BuildNamePage(sf::Node& body) {
-  sf::Node& page = AddPicture(body, "NamePage", "panel_small", {});
-  namePage = page.Ref();
+  sf::Node& page = AddOverlayPage(body, "NamePage", "panel_small");
+  namePage = page.parent()->Ref();
   AddLabel(page, "Text", "Your cat's name", {0.0f, 90.0f}, 40, kBodyTextColour);
   nameField.emplace(
       manager(), page, "NameField", sf::Vec2{0.0f, 5.0f},
@@ -202,11 +214,13 @@ void CatPanel::BuildNamePage(sf::Node& body) {
           .size = {400.0f, 90.0f}, .maxLength = kMaxNameLength, .hint = "Tap to type"});
   nameField->SetConfirmAction([this] { ClickNameDone(); });
   AddButton(
-      page, "NameDoneBt", "button_wide_green", {135.0f, -110.0f}, kWideButton,
-      [this] { ClickNameDone(); }, "Done");
+      page, "NameDoneBt", "button_wide_green", {kPageButtonX, -110.0f}, kWideButton,
+      [this] { ClickNameDone(); }, "Done")
+      .SetScale({kPageButtonScale, kPageButtonScale, 1.0f});
   AddButton(
-      page, "NameBackBt", "button_wide_blue", {-135.0f, -110.0f}, kWideButton,
-      [this] { ClickNameBack(); }, "Back");
+      page, "NameBackBt", "button_wide_blue", {-kPageButtonX, -110.0f}, kWideButton,
+      [this] { ClickNameBack(); }, "Back")
+      .SetScale({kPageButtonScale, kPageButtonScale, 1.0f});
 }
 
 void CatPanel::Show(const UiArgs& args) {

@@ -16,9 +16,10 @@
 // the petting areas "PetHead", "PetTail", "PetChest"; "panel1" ("LevelText", "LevelBar" with
 // "Fill" and "Text", "Food" with "FoodText", "FeedBt", "TaskBt", "SkinBt"); "panel2" ("Tab_0" ..
 // "Tab_2", "Items_0" .. "Items_2", "SkinBackBt"); "TaskPage" ("Tasks" with "Task_0" ..
-// "Task_4", "TaskBackBt"); "TaskIntro" ("TaskIntroBt"); "SkinIntro" ("SkinIntroBt");
-// "NamePage" ("NameField", a TextEntryField that takes the keyboard when the page opens,
-// "NameDoneBt", "NameBackBt"; enter in the field is "Done"). While no field has the keyboard,
+// "Task_4", "TaskBackBt"); the pages over the panel, each a "Veil" that dims the panel and takes
+// the touches meant for what lies under it, and a "Face": "TaskIntro" ("TaskIntroBt"),
+// "SkinIntro" ("SkinIntroBt"), "NamePage" ("NameField", a TextEntryField that takes the keyboard
+// when the page opens, "NameDoneBt", "NameBackBt"; enter in the field is "Done"). While no field has the keyboard,
 // typing F adds 2 food: the developer key.
 //
 // Lifetime: a panel of the window manager (layer _nor). Main thread only.
@@ -96,6 +97,8 @@ class CatPanel final : public MyUIBase {
   void BuildPage2(sf::Node& body);
   void BuildTaskPage(sf::Node& body);
   void BuildIntroductions(sf::Node& body);
+  // Page `name` over the panel: its veil and its face (`sprite`), which is returned.
+  sf::Node& AddOverlayPage(sf::Node& body, const std::string& name, std::string sprite);
   // A first-visit introduction page `name` with its text and an "OK" button (`name` + "Bt").
   sf::NodeRef BuildIntroduction(sf::Node& body, const std::string& name, std::string text,
                                 std::function<void()> close);

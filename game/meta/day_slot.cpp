@@ -19,8 +19,12 @@ constexpr float kRewardStep = 90.0f;
 constexpr float kIconScale = 0.45f;
 constexpr int kCountFontSize = 26;
 constexpr float kSlotScale = 1.05f;
-// A slot of several rewards is a plate this much wider.
+// A slot of several rewards is a plate this much wider, its rewards closer together and a little
+// higher with their counts nearer, so the outer counts stay inside where the oval narrows.
 constexpr float kWideSlot = 2.0f;
+constexpr float kWideRewardStep = 80.0f;
+constexpr float kWideRowRaise = 6.0f;
+constexpr float kWideCountBelow = -40.0f;
 constexpr sf::Vec2 kTitleAt{0.0f, 50.0f};
 constexpr int kTitleFontSize = 24;
 constexpr float kCountBelow = -48.0f;
@@ -93,12 +97,16 @@ DayObjInit::DayObjInit(App& app, int index, sf::Node& parent, sf::Vec2 at, sf::T
            kTextColour);
   sf::Node& icons = slot.CreateChild("Rewards");
   icons_ = icons.Ref();
+  const bool wide = types_.size() > 1;
+  const float step = wide ? kWideRewardStep : kRewardStep;
+  const float rowY = wide ? kWideRowRaise : 0.0f;
+  const float countBelow = wide ? kWideCountBelow : kCountBelow;
   const float middle = static_cast<float>(types_.size() - 1) / 2.0f;
   for (std::size_t i = 0; i < types_.size(); ++i) {
     sf::Node& icon =
         AddPicture(icons, "Reward_" + std::to_string(i), "reward_" + std::to_string(types_[i]),
-                   {(static_cast<float>(i) - middle) * kRewardStep, 0.0f}, kIconScale);
-    AddLabel(icon, "Count", {}, {0.0f, kCountBelow / kIconScale},
+                   {(static_cast<float>(i) - middle) * step, rowY}, kIconScale);
+    AddLabel(icon, "Count", {}, {0.0f, countBelow / kIconScale},
              static_cast<int>(kCountFontSize / kIconScale), kTextColour);
   }
   sf::Node& ok = slot.CreateChild("OKobj");

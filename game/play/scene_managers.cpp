@@ -89,6 +89,11 @@ GameScene::~GameScene() {
   scheduler_.reset();
 }
 
+void GameScene::SetSeen(bool seen) {
+  seen_ = seen;
+  tweens_->SetDeferWrites(!seen);
+}
+
 void GameScene::BuildBoard() {
   levelManager_->Init();
   gridGeneration_->Init();

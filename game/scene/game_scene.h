@@ -96,8 +96,9 @@ class GameScene {
 
   // Whether anyone sees the scene: true unless whoever runs it says otherwise before it starts
   // (nobody sees the simulator's runs). A scene nobody sees leaves out the animations that only
-  // change how a piece looks and that no rule reads.
-  void SetSeen(bool seen) { seen_ = seen; }
+  // change how a piece looks and that no rule reads, and its tweens write their nodes only when
+  // the nodes are read.
+  void SetSeen(bool seen);
   bool seen() const { return seen_; }
 
   // The level's busy flags.

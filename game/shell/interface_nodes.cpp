@@ -45,18 +45,23 @@ sf::Node& AddButtonIcon(sf::Node& button, std::string name, std::string sprite, 
   return AddPicture(button, std::move(name), std::move(sprite), {iconX, 0.0f});
 }
 
-sf::Node& AddScreenDim(sf::Node& parent, std::string name, float opacity) {
-  // The dim picture is 16 x 16 white pixels; a little more than the screen covers every edge.
+sf::Node& AddDim(sf::Node& parent, std::string name, sf::Vec2 size, float opacity) {
+  // The dim picture is 16 x 16 white pixels.
   constexpr float kDimPixels = 16.0f;
-  constexpr float kOverscan = 1.1f;
-  const sf::Vec2 screen = MyUiManager::kContentSize;
   sf::Node& dim = parent.CreateChild(std::move(name));
   dim.SetSprite("ui_dim");
   dim.SetTint(sf::Color{0, 0, 0, 255});
-  dim.SetScale({screen.x * kOverscan / kDimPixels, screen.y * kOverscan / kDimPixels, 1.0f});
+  dim.SetScale({size.x / kDimPixels, size.y / kDimPixels, 1.0f});
   dim.SetSize({kDimPixels, kDimPixels});
   dim.SetOpacity(opacity);
   return dim;
+}
+
+sf::Node& AddScreenDim(sf::Node& parent, std::string name, float opacity) {
+  // A little more than the screen covers every edge.
+  constexpr float kOverscan = 1.1f;
+  const sf::Vec2 screen = MyUiManager::kContentSize;
+  return AddDim(parent, std::move(name), {screen.x * kOverscan, screen.y * kOverscan}, opacity);
 }
 
 void SetLabelText(const sf::NodeRef& label, std::string text) {

@@ -29,8 +29,10 @@ sf::Node& AddButton(sf::ButtonSet& buttons, sf::Node& parent, std::string name, 
 // The "watch an advert" icon's width.
 inline constexpr float kAdvertIconWidth = 64.0f;
 sf::Node& AddButtonIcon(sf::Node& button, std::string name, std::string sprite, float iconWidth);
-// A black veil over the whole content area at `opacity`, with a touch rectangle covering it, so
-// it takes every touch that reaches it.
+// A black veil `size` content pixels large at `opacity`, centred on `parent`, with a touch
+// rectangle covering it, so it takes every touch that reaches it.
+sf::Node& AddDim(sf::Node& parent, std::string name, sf::Vec2 size, float opacity);
+// The same veil over the whole content area.
 sf::Node& AddScreenDim(sf::Node& parent, std::string name, float opacity);
 // The text of a label node; nothing for an empty reference or a node that is no label.
 void SetLabelText(const sf::NodeRef& label, std::string text);

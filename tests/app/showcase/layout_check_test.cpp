@@ -42,6 +42,7 @@ constexpr std::array kMeantOffScreen = {
 // Buttons that sit across a side of their panel's frame on purpose.
 constexpr std::array kMeantPastThePanel = {
     Meant{"CloseBt", "a panel's close button sits on the corner of its frame"},
+    Meant{"TaskBackBt", "the cat's task page closes with a close button on its frame's corner"},
 };
 
 // Touch rectangles that overlap on purpose.

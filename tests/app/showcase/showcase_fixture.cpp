@@ -61,6 +61,33 @@ const DrawnBox* PanelOf(const DrawnBox& button,
   return nullptr;
 }
 
+// Where `box` lies in the drawing order: a label's own place; a touch rectangle (listed after
+// what is drawn) at the first picture or label drawn inside its node, or inside its nearest
+// ancestor that draws something (a bare touch area on a figure goes with the figure).
+std::size_t DrawnAt(const std::vector<DrawnBox>& boxes, std::size_t index) {
+  if (boxes[index].kind != DrawnBox::Kind::Button) return index;
+  for (const sf::Node* node = boxes[index].node; node != nullptr; node = node->parent()) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      if (boxes[i].kind != DrawnBox::Kind::Button && IsWithin(boxes[i].node, node)) return i;
+    }
+  }
+  return index;
+}
+
+// Whether a picture drawn later than `box`, and not part of it, holds it whole: a page opened
+// over a panel hides the panel's labels and takes the touches of its buttons (the topmost hit).
+bool Hidden(const std::vector<DrawnBox>& boxes, std::size_t index) {
+  const DrawnBox& box = boxes[index];
+  for (std::size_t i = DrawnAt(boxes, index) + 1; i < boxes.size(); ++i) {
+    const DrawnBox& other = boxes[i];
+    if (other.kind == DrawnBox::Kind::Picture && !IsWithin(box.node, other.node) &&
+        !IsWithin(other.node, box.node) && other.rect.Holds(box.rect, kSlack)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 SeenShot See(const Shot& shot, sf::TextMeasure& text) {
   SeenShot seen{shot.name, shot.error, {}};
   const std::vector<DrawnBox> boxes = DrawnBoxes(shot, Art(), text);
@@ -69,6 +96,7 @@ SeenShot See(const Shot& shot, sf::TextMeasure& text) {
     if (box.kind == DrawnBox::Kind::Picture) pictures[box.node] = &box;
   }
   for (const DrawnBox& box : boxes) {
+    if (box.kind != DrawnBox::Kind::Picture && Hidden(boxes, &box - boxes.data())) continue;
     SeenBox kept{box.kind, box.path, box.rect, box.what, std::nullopt, {}, {}, std::nullopt, {}};
     if (box.kind == DrawnBox::Kind::Button) {
       if (const DrawnBox* panel = PanelOf(box, pictures)) {

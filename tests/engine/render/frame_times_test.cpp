@@ -84,6 +84,27 @@ TEST(FrameTimesTest, LeavesTheStartUpFramesOutAndSaysSo) {
             "p99 5.75 ms");
 }
 
+// The slowest frames are told by number (start-up frames counted, so the number matches the
+// frame of the run) with what each did, so a spike can be put down to an upload, a text or fill.
+TEST(FrameTimesTest, NamesTheSlowestFramesWithWhatTheyDid) {
+  FrameTimes times(3, 1);
+  times.Add(9000, 9000);  // start-up, left out
+  times.Add(100, 900, {1, 40, 900'000});
+  times.Add(300, 6000, {2, 41, 1'450'000, 1, 2, 5200});
+  times.Add(100, 1000, {1, 40, 920'000});
+  times.Add(100, 950, {1, 40, 910'000});  // overwrites frame 1, the quickest
+  const std::vector<FrameTimes::Frame> slowest = times.Slowest(5);
+  ASSERT_EQ(slowest.size(), 3u);
+  EXPECT_EQ(slowest[0].number, 2u);
+  EXPECT_EQ(slowest[1].number, 3u);
+  EXPECT_EQ(slowest[2].number, 4u);
+  EXPECT_EQ(times.SlowestReport(2),
+            "slowest frames: 6.30 ms at frame 2 (logic 0.30 ms, present 5.20 ms; 2 steps, 41 "
+            "draws, 1.4 Mpx filled, 1 text, 2 pictures), 1.10 ms at frame 3 (logic 0.10 ms, "
+            "present 0.00 ms; 1 step, 40 draws, 0.9 Mpx filled)");
+  EXPECT_EQ(FrameTimes(3).SlowestReport(2), "slowest frames: none");
+}
+
 TEST(FrameTimesTest, RejectsAnEmptyRing) { EXPECT_THROW(FrameTimes(0), std::invalid_argument); }
 
 }  // namespace

@@ -336,6 +336,47 @@ TEST_F(NodeRendererTest, AChangedLabelShowsItsNewTextAndAnEarlierTextAgainTheSam
   EXPECT_EQ(image_.pixels, first.pixels);
 }
 
+// What a frame did is counted as it was drawn: what shows, its fill within the content area, and
+// a text only on the frame it is rasterised.
+TEST_F(NodeRendererTest, CountsTheDrawsFillAndTextsOfEachFrame) {
+  AddSprite("red", {0, 0});                  // 20 x 20 screen pixels
+  AddSprite("blue", {5, 0});                 // half of it beyond the content area's right edge
+  AddSprite("white", {0, 0}).SetOpacity(0);  // shows nothing
+  AddSprite("bar", {100, 0});                // far off screen
+  Node& label = root_.CreateChild("label");
+  label.SetLabel({"Hi", 16, kWhite});
+  label.SetPosition({-3, 3, 0});
+  Draw();
+  EXPECT_EQ(work_.draws, 3);
+  EXPECT_GT(work_.filledPixels, 600);
+  EXPECT_EQ(work_.textsRendered, 1);
+  label.SetActive(false);
+  Draw();
+  EXPECT_EQ(work_.draws, 2);
+  EXPECT_EQ(work_.filledPixels, 600);
+  EXPECT_EQ(work_.textsRendered, 0);
+}
+
+// A large opaque picture is drawn without blending while it shows at full opacity; fading it
+// must still show what is below.
+TEST_F(NodeRendererTest, AnOpaquePictureCoversWhatIsBelowAndFadesLikeAnyOther) {
+  renderer_.reset();
+  atlas_ = std::make_unique<SpriteAtlas>(window_->renderer(), art_.path(), log_,
+                                         AtlasOptions{.onDemandTexels = std::int64_t{16} * 16});
+  renderer_ = std::make_unique<NodeRenderer>(*window_, *atlas_, *text_);
+  AddSprite("blue", {0, 0}, 0);
+  Node& red = AddSprite("red", {0, 0}, 1);
+  Draw();
+  ASSERT_TRUE(atlas_->Find("red")->opaque);
+  ExpectPixel(100, 100, kRed);
+  red.SetOpacity(0.5f);
+  Draw();
+  ExpectPixel(100, 100, Color{128, 0, 127, 255});
+  red.SetOpacity(1.0f);
+  Draw();
+  ExpectPixel(100, 100, kRed);
+}
+
 TEST_F(NodeRendererTest, ScreenshotsAreThePixelsAsDrawn) {
   AddSprite("blue", {0, 0});
   window_->BeginFrame();

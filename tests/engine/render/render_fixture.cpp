@@ -97,7 +97,7 @@ const PixelImage& RenderFixture::Draw(const Camera2D& camera) {
   renderer_->Draw(root_, camera, kUnitsPerSpritePixel);
   image_ = window_->ReadPixels();
   ++draws_;
-  renderer_->EndFrame();
+  work_ = renderer_->EndFrame();
   window_->Present();
   return image_;
 }

@@ -68,6 +68,7 @@ class RenderFixture : public ::testing::Test {
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<NodeRenderer> renderer_;
   PixelImage image_;
+  FrameWork work_;  // what the last Draw did
   int draws_ = 0;
   int savedDraw_ = 0;
 };

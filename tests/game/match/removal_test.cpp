@@ -62,6 +62,24 @@ TEST(RemovalPass, TheTopBlockerTakesTheHitAndItsPieceStays) {
   EXPECT_EQ(TopKey(board, 0, 2), "L1");
 }
 
+// The removal's glow is a picture only: a scene nobody sees (the simulator's) leaves it out and
+// plays on alike.
+TEST(RemovalPass, ShowsItsGlowOnlyWhereSomeoneSees) {
+  std::vector<std::string> settled[2];
+  for (const bool seen : {true, false}) {
+    SCOPED_TRACE(seen ? "seen" : "not seen");
+    BoardFixture board(PieceLevel({"B C B", "A A A"}, {}, kOtherColours));
+    board.scene().SetSeen(seen);
+    ASSERT_TRUE(board.scene().removeManager().CheckObj(&PieceAt(board, 0, 0)));
+    int glows = 0;
+    for (const auto& child : board.scene().root().children()) glows += child->name() == "fx_glow";
+    EXPECT_EQ(glows, seen ? 3 : 0);
+    ASSERT_TRUE(board.Settle());
+    settled[seen ? 0 : 1] = board.ObjRows();
+  }
+  EXPECT_EQ(settled[0], settled[1]);
+}
+
 TEST(RemovalPass, OneHitPerRemovalEvent) {
   // Two removed pieces flank a crate (a piece hit by its neighbours' removal, three stages) and
   // a toffee-covered piece (a top blocker hit by its neighbours' removal, four stages).

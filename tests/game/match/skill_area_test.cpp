@@ -68,12 +68,6 @@ TEST(SkillArea, CellsInTakingOrder) {
        {0, 1},
        {2, 3},
        {{2, 1}, {1, 1}, {0, 1}}},
-      {"orthogonal neighbours: below, above, left, right",
-       OrthogonalCells,
-       {1, 1},
-       {3, 3},
-       {{0, 1}, {2, 1}, {1, 0}, {1, 2}}},
-      {"orthogonal neighbours of a corner", OrthogonalCells, {0, 2}, {3, 3}, {{1, 2}, {0, 1}}},
   };
   for (const AreaCase& c : cases) {
     SCOPED_TRACE(c.name);

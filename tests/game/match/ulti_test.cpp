@@ -20,7 +20,8 @@ using testing::LevelSource;
 using testing::PieceAt;
 using testing::PieceLevel;
 
-std::string Describe(const std::vector<Obj*>& pieces) {
+template <class Pieces>
+std::string Describe(const Pieces& pieces) {
   std::string text;
   for (const Obj* piece : pieces) {
     text += fmt::format("({},{})", piece->data.row(), piece->data.col());

@@ -124,7 +124,7 @@ TEST_F(CatPanelTest, AFinishedTaskPaysTwoFoodOnceAndTheRowShowsItTaken) {
   Tap("Rect/panel1/TaskBt");  // the first visit: the introduction
   EXPECT_TRUE(Active("Rect/TaskIntro"));
   EXPECT_TRUE(user().DB_CatClickTaskOne());
-  Tap("Rect/TaskIntro/TaskIntroBt");
+  Tap("Rect/TaskIntro/Face/TaskIntroBt");
   EXPECT_FALSE(Active("Rect/TaskIntro"));
   ASSERT_TRUE(Active("Rect/TaskPage"));
 
@@ -234,7 +234,7 @@ TEST_F(CatPanelTest, TheWardrobesIntroductionComesOnceAndClosingItOpensTheWardro
   Tap("Rect/panel1/SkinBt");
   EXPECT_TRUE(Active("Rect/SkinIntro"));
   EXPECT_TRUE(panel().isPanel1) << "the pages wait for the introduction";
-  Tap("Rect/SkinIntro/SkinIntroBt");
+  Tap("Rect/SkinIntro/Face/SkinIntroBt");
   EXPECT_FALSE(Active("Rect/SkinIntro"));
   EXPECT_FALSE(panel().isPanel1);
   StepRunFrames(40);
@@ -270,11 +270,11 @@ TEST_F(CatPanelTest, TheNamePageTakesTypingAndTheDeveloperKeyOnlyFeedsWithoutIt)
 
   Tap("Rect/Title");  // emptied and done: the cat keeps its name
   for (int i = 0; i < 5; ++i) type(sf::TextEvent::Kind::Backspace);
-  Tap("Rect/NamePage/NameDoneBt");
+  Tap("Rect/NamePage/Face/NameDoneBt");
   EXPECT_EQ(user().DB_CatName(), "Moffi");
   Tap("Rect/Title");  // typed, then left with the back button: nothing is stored
   type(sf::TextEvent::Kind::Typed, "x");
-  Tap("Rect/NamePage/NameBackBt");
+  Tap("Rect/NamePage/Face/NameBackBt");
   EXPECT_EQ(user().DB_CatName(), "Moffi");
   EXPECT_FALSE(panel().nameField->focused());
 }

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/sim/balance_report.h"
+#include "app/sim/balance_report_file.h"
 
-namespace sweetfall::sim {
+namespace sweetfall::curve {
 
-// Throws std::runtime_error when the file cannot be written.
+using sim::Json;
+
+// Throws std::runtime_error when the file cannot be written, and Json::exception when a level
+// line lacks its band, win rates or bots.
 void DrawCurvePng(const std::vector<Json>& levels, int first, int last,
                   const std::filesystem::path& file);
 
-}  // namespace sweetfall::sim
+}  // namespace sweetfall::curve

@@ -1,4 +1,4 @@
-#include "app/sim/curve_png.h"
+#include "app/curve/curve_png.h"
 
 #include <cairo.h>
 
@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-namespace sweetfall::sim {
+namespace sweetfall::curve {
 namespace {
 
 constexpr int kWidth = 1600;
@@ -98,4 +98,4 @@ void DrawCurvePng(const std::vector<Json>& levels, int first, int last,
   }
 }
 
-}  // namespace sweetfall::sim
+}  // namespace sweetfall::curve
