@@ -88,11 +88,18 @@ struct SdlMixerAudio::Mixer {
     return oldest;
   }
 
+  // Gives up the decoded sound of every clip but `playing` that has been idle long enough (see
+  // Clip::ReleaseIfIdle), looking at most once a second.
+  void ReleaseIdle(const Clip* playing);
+
   bool open = false;
   std::string driver;
   std::vector<const void*> owners;
   std::vector<std::uint64_t> startOrder;
   std::uint64_t plays = 0;
+  std::uint64_t keepDecodedMs = 0;
+  std::vector<Clip*> decoded;  // the clips whose effect sound is decoded now
+  std::uint64_t nextReleaseAt = 0;
 };
 
 // A clip is decoded into memory the first time an effect plays it, and streamed from its file
@@ -106,7 +113,10 @@ class SdlMixerAudio::Clip final : public AudioClip {
         name_(std::move(name)),
         lengthSeconds_(lengthSeconds) {}
   ~Clip() override {
-    if (chunk_) Mix_FreeChunk(chunk_);  // halts any channel still playing it
+    if (chunk_) {
+      std::erase(mixer_->decoded, this);
+      Mix_FreeChunk(chunk_);  // halts any channel still playing it
+    }
     if (music_) Mix_FreeMusic(music_);  // halts the music if it is this one
   }
   Clip(const Clip&) = delete;
@@ -114,13 +124,30 @@ class SdlMixerAudio::Clip final : public AudioClip {
 
   const std::string& name() const override { return name_; }
   double lengthSeconds() const override { return lengthSeconds_; }
-  // The decoded sound, or null when it cannot be decoded (nothing sounds then).
+  // The decoded sound, or null when it cannot be decoded (nothing sounds then). Each call is a
+  // play starting.
   Mix_Chunk* chunk() {
     if (!chunkTried_) {
       chunkTried_ = true;
       chunk_ = Mix_LoadWAV(file_.c_str());
+      if (chunk_) mixer_->decoded.push_back(this);
     }
+    lastPlayedAt_ = SDL_GetTicks64();
     return chunk_;
+  }
+  // Frees the decoded sound once its last play has been over for the mixer's keepDecodedMs and no
+  // channel plays it (a looping one, a paused one); the next play decodes it again. Whether it
+  // was freed.
+  bool ReleaseIfIdle(std::uint64_t now) {
+    const auto lengthMs = static_cast<std::uint64_t>(lengthSeconds_ * 1000.0);
+    if (now < lastPlayedAt_ + lengthMs + mixer_->keepDecodedMs) return false;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk_) return false;
+    }
+    Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+    chunkTried_ = false;
+    return true;
   }
   // The sound as a stream, or null when it cannot be opened.
   Mix_Music* music() {
@@ -140,7 +167,15 @@ class SdlMixerAudio::Clip final : public AudioClip {
   Mix_Music* music_ = nullptr;
   bool chunkTried_ = false;
   bool musicTried_ = false;
+  std::uint64_t lastPlayedAt_ = 0;  // SDL's milliseconds
 };
+
+void SdlMixerAudio::Mixer::ReleaseIdle(const Clip* playing) {
+  const std::uint64_t now = SDL_GetTicks64();
+  if (now < nextReleaseAt) return;
+  nextReleaseAt = now + 1000;
+  std::erase_if(decoded, [&](Clip* clip) { return clip != playing && clip->ReleaseIfIdle(now); });
+}
 
 class SdlMixerAudio::Player final : public AudioPlayer {
  public:
@@ -170,6 +205,7 @@ class SdlMixerAudio::Player final : public AudioPlayer {
       PlayMusic(*clip);
       return;
     }
+    mixer_->ReleaseIdle(clip);
     if (clip->chunk() == nullptr) return;
     const int channel = EffectChannel();
     channel_ = channel;
@@ -246,15 +282,19 @@ AudioDeviceOpening::~AudioDeviceOpening() {
 
 bool AudioDeviceOpening::Take() { return opened_.get(); }
 
-SdlMixerAudio::SdlMixerAudio(Resources& resources, Log& log)
+SdlMixerAudio::SdlMixerAudio(Resources& resources, Log& log, double keepDecodedSeconds)
     : resources_(resources),
       mixer_(std::make_shared<Mixer>(log, InitAndOpen())),
-      music_(std::make_unique<Player>(mixer_, true)) {}
+      music_(std::make_unique<Player>(mixer_, true)) {
+  mixer_->keepDecodedMs = static_cast<std::uint64_t>(keepDecodedSeconds * 1000.0);
+}
 
 SdlMixerAudio::SdlMixerAudio(Resources& resources, Log& log, AudioDeviceOpening& opening)
     : resources_(resources),
       mixer_(std::make_shared<Mixer>(log, opening.Take())),
-      music_(std::make_unique<Player>(mixer_, true)) {}
+      music_(std::make_unique<Player>(mixer_, true)) {
+  mixer_->keepDecodedMs = static_cast<std::uint64_t>(kKeepDecodedSeconds * 1000.0);
+}
 
 SdlMixerAudio::~SdlMixerAudio() = default;
 
@@ -272,6 +312,8 @@ std::unique_ptr<AudioPlayer> SdlMixerAudio::NewEffectPlayer() {
 }
 
 bool SdlMixerAudio::hasDevice() const { return mixer_->open; }
+
+std::size_t SdlMixerAudio::decodedCount() const { return mixer_->decoded.size(); }
 
 const std::string& SdlMixerAudio::driverName() const { return mixer_->driver; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL_mixer. Clips are WAV files, decoded into memory the first time an effect
-// plays them (a clip that cannot be decoded then stays silent); the music player streams its
+// plays them (a clip that cannot be decoded then stays silent) and freed again once no effect
+// has played them for `keepDecodedSeconds` (a scene's sounds stay decoded while it plays, the
+// rest of the game's go); the music player streams its
 // clip from the file (music is megabytes decoded) and loops by default; each effect player
 // plays on one of 31 effect channels, and a player that plays again cuts its own previous play.
 // When every effect channel is busy, a new play cuts the sound that started longest ago.
@@ -17,6 +19,7 @@
 // while constructing. Clips and players may outlive it: the device closes when the last of them
 // is gone. Main thread only.
 
+#include <cstddef>
 #include <future>
 #include <memory>
 #include <string>
@@ -50,7 +53,9 @@ class AudioDeviceOpening {
 
 class SdlMixerAudio final : public Audio {
  public:
-  SdlMixerAudio(Resources& resources, Log& log);
+  static constexpr double kKeepDecodedSeconds = 10.0;
+
+  SdlMixerAudio(Resources& resources, Log& log, double keepDecodedSeconds = kKeepDecodedSeconds);
   // The same, with the default driver's opening already under way.
   SdlMixerAudio(Resources& resources, Log& log, AudioDeviceOpening& opening);
   ~SdlMixerAudio() override;
@@ -63,6 +68,8 @@ class SdlMixerAudio final : public Audio {
   std::unique_ptr<AudioPlayer> NewEffectPlayer() override;
 
   bool hasDevice() const;
+  // How many clips are held decoded now.
+  std::size_t decodedCount() const;
   // The SDL driver in use ("pulseaudio", "alsa", "dummy", ...); empty without a device.
   const std::string& driverName() const;
 

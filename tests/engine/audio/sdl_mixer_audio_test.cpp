@@ -148,6 +148,30 @@ TEST_F(SdlMixerAudioDummyTest, BusyChannelsCutTheOldestEffectNeverTheMusic) {
   EXPECT_EQ(playing, 31);
 }
 
+// Kept decoded for no time after a play: a clip is freed once its play is over (looked at, at most
+// once a second, when another effect plays), never while it loops, and plays again after.
+TEST_F(SdlMixerAudioDummyTest, ADecodedEffectIsFreedOnceIdleAndNeverWhileItPlays) {
+  SdlMixerAudio audio(resources_, log_, /*keepDecodedSeconds=*/0.0);
+  auto looping = audio.NewEffectPlayer();
+  looping->SetClip(audio.LoadClip("qmbAudio/button"));  // half a second
+  looping->SetLoop(true);
+  looping->Play();
+  auto other = audio.NewEffectPlayer();
+  other->SetClip(audio.LoadClip("qmbAudio/long"));
+  const auto afterASecond = [&other] {
+    SDL_Delay(1100);
+    other->Play();
+  };
+  afterASecond();
+  EXPECT_EQ(audio.decodedCount(), 2u) << "the looping clip was freed";
+  looping->Stop();
+  afterASecond();
+  EXPECT_EQ(audio.decodedCount(), 1u) << "the idle clip is still decoded";
+  looping->Play();
+  EXPECT_TRUE(looping->isPlaying());
+  EXPECT_EQ(audio.decodedCount(), 2u);
+}
+
 TEST_F(SdlMixerAudioDummyTest, ClipsAndPlayersMayOutliveTheAudio) {
   std::shared_ptr<AudioClip> clip;
   std::unique_ptr<AudioPlayer> player;
