@@ -31,6 +31,7 @@ class CallbackList {
       if (it->id != id) continue;
       if (running_) {
         it->removed = true;
+        removed_while_running_ = true;
       } else {
         entries_.erase(it);
       }
@@ -67,6 +68,8 @@ class CallbackList {
     RunGuard& operator=(const RunGuard&) = delete;
     ~RunGuard() {
       list_.running_ = false;
+      if (!list_.removed_while_running_) return;
+      list_.removed_while_running_ = false;
       std::erase_if(list_.entries_, [](const Entry& entry) { return entry.removed; });
     }
 
@@ -77,6 +80,8 @@ class CallbackList {
   std::deque<Entry> entries_;
   CallbackId next_id_ = 1;
   bool running_ = false;
+  // Most runs remove nothing, and then the list need not be swept for removed entries.
+  bool removed_while_running_ = false;
 };
 
 }  // namespace sf
