@@ -44,7 +44,8 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
     if (!board.RowMayFall(row)) continue;
     for (int col = 0; col < generation.objArray().columns(); ++col) {
       Obj* piece = generation.GetObj(row, col);
-      if (piece == nullptr || !board.MayFall(row, col)) continue;
+      // A piece that never falls (by its type) finds no path: skip it before the cell tests.
+      if (piece == nullptr || !piece->data.drop || !board.MayFall(row, col)) continue;
       if (piece->FindAllDropPath()) moved.push_back(piece);
     }
   }
