@@ -9,7 +9,6 @@
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/obj_anim_manager.h"
-#include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"
 
@@ -71,6 +70,7 @@ std::map<int, std::vector<int>> DropManager::RefillCells() const {
   const GridGeneration& grid = scene_.gridGeneration();
   const ObjGeneration& generation = scene_.objGeneration();
   const bool portals = scene_.state()._portal;
+  const DropBoard board(scene_);
   std::map<int, std::vector<int>> cells;
   for (int col = 0; col < generation.objArray().columns(); ++col) {
     std::vector<int> rows;
@@ -81,7 +81,7 @@ std::map<int, std::vector<int>> DropManager::RefillCells() const {
       }
       // Pieces come out of a portal exit instead of from the top.
       if (portals && grid.PD_portal_A(row, col)) break;
-      if (HasTop(scene_, row, col) || generation.GetObj(row, col) != nullptr) break;
+      if (board.Top(row, col) || generation.GetObj(row, col) != nullptr) break;
       rows.insert(rows.begin(), row);
     }
     if (!rows.empty()) cells.emplace(col, std::move(rows));
