@@ -13,6 +13,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "game/board/grid_generation.h"
+#include "game/board/top_generation.h"
 #include "game/data/board_keys.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
@@ -99,7 +100,10 @@ std::vector<std::string_view>& ObjGeneration::SpawnKeys() {
   return spawnKeys_;
 }
 
-bool ObjGeneration::CellHasTop(int row, int col) const { return HasTop(scene_, row, col); }
+// HasTop's answer without its call: the dead-end test and the shuffle ask it for every pair.
+bool ObjGeneration::CellHasTop(int row, int col) const {
+  return OnBoard(row, col) && scene_.topGeneration().GetTop(row, col) != nullptr;
+}
 
 // --- Initial fill ---
 
