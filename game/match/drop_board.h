@@ -5,9 +5,9 @@
 // the stack for one pass or one search; the scene outlives it.
 
 #include "game/board/grid_generation.h"
+#include "game/board/top_generation.h"
 #include "game/level/cell.h"
 #include "game/level/run_state.h"
-#include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"
 
@@ -16,16 +16,19 @@ namespace sweetfall {
 class DropBoard {
  public:
   explicit DropBoard(GameScene& scene)
-      : scene_(scene),
-        grid_(scene.gridGeneration()),
+      : grid_(scene.gridGeneration()),
         pieces_(scene.objGeneration()),
+        tops_(scene.topGeneration()),
         portals_(scene.state()._portal) {}
 
   int rows() const { return pieces_.objArray().rows(); }
   int columns() const { return pieces_.objArray().columns(); }
   bool OnBoard(int row, int col) const { return pieces_.OnBoard(row, col); }
   Obj* Piece(int row, int col) const { return pieces_.GetObj(row, col); }
-  bool Top(int row, int col) const { return HasTop(scene_, row, col); }
+  // HasTop's answer, read here without its call: every search asks it of many cells.
+  bool Top(int row, int col) const {
+    return OnBoard(row, col) && tops_.GetTop(row, col) != nullptr;
+  }
   bool Floor(int row, int col) const { return !grid_.CheckFloorNull(row, col); }
   // A hole that pieces fall through.
   bool PassHole(int row, int col) const { return grid_.CheckFloorIs_MoveDown(row, col); }
@@ -83,9 +86,9 @@ class DropBoard {
   }
 
  private:
-  GameScene& scene_;
   const GridGeneration& grid_;
   const ObjGeneration& pieces_;
+  const TopGeneration& tops_;
   bool portals_;
 };
 

@@ -9,7 +9,6 @@
 #include "game/match/level_flow.h"
 #include "game/match/obj.h"
 #include "game/match/obj_anim_manager.h"
-#include "game/match/obj_board.h"
 #include "game/match/obj_generation.h"
 #include "game/scene/game_scene.h"
 
@@ -44,7 +43,8 @@ sf::Task DropManager::DetectDrop(bool isPdBz) {
     if (!board.RowMayFall(row)) continue;
     for (int col = 0; col < generation.objArray().columns(); ++col) {
       Obj* piece = generation.GetObj(row, col);
-      if (piece == nullptr || !board.MayFall(row, col)) continue;
+      // A piece that never falls (by its type) finds no path: skip it before the cell tests.
+      if (piece == nullptr || !piece->data.drop || !board.MayFall(row, col)) continue;
       if (piece->FindAllDropPath()) moved.push_back(piece);
     }
   }
@@ -70,6 +70,7 @@ std::map<int, std::vector<int>> DropManager::RefillCells() const {
   const GridGeneration& grid = scene_.gridGeneration();
   const ObjGeneration& generation = scene_.objGeneration();
   const bool portals = scene_.state()._portal;
+  const DropBoard board(scene_);
   std::map<int, std::vector<int>> cells;
   for (int col = 0; col < generation.objArray().columns(); ++col) {
     std::vector<int> rows;
@@ -80,7 +81,7 @@ std::map<int, std::vector<int>> DropManager::RefillCells() const {
       }
       // Pieces come out of a portal exit instead of from the top.
       if (portals && grid.PD_portal_A(row, col)) break;
-      if (HasTop(scene_, row, col) || generation.GetObj(row, col) != nullptr) break;
+      if (board.Top(row, col) || generation.GetObj(row, col) != nullptr) break;
       rows.insert(rows.begin(), row);
     }
     if (!rows.empty()) cells.emplace(col, std::move(rows));

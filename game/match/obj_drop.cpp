@@ -145,7 +145,7 @@ sf::Task TriggerHLater(GameScene& scene, Obj* piece) {
 
 bool Obj::FindAllDropPath() {
   if (data.portalDropIng || !data.drop || scene_.flags().isSkip) return false;
-  if (HasTop(scene_, data.row(), data.col())) return false;
+  if (DropBoard(scene_).Top(data.row(), data.col())) return false;
   const ObjState state = data.objState();
   if (state == ObjState::ReMoveIng || state == ObjState::WaitRemove) return false;
   if (scene_.state()._portal && (data.portalPos.x >= 0.0f || IsPortal())) return false;

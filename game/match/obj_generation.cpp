@@ -13,6 +13,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
 #include "game/board/grid_generation.h"
+#include "game/board/top_generation.h"
 #include "game/data/board_keys.h"
 #include "game/data/my_data.h"
 #include "game/level/level_manager.h"
@@ -88,16 +89,21 @@ std::string ObjGeneration::LevelSource() const {
   return MyData::LevelFileName(std::to_string(scene_.state().level()));
 }
 
-std::vector<std::string> ObjGeneration::SpawnKeys() const {
-  std::vector<std::string> keys;
-  for (const LevelObject& spawn : scene_.levelManager().gemSpawnChance) keys.push_back(spawn.key);
-  if (keys.empty()) {
+std::vector<std::string_view>& ObjGeneration::SpawnKeys() {
+  spawnKeys_.clear();
+  for (const LevelObject& spawn : scene_.levelManager().gemSpawnChance) {
+    spawnKeys_.push_back(spawn.key);
+  }
+  if (spawnKeys_.empty()) {
     throw sf::DataError(LevelSource(), "the spawn table is empty: no piece can be drawn");
   }
-  return keys;
+  return spawnKeys_;
 }
 
-bool ObjGeneration::CellHasTop(int row, int col) const { return HasTop(scene_, row, col); }
+// HasTop's answer without its call: the dead-end test and the shuffle ask it for every pair.
+bool ObjGeneration::CellHasTop(int row, int col) const {
+  return OnBoard(row, col) && scene_.topGeneration().GetTop(row, col) != nullptr;
+}
 
 // --- Initial fill ---
 
@@ -185,11 +191,11 @@ void ObjGeneration::ObjInstantiate(int row, int col, std::string_view skey,
 }
 
 std::string ObjGeneration::RandomCandy(int x, int y, std::string_view mkey) {
-  const std::vector<std::string> keys = SpawnKeys();
+  const std::vector<std::string_view>& keys = SpawnKeys();
   sf::Random& random = scene_.random();
   const auto m = [this](int a, int b) { return GetMapKey(a, b); };
   for (int draw = 0; draw < kCreateTries; ++draw) {
-    const std::string& k =
+    const std::string_view k =
         keys[static_cast<std::size_t>(random.Range(0, static_cast<int>(keys.size())))];
     const bool lined =
         AllEqual(k, m(x + 1, y), m(x + 2, y)) || AllEqual(k, m(x - 1, y), m(x - 2, y)) ||
@@ -200,7 +206,7 @@ std::string ObjGeneration::RandomCandy(int x, int y, std::string_view mkey) {
                          AllEqual(k, m(x, y - 1), m(x + 1, y - 1), m(x + 1, y)) ||
                          AllEqual(k, m(x, y - 1), m(x - 1, y - 1), m(x - 1, y));
     const bool avoided = !mkey.empty() && k == mkey;
-    if (!lined && !squared && !avoided) return k;
+    if (!lined && !squared && !avoided) return std::string(k);
   }
   scene_.log().Debug("create Obj Error 100+");
   return std::string(kCreateError);
@@ -241,14 +247,15 @@ float ObjGeneration::GetTopBuildPos(int col, const Obj* last) const {
 }
 
 Obj* ObjGeneration::ObjInstantiate_Top(int col, int row) {
-  std::vector<std::string> keys = SpawnKeys();
+  std::vector<std::string_view>& keys = SpawnKeys();
   Ulti::UpsetArr(scene_.random(), keys);
 
   ObjOutData out = poolManager_->OutObjStack();
   Obj* obj = out.obj;
   PlaceObj(*obj, row, col);
 
-  std::string key = std::move(out.key);
+  const std::string pending = std::move(out.key);
+  std::string_view key = pending;
   if (key.empty()) {
     // The keys around the cell, read once for all the keys tried.
     const std::string_view above = GetDropTmpKey(row + 1, col);
@@ -262,7 +269,7 @@ Obj* ObjGeneration::ObjInstantiate_Top(int col, int row) {
     const std::string_view belowLeft = GetDropTmpKey(row - 1, col - 1);
     const std::string_view aboveRight = GetDropTmpKey(row + 1, col + 1);
     key = keys.back();
-    for (const std::string& k : keys) {
+    for (const std::string_view k : keys) {
       const bool lined = AllEqual(k, above, above2) || AllEqual(k, below, below2) ||
                          AllEqual(k, right, right2) || AllEqual(k, left, left2) ||
                          AllEqual(k, below, above) || AllEqual(k, left, right);

@@ -191,8 +191,10 @@ class ObjGeneration : public BoardPieces {
 
  private:
   Obj* ConvertRandomCandy(SkillType skillType, std::string_view effect);
-  // The spawn keys of the level in file order; sf::DataError when there are none.
-  std::vector<std::string> SpawnKeys() const;
+  // The spawn keys of the level in file order, in one list kept for every draw (a refill asks
+  // for them once per piece); sf::DataError when there are none. The list is valid until the
+  // next call.
+  std::vector<std::string_view>& SpawnKeys();
   bool CellHasTop(int row, int col) const;
   std::string LevelSource() const;
 
@@ -204,6 +206,7 @@ class ObjGeneration : public BoardPieces {
   std::unique_ptr<PoolManager> poolManager_;
   SkillHandoff* skillHandoff_ = nullptr;
   Grid<Obj*> objArray_;
+  std::vector<std::string_view> spawnKeys_;  // SpawnKeys' list, views of the level's table
 };
 
 }  // namespace sweetfall

@@ -76,8 +76,8 @@ std::vector<std::vector<Obj*>> GroupByType(const std::vector<Obj*>& pieces) {
 bool ObjGeneration::PD_CanRemoveAndSkill(Obj& obj1, Obj& obj2, std::vector<Obj*>& warnObjs,
                                          bool pd_Skill, int count) {
   const Cell to = obj2.data.cell();
-  if (CellHasTop(obj1.data.row(), obj1.data.col()) || CellHasTop(to.row, to.column) ||
-      obj1.data.type > kColourBombType) {
+  if (obj1.data.type > kColourBombType || CellHasTop(obj1.data.row(), obj1.data.col()) ||
+      CellHasTop(to.row, to.column)) {
     return false;
   }
   if (obj1.data.skillType == SkillType::C_SKILL) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/grid_generation.h"
 #include "game/board/top_generation.h"
 #include "game/data/config_tables.h"
 #include "game/data/data_game_obj.h"
@@ -119,10 +120,16 @@ Ulti::Neighbours Ulti::GetObjGround(GameScene& scene, const Obj& centre) {
 
 Ulti::Neighbours Ulti::GetObjGround_NoType(GameScene& scene, const Obj& centre) {
   const Size board = BoardSize(scene);
+  // CheckCandyNull's test, with the two layers fetched once: match detection and the move
+  // search ask this of every piece they look at.
+  const ObjGeneration& generation = scene.objGeneration();
+  const GridGeneration& grid = scene.gridGeneration();
   Neighbours neighbours;
   for (const Cell cell : NeighbourCells(centre.data.cell())) {
-    if (OnBoard(cell, board) && CheckCandyNull(scene, cell.row, cell.column)) {
-      neighbours.push_back(scene.objGeneration().GetObj(cell.row, cell.column));
+    if (!OnBoard(cell, board)) continue;
+    Obj* piece = generation.GetObj(cell.row, cell.column);
+    if (piece != nullptr && !grid.CheckFloorNull(cell.row, cell.column)) {
+      neighbours.push_back(piece);
     }
   }
   return neighbours;

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/level/cell.h"
@@ -115,7 +116,7 @@ class Ulti {
   // A uniform random permutation in place: element i swaps with one of positions i .. n - 1.
   static void UpsetArr(sf::Random& random, std::vector<Cell>& arr);
   static void UpsetArr(sf::Random& random, std::vector<Obj*>& arr);
-  static void UpsetArr(sf::Random& random, std::vector<std::string>& arr);
+  static void UpsetArr(sf::Random& random, std::vector<std::string_view>& arr);
 };
 
 }  // namespace sweetfall

@@ -79,6 +79,6 @@ bool Ulti::PD_IsShuffleEndDropPos_X(const std::vector<Cell>& tPos,
 
 void Ulti::UpsetArr(sf::Random& random, std::vector<Cell>& arr) { Permute(random, arr); }
 void Ulti::UpsetArr(sf::Random& random, std::vector<Obj*>& arr) { Permute(random, arr); }
-void Ulti::UpsetArr(sf::Random& random, std::vector<std::string>& arr) { Permute(random, arr); }
+void Ulti::UpsetArr(sf::Random& random, std::vector<std::string_view>& arr) { Permute(random, arr); }
 
 }  // namespace sweetfall
