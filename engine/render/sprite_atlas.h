@@ -6,14 +6,17 @@
 // or an alias of one; only names the manifest lists are loaded, so a key can never reach
 // outside the folder. An aliased key shares its sprite's texture.
 //
-// A picture of a board cell's size or more (at least `AtlasOptions::onDemandTexels` pixels:
-// pieces, effects, icons, buttons, panels, backgrounds, the map's page tiles) is a texture of its
-// own only while it is drawn or about to be (see on_demand_pictures.h): a scene shows a small
-// part of the art, and the start screen, the map and a level share little of it. It is given up
-// ten seconds after it was last drawn, so a scene's pictures are decoded about once while it
-// plays, or a tenth of a second after it was last drawn or near the screen for the largest (at
-// least `AtlasOptions::largeTexels`), which hold most of the art's memory. The smaller pictures are loaded when the atlas is made onto a
-// shared page (see atlas_layout.h), a picture too large for a page onto a texture of its own; the
+// A picture larger than a board cell (more than `AtlasOptions::onDemandTexels` pixels: bigger
+// icons and buttons, panels, backgrounds, the map's page tiles) is a texture of its own only
+// while it is drawn or about to be (see on_demand_pictures.h): a scene shows a small part of the
+// art, and the start screen, the map and a level share little of it. It is given up ten seconds
+// after it was last drawn, so a scene's pictures are decoded about once while it plays, or a
+// tenth of a second after it was last drawn or near the screen for the largest (at least
+// `AtlasOptions::largeTexels`), which hold most of the art's memory. Pictures of a cell's size
+// or less (the pieces, blockers and effects a board draws by the dozen) are loaded when the
+// atlas is made onto shared pages (see atlas_layout.h), so a board draws from one texture:
+// llvmpipe pays for every change of texture, and a board of pictures of their own took about a
+// quarter longer to draw. A picture too large for a page gets a texture of its own; the
 // pages are laid out from the PNG headers' sizes and filled a few pictures at a time, so the
 // decoded pictures are never all in memory together. A key the manifest does not list gives
 // null and one log line the first time it is asked for; the caller then draws nothing. A listed
@@ -46,8 +49,8 @@ namespace sf {
 struct AtlasOptions {
   // The side of a page when the renderer allows it; every renderer the game meets takes 2048.
   int pageSide = 2048;
-  // Pictures of at least this many pixels are textures only while drawn (a board cell's picture).
-  std::int64_t onDemandTexels = std::int64_t{128} * 128;
+  // Pictures of more than this many pixels (a board cell's picture) are textures only while drawn.
+  std::int64_t onDemandTexels = std::int64_t{128} * 128 + 1;
   // Frames an on-demand picture stays after it was last drawn or wanted: ten seconds at 60 a
   // second...
   std::int64_t keepFrames = 600;
