@@ -24,8 +24,8 @@ Every figure is the median of --repeats runs (the machine is shared, single runs
   scripted finger flings the level map up across 100 levels (--fling-map), and while the window
   plays the recorded run of level 8 (tests/replays: 20 swaps and their cascades, --replay), where
   the build has those options; the level scene's set-up where the build reports it; peak memory
-  of each, and the CPU time each took per frame (the game's threads and the X server's, beyond
-  a run that stops after its first frame), which a shared machine's load sways far less than
+  of each, and the CPU time each took per frame drawn (the game's threads and the X server's,
+  beyond a run that stops after its first frame), which a shared machine's load sways far less than
   the frame times.
 
 --busy keeps every core busy with a spinning process while the window is measured (the
@@ -206,14 +206,21 @@ def frame_rows(runs, title, start_cpu):
         values = [report_figure(pattern, run.out) for run in runs]
         if all(value is not None for value in values):
             rows[f"{title} frame {name} (ms)"] = f"{statistics.median(values):.2f}"
-    steps = [report_figure(r"\(([0-9]+) steps\)", run.out) for run in runs]
-    if all(steps):
-        per_frame = [(run.cpu - start_cpu) * 1000 / count for run, count in zip(runs, steps)]
+    frames = [drawn_frames(run.out) for run in runs]
+    if all(frames):
+        per_frame = [(run.cpu - start_cpu) * 1000 / count for run, count in zip(runs, frames)]
         rows[f"{title} CPU per frame, with the X server (ms)"] = (
             f"{statistics.median(per_frame):.1f}")
     rows[f"{title} peak memory (MB)"] = (
         f"{statistics.median(run.peak_kb for run in runs) / 1024:.0f}")
     return rows
+
+
+def drawn_frames(text):
+    """The frames a run drew, start-up frames included (a busy machine runs several steps to a
+    frame), or None."""
+    found = re.search(r"frame times over ([0-9]+) frames \(([0-9]+) start-up", text)
+    return int(found.group(1)) + int(found.group(2)) if found else None
 
 
 def report_figure(pattern, text):

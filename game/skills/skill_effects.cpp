@@ -84,8 +84,11 @@ void SkillManager::BuildSkillFx(sf::Vec3 world, Cell cell, AllSkillType type, in
   effect->SetRotation(look.rotation);
   effect->SetScale({look.scaleX, look.scaleY, 1.0f});
   PlaySound(look.sound);
+  if (scene_.seen()) NudgeRing(world, cell);
+  ShakeCamera();
+}
 
-  // The pieces around the blast are pushed away and come back; only their pictures move.
+void SkillManager::NudgeRing(sf::Vec3 world, Cell cell) {
   sf::TweenRunner& tweens = scene_.tweens();
   for (const Cell around : RingCells(cell, scene_.levelManager().GetSize())) {
     Obj* piece = scene_.objGeneration().GetObj(around.row, around.column);
@@ -96,7 +99,6 @@ void SkillManager::BuildSkillFx(sf::Vec3 world, Cell cell, AllSkillType type, in
         .Append(tweens.Move(piece->img, {}, kNudgeSeconds))
         .SetLink(piece->img);
   }
-  ShakeCamera();
 }
 
 void SkillManager::ShakeCamera() {

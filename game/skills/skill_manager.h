@@ -116,8 +116,11 @@ class SkillManager final : public SkillHandoff, public SkillRemoval {
 
   // --- Effects (game/skills/skill_effects.cpp) ---
   // The picture and sound of an effect at `world` (cell `cell`) in the colour of piece type
-  // `colour`, the neighbouring pieces nudged away, and a camera shake.
+  // `colour`, the neighbouring pieces nudged away where the scene is seen, and a camera shake.
   void BuildSkillFx(sf::Vec3 world, Cell cell, AllSkillType type, int colour);
+  // The pieces around a blast at `world` are pushed away and come back; only their pictures
+  // move, so no rule reads them.
+  void NudgeRing(sf::Vec3 world, Cell cell);
   // The colour index effects use for a piece of `type`: the six candy colours are their own;
   // anything else (a special on a board object of a hand-made level) shows in the first.
   static int EffectColour(int type);

@@ -34,7 +34,8 @@ AudioManage::AudioManage(sf::Audio& audio, sf::PrefsStore& prefs, ConfigTables& 
       tables_(tables),
       scheduler_(runScheduler),
       currentSecond_(std::move(currentSecond)),
-      log_(log) {}
+      log_(log),
+      musicEffectOn_(SwitchOn(kMusicEffectKey)) {}
 
 AudioManage::~AudioManage() {
   for (sf::TaskHandle& task : tasks_) task.Stop();
@@ -111,9 +112,10 @@ bool AudioManage::orMusic() const { return SwitchOn(kMusicKey); }
 
 void AudioManage::orMusic(bool on) { prefs_.SetInt(kMusicKey, on ? 1 : 0); }
 
-bool AudioManage::orMusicEffect() const { return SwitchOn(kMusicEffectKey); }
-
-void AudioManage::orMusicEffect(bool on) { prefs_.SetInt(kMusicEffectKey, on ? 1 : 0); }
+void AudioManage::orMusicEffect(bool on) {
+  prefs_.SetInt(kMusicEffectKey, on ? 1 : 0);
+  musicEffectOn_ = on;
+}
 
 void AudioManage::ClickMusic() {
   Bt();

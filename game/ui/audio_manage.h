@@ -8,7 +8,9 @@
 // twice as fast). Effects: PlayME and Play2DME replay one reusable player per clip, cutting its
 // previous play; Play3DME starts a one-shot player, at most eight per clip within one whole
 // second of the current second count. Music and effects each have a switch in the preference
-// store ("Music", "MusicEffect"): on exactly when the stored integer is 1, on by default.
+// store ("Music", "MusicEffect"): on exactly when the stored integer is 1, on by default. The
+// effects switch is asked for every board sound, so it is read from the store once, when this
+// object is made, and kept beside the store by its setter, the only writer of that key.
 //
 // Time. Fade-ins and the removal of one-shot players are tasks on the run's scheduler, the one
 // the run context owns and steps every frame whatever scene is shown, so a fade begun on the map
@@ -84,7 +86,7 @@ class AudioManage {
 
   bool orMusic() const;
   void orMusic(bool on);
-  bool orMusicEffect() const;
+  bool orMusicEffect() const { return musicEffectOn_; }
   void orMusicEffect(bool on);
 
   // The music switch of the settings panel and the pause menu: the click sounds, the switch
@@ -115,6 +117,7 @@ class AudioManage {
   sf::Scheduler& scheduler_;
   SecondClock currentSecond_;
   sf::Log& log_;
+  bool musicEffectOn_;
 
   std::string currentMg_;
   // Clip name -> loaded clip; null for a name whose clip is missing or broken, so it is looked

@@ -88,7 +88,8 @@ class AudioManageTest : public ::testing::Test {
   AudioManage audio_{recording_, prefs_, tables_, scheduler_, [this] { return second_; }, log_};
 };
 
-// A switch is on exactly when its stored integer is 1, and on while nothing is stored.
+// A switch is on exactly when its stored integer is 1, and on while nothing is stored. The
+// effects switch is read when the manager is made, so each case makes its own.
 TEST_F(AudioManageTest, SwitchIsOnExactlyWhenStoredAsOne) {
   struct Case {
     std::optional<int> stored;
@@ -102,13 +103,14 @@ TEST_F(AudioManageTest, SwitchIsOnExactlyWhenStoredAsOne) {
       prefs_.SetInt("Music", *c.stored);
       prefs_.SetInt("MusicEffect", *c.stored);
     }
+    AudioManage audio{recording_, prefs_, tables_, scheduler_, [this] { return second_; }, log_};
     recording_.ClearEvents();
-    EXPECT_EQ(audio_.orMusic(), c.on);
-    EXPECT_EQ(audio_.orMusicEffect(), c.on);
+    EXPECT_EQ(audio.orMusic(), c.on);
+    EXPECT_EQ(audio.orMusicEffect(), c.on);
 
-    audio_.Bt();
-    EXPECT_EQ(audio_.Play3DME("line_blast1") != nullptr, c.on);
-    audio_.BG_PlayLevel();
+    audio.Bt();
+    EXPECT_EQ(audio.Play3DME("line_blast1") != nullptr, c.on);
+    audio.BG_PlayLevel();
     const std::vector<std::string> heard = {"button", "blast", "music_map"};
     EXPECT_EQ(recording_.PlayedClips(), c.on ? heard : std::vector<std::string>{});
   }
