@@ -175,14 +175,6 @@ bool GridGeneration::CheckFloorNull_Edge(int column, int row) const {
   return !floorObjArray_.Contains(row, column) || CheckFloorNull(row, column);
 }
 
-bool GridGeneration::CheckFloorIs_MoveDown(int row, int column) const {
-  return CheckFloorNull(row, column) && moveDown_.at(row, column) != 0;
-}
-
-bool GridGeneration::CheckFloorIs_MoveDown_(int row, int column) const {
-  return moveDown_.at(row, column) != 0;
-}
-
 bool GridGeneration::HasPiece(int row, int column) const {
   return scene_.boardPieces().HasPieceAt(row, column);
 }

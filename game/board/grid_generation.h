@@ -50,10 +50,15 @@ class GridGeneration {
   }
   // The cell is outside the board or has no floor tile. Note the argument order.
   bool CheckFloorNull_Edge(int column, int row) const;
-  // The cell has no floor tile and pieces may fall through it.
-  bool CheckFloorIs_MoveDown(int row, int column) const;
+  // The cell has no floor tile and pieces may fall through it. Inline: gravity asks it of
+  // every cell it passes.
+  bool CheckFloorIs_MoveDown(int row, int column) const {
+    return CheckFloorNull(row, column) && moveDown_.at(row, column) != 0;
+  }
   // The cell's floor key lets pieces fall through, tile or not.
-  bool CheckFloorIs_MoveDown_(int row, int column) const;
+  bool CheckFloorIs_MoveDown_(int row, int column) const {
+    return moveDown_.at(row, column) != 0;
+  }
 
   // --- Portals ---
   // The cell is an entrance whose pair has an open exit that holds no piece: `exit` receives

@@ -84,14 +84,4 @@ std::vector<Cell> WholeColumnCells(Cell centre, Size board) {
   return cells;
 }
 
-std::array<Cell, 4> NeighbourCells(Cell centre) {
-  const int r = centre.row;
-  const int c = centre.column;
-  return {Cell{r - 1, c}, Cell{r + 1, c}, Cell{r, c - 1}, Cell{r, c + 1}};
-}
-
-bool OnBoard(Cell cell, Size board) {
-  return cell.row >= 0 && cell.row < board.height && cell.column >= 0 && cell.column < board.width;
-}
-
 }  // namespace sweetfall

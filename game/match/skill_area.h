@@ -31,9 +31,15 @@ std::vector<Cell> WholeRowCells(Cell centre, Size board);
 // The centre's whole column from the top row down.
 std::vector<Cell> WholeColumnCells(Cell centre, Size board);
 // The four orthogonal neighbours, below, above, left, right, whether or not they are on the
-// board (see OnBoard).
-std::array<Cell, 4> NeighbourCells(Cell centre);
+// board (see OnBoard). Inline with OnBoard: match detection asks them of every piece it visits.
+inline std::array<Cell, 4> NeighbourCells(Cell centre) {
+  const int r = centre.row;
+  const int c = centre.column;
+  return {Cell{r - 1, c}, Cell{r + 1, c}, Cell{r, c - 1}, Cell{r, c + 1}};
+}
 // The cell lies on a board of that size.
-bool OnBoard(Cell cell, Size board);
+inline bool OnBoard(Cell cell, Size board) {
+  return cell.row >= 0 && cell.row < board.height && cell.column >= 0 && cell.column < board.width;
+}
 
 }  // namespace sweetfall
