@@ -3,6 +3,8 @@
 // load a drawing library (and, through it, the X11 client libraries) on every start.
 
 #include <CLI/CLI.hpp>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -78,11 +80,16 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
   }
+  int exitCode = 0;
   try {
     Draw(report, png, zoomed);
   } catch (const std::exception& error) {
     fmt::print(stderr, "sweetfall-curve: {}\n", error.what());
-    return kExitError;
+    exitCode = kExitError;
   }
-  return 0;
+  // Frees cairo's font caches and fontconfig's configuration, which a leak checker would
+  // otherwise report at exit.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return exitCode;
 }
